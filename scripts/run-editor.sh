@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the editor and starts it on the sample folder (or on the folder
+# given as the first argument).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup-machine.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build --parallel
+folder="${1:-examples}"
+if [ -x build/src/app/TorvelTranslator ]; then
+  exec build/src/app/TorvelTranslator "$folder"
+else
+  echo "Built the data layer and its tests; the window is not part of this build yet."
+fi

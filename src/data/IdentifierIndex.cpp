@@ -1,0 +1,101 @@
+#include "data/IdentifierIndex.h"
+
+#include "data/TranslationTable.h"
+#include "platform/IdentifierCollator.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+namespace torvel::data {
+
+namespace {
+
+std::uint64_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+// Sort keys of a run of rows, packed one after another.
+struct KeyBlock {
+    std::string bytes;
+    std::vector<std::uint32_t> ends;  // end offset of each row's key
+};
+
+KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCollator& collator,
+                     std::size_t first, std::size_t last) {
+    KeyBlock block;
+    block.ends.reserve(last - first);
+    std::string key;
+    for (std::size_t row = first; row < last; ++row) {
+        collator.sortKey(table.cell(IdentColumn, row), key);
+        block.bytes += key;
+        block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()));
+    }
+    return block;
+}
+
+}  // namespace
+
+IdentifierIndex::IdentifierIndex(const TranslationTable& table,
+                                 const platform::IdentifierCollator& collator)
+    : collator_(collator), version_(table.identifierVersion()) {
+    const std::size_t rows = table.rowCount();
+    std::size_t capacity = 16;
+    while (capacity < rows * 2) capacity *= 2;
+    slots_.resize(capacity);
+
+    // The keys are the costly part; compute them on every core in blocks of
+    // rows, then insert in row order so the first row with a key wins.
+    const std::size_t threads =
+        rows < 20000 ? 1 : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const std::size_t blockRows = (rows + threads - 1) / threads;
+    std::vector<KeyBlock> blocks(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t t = 1; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                blocks[t] = computeKeys(table, collator, std::min(rows, t * blockRows),
+                                        std::min(rows, (t + 1) * blockRows));
+            });
+        blocks[0] = computeKeys(table, collator, 0, std::min(rows, blockRows));
+    }
+
+    std::size_t row = 0;
+    for (const KeyBlock& block : blocks) {
+        std::uint32_t begin = 0;
+        for (std::uint32_t end : block.ends) {
+            std::string_view key(block.bytes.data() + begin, end - begin);
+            begin = end;
+            std::uint64_t hash = hashKey(key);
+            std::size_t mask = slots_.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                Slot& slot = slots_[i];
+                if (slot.row == 0) {
+                    slot = {hash, keys_.size(), static_cast<std::uint32_t>(key.size()),
+                            static_cast<std::uint32_t>(row + 1)};
+                    keys_ += key;
+                    break;
+                }
+                if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key)
+                    break;  // an earlier row has this key already
+            }
+            ++row;
+        }
+    }
+}
+
+std::optional<std::size_t> IdentifierIndex::lookup(std::string_view key, std::uint64_t hash) const {
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.row == 0) return std::nullopt;
+        if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key)
+            return slot.row - 1;
+    }
+}
+
+std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier) const {
+    thread_local std::string key;
+    collator_.sortKey(identifier, key);
+    return lookup(key, hashKey(key));
+}
+
+}  // namespace torvel::data

@@ -1,0 +1,101 @@
+#include "data/TranslationTable.h"
+
+#include "data/IdentifierIndex.h"
+#include "platform/IdentifierCollator.h"
+
+#include <cassert>
+
+namespace torvel::data {
+
+std::string_view TranslationTable::StringColumn::get(std::size_t row) const {
+    if (row >= spans_.size()) return {};
+    const Span& span = spans_[row];
+    return std::string_view(bytes_).substr(span.offset, span.length);
+}
+
+void TranslationTable::StringColumn::set(std::size_t row, std::string_view text) {
+    if (row >= spans_.size()) {
+        if (text.empty()) return;
+        spans_.resize(row + 1);
+    }
+    Span& span = spans_[row];
+    garbage_ += span.length;
+    if (text.empty()) {
+        span = {};
+    } else if (text.data() >= bytes_.data() && text.data() < bytes_.data() + bytes_.size()) {
+        // A view into this very column: appending may move the buffer.
+        std::size_t from = static_cast<std::size_t>(text.data() - bytes_.data());
+        span = {bytes_.size(), text.size()};
+        bytes_.append(bytes_, from, text.size());
+    } else {
+        span = {bytes_.size(), text.size()};
+        bytes_.append(text);
+    }
+    compactIfWasteful();
+}
+
+void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
+    end = std::min(end, spans_.size());
+    for (std::size_t row = first; row < end; ++row) {
+        garbage_ += spans_[row].length;
+        spans_[row] = {};
+    }
+    compactIfWasteful();
+}
+
+void TranslationTable::StringColumn::compactIfWasteful() {
+    if (garbage_ < (1u << 16) || garbage_ * 2 < bytes_.size()) return;
+    std::string live;
+    live.reserve(bytes_.size() - garbage_);
+    for (Span& span : spans_) {
+        std::uint64_t offset = live.size();
+        live.append(bytes_, span.offset, span.length);
+        span.offset = span.length ? offset : 0;
+    }
+    bytes_ = std::move(live);
+    garbage_ = 0;
+}
+
+TranslationTable::TranslationTable() = default;
+TranslationTable::~TranslationTable() = default;
+TranslationTable::TranslationTable(TranslationTable&&) noexcept = default;
+TranslationTable& TranslationTable::operator=(TranslationTable&&) noexcept = default;
+
+void TranslationTable::setRowCount(std::size_t rows) {
+    if (rows == rowCount_) return;
+    rowCount_ = rows;
+    ++identVersion_;
+}
+
+std::string_view TranslationTable::cell(int column, std::size_t row) const {
+    assert(column >= 0 && column < columnCount);
+    return columns_[column].get(row);
+}
+
+void TranslationTable::setCell(int column, std::size_t row, std::string_view text) {
+    assert(column >= 0 && column < columnCount);
+    columns_[column].set(row, text);
+    if (column == IdentColumn) ++identVersion_;
+}
+
+void TranslationTable::clearColumn(int column, std::size_t firstRow) {
+    assert(column >= 0 && column < columnCount);
+    columns_[column].clear(firstRow, rowCount_);
+    if (column == IdentColumn) ++identVersion_;
+}
+
+std::optional<std::size_t> TranslationTable::findIdentifier(
+    std::string_view identifier, const platform::IdentifierCollator& collator) const {
+    if (!index_ || &index_->collator() != &collator || index_->builtForVersion() != identVersion_)
+        index_ = std::make_unique<IdentifierIndex>(*this, collator);
+    return index_->find(identifier);
+}
+
+std::optional<std::size_t> TranslationTable::findIdentifierLinear(
+    std::string_view identifier, const platform::IdentifierCollator& collator) const {
+    for (std::size_t row = 0; row < rowCount_; ++row)
+        if (collator.equal(cell(IdentColumn, row), identifier)) return row;
+    return std::nullopt;
+}
+
+}  // namespace torvel::data

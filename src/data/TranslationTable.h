@@ -1,0 +1,86 @@
+// The translation table: three columns of 8-bit strings over a header row and
+// one row per reference entry.
+//
+//   column 0: identifier      (row 0: "Ident")
+//   column 1: English text    (row 0: "English")
+//   column 2: translation     (row 0: the current language's name)
+//
+// The row count bounds what is shown, searched and saved; cells of rows beyond
+// it keep their values and show again when the count grows. Each column keeps
+// its bytes in one buffer, so a million rows cost little beyond their text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvel::platform { class IdentifierCollator; }
+
+namespace torvel::data {
+
+class IdentifierIndex;
+
+enum Column : int { IdentColumn = 0, EnglishColumn = 1, TranslationColumn = 2 };
+
+class TranslationTable {
+public:
+    static constexpr int columnCount = 3;
+
+    // The initial shape: 3 rows, all cells empty.
+    TranslationTable();
+    ~TranslationTable();
+    TranslationTable(TranslationTable&&) noexcept;
+    TranslationTable& operator=(TranslationTable&&) noexcept;
+
+    std::size_t rowCount() const { return rowCount_; }
+    // Shrinking hides rows but keeps their cells; growing shows them again.
+    void setRowCount(std::size_t rows);
+
+    // Empty for a cell never written. The view stays valid until the next
+    // write to the same column.
+    std::string_view cell(int column, std::size_t row) const;
+    void setCell(int column, std::size_t row, std::string_view text);
+    // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
+    void clearColumn(int column, std::size_t firstRow = 0);
+
+    // The first row, from row 0 (the header included) to rowCount - 1, whose
+    // identifier equals `identifier` under the collator. Uses an index built
+    // on first use and kept until column 0 or the row count changes.
+    std::optional<std::size_t> findIdentifier(std::string_view identifier,
+                                              const platform::IdentifierCollator& collator) const;
+    // The same answer by a plain search from the top; for checking the index.
+    std::optional<std::size_t> findIdentifierLinear(std::string_view identifier,
+                                                    const platform::IdentifierCollator& collator) const;
+
+    // Bumped by every change to column 0 or the row count.
+    std::uint64_t identifierVersion() const { return identVersion_; }
+
+private:
+    class StringColumn {
+    public:
+        std::string_view get(std::size_t row) const;
+        void set(std::size_t row, std::string_view text);
+        void clear(std::size_t first, std::size_t end);
+
+    private:
+        struct Span {
+            std::uint64_t offset = 0;
+            std::uint64_t length = 0;
+        };
+        void compactIfWasteful();
+        std::string bytes_;
+        std::vector<Span> spans_;
+        std::size_t garbage_ = 0;
+    };
+
+    StringColumn columns_[columnCount];
+    std::size_t rowCount_ = 3;
+    std::uint64_t identVersion_ = 0;
+    mutable std::unique_ptr<IdentifierIndex> index_;
+};
+
+}  // namespace torvel::data

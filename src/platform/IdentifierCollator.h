@@ -1,0 +1,48 @@
+// Identifiers match without regard to letter case, under the collation of the
+// user's default locale: ICU at secondary strength (case ignored, accents
+// significant). Two identifiers are equal exactly when their sort keys are.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <unicode/uversion.h>
+
+U_NAMESPACE_BEGIN
+class Collator;
+U_NAMESPACE_END
+
+namespace torvel::platform {
+
+class TextCodec;
+
+class IdentifierCollator {
+public:
+    // The collator of the locale named by LC_ALL, LC_COLLATE or LANG.
+    static const IdentifierCollator& forUserLocale();
+
+    // `locale` is a POSIX or ICU locale name ("fr_FR.UTF-8", "tr", "" for root).
+    IdentifierCollator(const std::string& locale, const TextCodec& codec);
+    ~IdentifierCollator();
+    IdentifierCollator(const IdentifierCollator&) = delete;
+    IdentifierCollator& operator=(const IdentifierCollator&) = delete;
+
+    bool equal(std::string_view a, std::string_view b) const;
+    // Writes the sort key of `bytes` into `key` (replacing its contents).
+    // Safe to call from several threads at once.
+    void sortKey(std::string_view bytes, std::string& key) const;
+
+    const std::string& localeName() const { return locale_; }
+
+private:
+    std::string locale_;
+    const TextCodec& codec_;
+    std::unique_ptr<icu::Collator> collator_;
+};
+
+// The locale that the collation follows: the first of LC_ALL, LC_COLLATE and
+// LANG that is set and not empty, without its character set and modifier.
+std::string userCollationLocale();
+
+}  // namespace torvel::platform

@@ -1,0 +1,36 @@
+// How far a language is: the one definition of the figures that the window's
+// progress and the command-line tool show.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace torvel::data {
+
+class TranslationTable;
+
+// What a translation cell is, once a language is chosen.
+enum class CellState {
+    Translated,  // not empty and not the English text
+    Missing,     // empty, with a non-empty identifier (painted red)
+    Unchanged,   // byte for byte the English text (painted yellow)
+    Blank,       // empty with an empty identifier and a non-empty English text: no mark
+};
+
+CellState classify(std::string_view identifier, std::string_view english,
+                   std::string_view translation);
+
+struct Statistics {
+    std::size_t entries = 0;     // the reference's rows (1 to rowCount - 1)
+    std::size_t translated = 0;
+    std::size_t missing = 0;
+    std::size_t unchanged = 0;
+    std::size_t unmatched = 0;   // lines of the language file the reference lacks; set by the caller
+
+    void add(CellState state, long delta = 1);
+};
+
+// Counts rows 1 to rowCount - 1 of the table.
+Statistics countStatistics(const TranslationTable& table);
+
+}  // namespace torvel::data

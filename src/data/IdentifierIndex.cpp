@@ -1,11 +1,11 @@
 #include "data/IdentifierIndex.h"
 
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
 #include "platform/IdentifierCollator.h"
 
 #include <algorithm>
 #include <functional>
-#include <thread>
 
 namespace torvel::data {
 
@@ -42,21 +42,13 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     while (capacity < rows * 2) capacity *= 2;
     slots_.resize(capacity);
 
-    // The keys are the costly part; compute them on every core in blocks of
+    // The keys are the costly part: compute them on every core in blocks of
     // rows, then insert in row order so the first row with a key wins.
-    const std::size_t threads =
-        rows < 20000 ? 1 : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    const std::size_t blockRows = (rows + threads - 1) / threads;
-    std::vector<KeyBlock> blocks(threads);
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t t = 1; t < threads; ++t)
-            workers.emplace_back([&, t] {
-                blocks[t] = computeKeys(table, collator, std::min(rows, t * blockRows),
-                                        std::min(rows, (t + 1) * blockRows));
-            });
-        blocks[0] = computeKeys(table, collator, 0, std::min(rows, blockRows));
-    }
+    const auto ranges = splitIntoBlocks(rows);
+    std::vector<KeyBlock> blocks(ranges.size());
+    runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
+        blocks[block] = computeKeys(table, collator, first, last);
+    });
 
     std::size_t row = 0;
     for (const KeyBlock& block : blocks) {

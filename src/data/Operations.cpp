@@ -10,32 +10,76 @@ namespace {
 
 using platform::ReadStatus;
 
-// A file's entry lines, or why there are none. A missing file is no error.
-struct LoadedLines {
+// A file's lines, or why there are none. A missing file is no error.
+struct FileLines {
     platform::FileContents file;
     std::vector<std::string_view> lines;  // into file.bytes
-    std::size_t body = 0;
+    std::size_t body = 0;                 // the first entry line
     std::optional<std::string> error;
-    bool ok = false;
 };
 
-LoadedLines loadEntryLines(const std::filesystem::path& path, const std::string& name) {
-    LoadedLines loaded;
-    loaded.file = platform::readWholeFile(path);
-    if (loaded.file.status == ReadStatus::Missing) return loaded;
-    if (loaded.file.status == ReadStatus::Failed) {
-        loaded.error = name + " could not be read: " + platform::systemErrorText(loaded.file.error) + ".";
-        return loaded;
-    }
-    loaded.lines = splitLines(loaded.file.bytes);
-    auto body = bodyStart(loaded.lines);
+// Reads and splits the file; false when it is missing or unreadable.
+bool readLines(const std::filesystem::path& folder, const std::string& name, FileLines& out) {
+    out.file = platform::readWholeFile(folder / name);
+    if (out.file.status == ReadStatus::Failed)
+        out.error = name + " could not be read: " + platform::systemErrorText(out.file.error) + ".";
+    if (out.file.status != ReadStatus::Ok) return false;
+    out.lines = splitLines(out.file.bytes);
+    return true;
+}
+
+// Skips the header block; false when it never ends.
+bool skipHeader(const std::string& name, FileLines& out) {
+    const auto body = bodyStart(out.lines);
     if (!body) {
-        loaded.error = name + " has no empty line after its header; nothing was loaded.";
-        return loaded;
+        out.error = name + " has no empty line after its header; nothing was loaded.";
+        return false;
     }
-    loaded.body = *body;
-    loaded.ok = true;
-    return loaded;
+    out.body = *body;
+    return true;
+}
+
+std::optional<std::string> fillFromReference(TranslationTable& table, const std::filesystem::path& folder,
+                                             const std::string& name) {
+    FileLines file;
+    if (!readLines(folder, name, file)) return file.error;
+    // Column 1 is emptied before the header is looked for, so a file without
+    // an empty line leaves it empty while column 0 and the row count stay.
+    table.clearColumn(EnglishColumn);
+    table.setCell(EnglishColumn, 0, "English");
+    if (!skipHeader(name, file)) return file.error;
+
+    const std::size_t entries = file.lines.size() - file.body;
+    table.setRowCount(entries + 1);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const Entry entry = splitEntry(file.lines[file.body + i]);
+        table.setCell(IdentColumn, i + 1, entry.identifier);
+        table.setCell(EnglishColumn, i + 1, entry.text);
+    }
+    return std::nullopt;
+}
+
+void mergeFile(TranslationTable& table, const std::filesystem::path& folder, const std::string& name,
+               const platform::IdentifierCollator& collator, MergeResult& result) {
+    FileLines loaded;
+    if (!readLines(folder, name, loaded) || !skipHeader(name, loaded)) {
+        result.error = std::move(loaded.error);
+        return;
+    }
+
+    std::vector<std::string_view> identifiers;
+    identifiers.reserve(loaded.lines.size() - loaded.body);
+    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i)
+        identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
+    const std::vector<std::size_t> rows = table.findIdentifiers(identifiers, collator);
+    // Written in file order, so a later line for the same row wins.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view line = loaded.lines[loaded.body + i];
+        if (rows[i] != TranslationTable::notFound)
+            table.setCell(TranslationColumn, rows[i], splitEntry(line).text);
+        else
+            result.unmatched.emplace_back(line);
+    }
 }
 
 }  // namespace
@@ -58,27 +102,12 @@ void initHeaders(TranslationTable& table) {
 std::optional<std::string> reloadReference(TranslationTable& table,
                                            const std::filesystem::path& folder) {
     const std::string name(referenceFileName);
-    platform::FileContents file = platform::readWholeFile(folder / name);
-    if (file.status == ReadStatus::Missing) return std::nullopt;
-    if (file.status == ReadStatus::Failed)
-        return name + " could not be read: " + platform::systemErrorText(file.error) + ".";
-
-    // Column 1 is emptied before the header is looked for, so a file without
-    // an empty line leaves it empty while column 0 and the row count stay.
-    table.clearColumn(EnglishColumn);
-    table.setCell(EnglishColumn, 0, "English");
-    const std::vector<std::string_view> lines = splitLines(file.bytes);
-    const auto body = bodyStart(lines);
-    if (!body) return name + " has no empty line after its header; nothing was loaded.";
-
-    const std::size_t entries = lines.size() - *body;
-    table.setRowCount(entries + 1);
-    for (std::size_t i = 0; i < entries; ++i) {
-        const Entry entry = splitEntry(lines[*body + i]);
-        table.setCell(IdentColumn, i + 1, entry.identifier);
-        table.setCell(EnglishColumn, i + 1, entry.text);
+    try {
+        return fillFromReference(table, folder, name);
+    } catch (const std::exception& error) {
+        // Out of memory, most likely: what was filled so far stays.
+        return name + " could not be loaded completely: " + error.what() + ".";
     }
-    return std::nullopt;
 }
 
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
@@ -87,17 +116,11 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
     MergeResult result;
     table.setCell(TranslationColumn, 0, language);
     const std::string name = languageFileName(language);
-    LoadedLines loaded = loadEntryLines(folder / name, name);
-    result.error = std::move(loaded.error);
-    if (!loaded.ok) return result;
-
-    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i) {
-        const std::string_view line = loaded.lines[i];
-        const Entry entry = splitEntry(line);
-        if (auto row = table.findIdentifier(entry.identifier, collator))
-            table.setCell(TranslationColumn, *row, entry.text);
-        else
-            result.unmatched.emplace_back(line);
+    try {
+        mergeFile(table, folder, name, collator, result);
+    } catch (const std::exception& error) {
+        // The cells written and the lines collected so far stay.
+        result.error = name + " could not be merged completely: " + error.what() + ".";
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "data/TranslationTable.h"
 
 #include "data/IdentifierIndex.h"
+#include "data/Parallel.h"
 #include "platform/IdentifierCollator.h"
 
 #include <cassert>
@@ -84,11 +85,27 @@ void TranslationTable::clearColumn(int column, std::size_t firstRow) {
     if (column == IdentColumn) ++identVersion_;
 }
 
-std::optional<std::size_t> TranslationTable::findIdentifier(
-    std::string_view identifier, const platform::IdentifierCollator& collator) const {
+const IdentifierIndex& TranslationTable::indexFor(const platform::IdentifierCollator& collator) const {
     if (!index_ || &index_->collator() != &collator || index_->builtForVersion() != identVersion_)
         index_ = std::make_unique<IdentifierIndex>(*this, collator);
-    return index_->find(identifier);
+    return *index_;
+}
+
+std::optional<std::size_t> TranslationTable::findIdentifier(
+    std::string_view identifier, const platform::IdentifierCollator& collator) const {
+    return indexFor(collator).find(identifier);
+}
+
+std::vector<std::size_t> TranslationTable::findIdentifiers(
+    const std::vector<std::string_view>& identifiers,
+    const platform::IdentifierCollator& collator) const {
+    const IdentifierIndex& index = indexFor(collator);
+    std::vector<std::size_t> rows(identifiers.size());
+    runBlocks(splitIntoBlocks(identifiers.size()), [&](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            rows[i] = index.find(identifiers[i]).value_or(notFound);
+    });
+    return rows;
 }
 
 std::optional<std::size_t> TranslationTable::findIdentifierLinear(

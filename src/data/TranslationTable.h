@@ -52,6 +52,11 @@ public:
     // on first use and kept until column 0 or the row count changes.
     std::optional<std::size_t> findIdentifier(std::string_view identifier,
                                               const platform::IdentifierCollator& collator) const;
+    // findIdentifier for many identifiers at once, spread over the cores;
+    // `notFound` where there is no match.
+    static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator) const;
     // The same answer by a plain search from the top; for checking the index.
     std::optional<std::size_t> findIdentifierLinear(std::string_view identifier,
                                                     const platform::IdentifierCollator& collator) const;
@@ -60,6 +65,8 @@ public:
     std::uint64_t identifierVersion() const { return identVersion_; }
 
 private:
+    const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator) const;
+
     class StringColumn {
     public:
         std::string_view get(std::size_t row) const;

@@ -214,3 +214,18 @@ TEST_F(Workspace, AnyBytesSurviveLoadAndMerge) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Workspace, HugeLineAndBinaryJunkAreKeptByteForByte) {
+    std::string huge(100 * 1024 * 1024, 'x');
+    huge[12345] = '\xff';
+    huge[777] = '\t';
+    std::string junk = "J1 \x80\x81\xfe\xff\x1b[0m\x01";
+    reloadEnglish("h\n\nBIG " + huge + "\n" + junk + "\n");
+    ASSERT_EQ(table.rowCount(), 3u);
+    EXPECT_TRUE(table.cell(EnglishColumn, 1) == huge);
+    EXPECT_EQ(table.cell(EnglishColumn, 2), "\x80\x81\xfe\xff\x1b[0m\x01");
+}
+
+}  // namespace

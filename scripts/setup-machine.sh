@@ -9,6 +9,7 @@ packages=(
   libicu-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  desktop-file-utils appstream groff-base man-db groff
 )
 
 missing=()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks that every file of
 # the install is there and valid, and that the installed torvel runs.
-# Usage: check-install.sh BUILD_DIR
+# Usage: check-install.sh BUILD_DIR [PROGRAM...]  (the programs this build makes)
 set -euo pipefail
 build="$1"
+shift
+programs=("$@")
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 
@@ -13,8 +15,10 @@ id=org.torvel.TorvelTranslator
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+for program in "${programs[@]}"; do
+  [ -x "$root/bin/$program" ] || fail "missing bin/$program"
+done
 for file in \
-  bin/torvel bin/TorvelTranslator \
   share/applications/$id.desktop \
   share/icons/hicolor/scalable/apps/$id.svg \
   share/metainfo/$id.metainfo.xml \

@@ -1,0 +1,98 @@
+#include "cli/Arguments.h"
+
+#include <optional>
+
+namespace torvel::cli {
+
+namespace {
+
+[[noreturn]] void usageError(const std::string& what) {
+    throw Failure(what + " (see 'torvel --help')");
+}
+
+std::optional<Command> commandNamed(std::string_view name) {
+    if (name == "stats") return Command::Stats;
+    if (name == "check") return Command::Check;
+    if (name == "normalize") return Command::Normalize;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Invocation parseArguments(const std::vector<std::string_view>& arguments) {
+    Invocation invocation;
+    std::optional<Command> command;
+    bool optionsEnded = false;
+    bool help = false;
+    bool version = false;
+    bool json = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            if (!command) {
+                command = commandNamed(argument);
+                if (!command) usageError("unknown command '" + std::string(argument) + "'");
+            } else {
+                invocation.languages.emplace_back(argument);
+            }
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--json") {
+            json = true;
+        } else if (argument == "-C") {
+            if (i + 1 == arguments.size()) usageError("option -C needs a folder");
+            // Each -C is taken relative to the one before, as make and git do.
+            invocation.folder /= arguments[++i];
+        } else if (argument.starts_with("-C")) {
+            invocation.folder /= argument.substr(2);
+        } else {
+            usageError("unknown option '" + std::string(argument) + "'");
+        }
+    }
+
+    if (help) return invocation;  // Command::Help
+    if (version) {
+        invocation.command = Command::Version;
+        return invocation;
+    }
+    if (!command) usageError("no command given");
+    if (json && *command != Command::Stats) usageError("--json goes with stats only");
+    invocation.command = *command;
+    invocation.json = json;
+    return invocation;
+}
+
+std::string helpText() {
+    return "Usage: torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]\n"
+           "\n"
+           "Figures, checks and the normalised form of the language files beside\n"
+           "English.txt, as the Torvel Translator window shows and saves them.\n"
+           "\n"
+           "Commands:\n"
+           "  stats [--json]  entries, translated, missing, unchanged and unmatched\n"
+           "                  counts per language, as a table or as JSON\n"
+           "  check           a line FILE:LINE: message per unmatched line, and a\n"
+           "                  summary per language; exit status 1 when a language\n"
+           "                  has unmatched or missing entries\n"
+           "  normalize       rewrite each language file as the window saves it,\n"
+           "                  keeping the first backup as LANGUAGE.~txt; the dropped\n"
+           "                  lines are listed on standard error\n"
+           "\n"
+           "Options:\n"
+           "  -C DIR          work in DIR instead of the current folder\n"
+           "  --json          (stats) print one JSON array\n"
+           "  -h, --help      print this help and exit\n"
+           "  --version       print the version and exit\n"
+           "\n"
+           "LANGUAGE is a name (French) or a file name (French.txt). Without one,\n"
+           "every .txt file of the folder except English.txt is taken.\n"
+           "\n"
+           "Exit status: 0 on success, 1 when check finds a problem, 2 for a usage\n"
+           "error or a folder or file that cannot be used.\n";
+}
+
+}  // namespace torvel::cli

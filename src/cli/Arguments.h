@@ -1,0 +1,38 @@
+// The command line of `torvel`:
+//
+//   torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]
+//
+// Parsing only: nothing here looks at the file system.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvel::cli {
+
+// A failure that ends the program with exit status 2 and its message on
+// standard error: a usage error, or a folder or file that cannot be used.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class Command { Help, Version, Stats, Check, Normalize };
+
+struct Invocation {
+    Command command = Command::Help;
+    std::filesystem::path folder;  // empty: the current folder
+    bool json = false;
+    std::vector<std::string> languages;  // as given: "French" or "French.txt"
+};
+
+// `arguments` without the program's name. Throws Failure for a usage error.
+Invocation parseArguments(const std::vector<std::string_view>& arguments);
+
+// The text of --help.
+std::string helpText();
+
+}  // namespace torvel::cli

@@ -1,0 +1,27 @@
+// The commands of `torvel`: stats, check and normalize, each a loop over the
+// chosen languages of one Workspace. A language file that cannot be loaded
+// is reported on the error stream and skipped; the others still run.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace torvel::cli {
+
+class Workspace;
+
+// Exit statuses.
+inline constexpr int exitSuccess = 0;
+inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing entries
+inline constexpr int exitFailure = 2;        // usage, or a folder or file that cannot be used
+
+int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err);
+int runCheck(Workspace& workspace, std::ostream& out, std::ostream& err);
+int runNormalize(Workspace& workspace, std::ostream& err);
+
+// The whole program: `arguments` without the program's name. Returns the
+// exit status; every failure has been written to `err` as one line.
+int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace torvel::cli

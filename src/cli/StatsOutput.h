@@ -1,0 +1,36 @@
+// The two forms of `torvel stats`: an aligned table for people, one JSON
+// array for scripts.
+#pragma once
+
+#include "data/Statistics.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvel::cli {
+
+struct LanguageStatistics {
+    std::string language;
+    data::Statistics figures;
+};
+
+// A header line, then a line per language with its figures and the share
+// translated, numbers right-aligned under their headings.
+void printStatsTable(std::ostream& out, const std::vector<LanguageStatistics>& rows);
+
+// [{"language": "French", "entries": 5, "translated": 3, "missing": 1,
+//   "unchanged": 1, "unmatched": 0}, ...]
+void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& rows);
+
+// "92.5%": the share translated, rounded down so that only a complete
+// language shows 100.0%; "-" when there are no entries.
+std::string percentTranslated(const data::Statistics& figures);
+
+// `bytes` (text in the locale's character set) as a JSON string in quotes.
+// Everything beyond ASCII is written as \u escapes, so the output is valid
+// whatever the bytes are.
+std::string jsonString(std::string_view bytes);
+
+}  // namespace torvel::cli

@@ -1,0 +1,24 @@
+// Runs the real `torvel` binary as a child process and collects what it
+// wrote and how it ended.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace torvel::test {
+
+struct ProcessResult {
+    int status = -1;  // the exit status; -1 when the process did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs torvel with `arguments` in `workingFolder`, under the C.UTF-8 locale
+// so that every run decodes and compares names the same way. Standard output
+// is collected, or goes to `outputFile` when one is given ("/dev/full").
+ProcessResult runTorvel(const std::vector<std::string>& arguments,
+                        const std::filesystem::path& workingFolder,
+                        const std::filesystem::path& outputFile = {});
+
+}  // namespace torvel::test

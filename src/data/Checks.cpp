@@ -1,0 +1,315 @@
+#include "data/Checks.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace torvel::data {
+
+namespace {
+
+// Where findings go; none when only the verdict is wanted, so each check can
+// stop at its first difference and build no message.
+using Sink = std::vector<CheckFinding>*;
+
+struct Placeholder {
+    std::string_view text;
+    bool sequential;  // unnumbered printf: its place in the text is its argument
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipDigits(std::string_view s, std::size_t i) {
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i;
+}
+
+// An argument number "2$" at i: the index after the "$", or i.
+std::size_t skipArgumentNumber(std::string_view s, std::size_t i) {
+    std::size_t end = skipDigits(s, i);
+    return end > i && s[i] != '0' && end < s.size() && s[end] == '$' ? end + 1 : i;
+}
+
+// A width or precision: digits, "*" or "*2$".
+std::size_t skipCount(std::string_view s, std::size_t i) {
+    if (i < s.size() && s[i] == '*') return skipArgumentNumber(s, i + 1);
+    return skipDigits(s, i);
+}
+
+// The length of the printf conversion at s[i] == '%', or 0 when there is
+// none. The space flag is left out on purpose: with it, the "% o" of
+// "50% off" would read as a conversion.
+std::size_t printfLength(std::string_view s, std::size_t i, bool& numbered) {
+    std::size_t p = skipArgumentNumber(s, i + 1);
+    numbered = p != i + 1;
+    while (p < s.size() && std::string_view("-+#0'").find(s[p]) != std::string_view::npos) ++p;
+    p = skipCount(s, p);
+    if (p < s.size() && s[p] == '.') p = skipCount(s, p + 1);
+    for (std::string_view length : {"hh", "ll", "h", "l", "L", "q", "j", "z", "Z", "t"}) {
+        if (s.substr(p).starts_with(length)) {
+            p += length.size();
+            break;
+        }
+    }
+    constexpr std::string_view conversions = "diouxXeEfFgGaAcspnmCS";
+    return p < s.size() && conversions.find(s[p]) != std::string_view::npos ? p + 1 - i : 0;
+}
+
+// "%1" to "%99", as a program that numbers its arguments writes them.
+std::size_t numberedLength(std::string_view s, std::size_t i) {
+    if (i + 1 >= s.size() || s[i + 1] < '1' || s[i + 1] > '9') return 0;
+    return i + 2 < s.size() && isDigit(s[i + 2]) ? 3 : 2;
+}
+
+// "{0}", "{12}".
+std::size_t braceLength(std::string_view s, std::size_t i) {
+    std::size_t end = skipDigits(s, i + 1);
+    return end > i + 1 && end < s.size() && s[end] == '}' ? end + 1 - i : 0;
+}
+
+void collectPlaceholders(std::string_view s, std::vector<Placeholder>& out) {
+    for (std::size_t i = s.find_first_of("%{"); i < s.size();) {
+        std::size_t length = 0;  // of a placeholder at i
+        std::size_t skip = 1;
+        bool sequential = false;
+        if (s.substr(i, 2) == "%%") {
+            length = 2;  // a literal percent sign: no argument, but printing needs it doubled
+        } else if (s[i] == '%') {
+            bool numbered = false;
+            if ((length = printfLength(s, i, numbered)) != 0)
+                sequential = !numbered;
+            else
+                length = numberedLength(s, i);
+        } else if (s.substr(i, 2) == "{{") {
+            skip = 2;  // a literal brace
+        } else {
+            length = braceLength(s, i);
+        }
+        if (length > 0) out.push_back({s.substr(i, length), sequential});
+        i = s.find_first_of("%{", i + std::max(length, skip));
+    }
+}
+
+std::string times(std::size_t n) {
+    if (n == 1) return "once";
+    if (n == 2) return "twice";
+    return std::to_string(n) + " times";
+}
+
+std::string countMessage(std::string_view text, std::size_t english, std::size_t translation) {
+    std::string t(text);
+    if (translation == 0) return "The English text has " + t + "; the translation has none.";
+    if (english == 0) return "The translation has " + t + ", which the English text does not have.";
+    if (english > translation)
+        return "The English text has " + t + " " + times(english) + "; the translation has it " +
+               times(translation) + ".";
+    return "The translation has " + t + " " + times(translation) + "; the English text has it " +
+           times(english) + ".";
+}
+
+// One finding per placeholder whose count differs, in the order the texts
+// first show them.
+void reportCounts(const std::vector<Placeholder>& english, const std::vector<Placeholder>& translation,
+                  std::vector<CheckFinding>& out) {
+    auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
+        return static_cast<std::size_t>(std::count_if(
+            list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; }));
+    };
+    std::vector<std::string_view> seen;
+    for (const auto* list : {&english, &translation}) {
+        for (const Placeholder& p : *list) {
+            if (std::find(seen.begin(), seen.end(), p.text) != seen.end()) continue;
+            seen.push_back(p.text);
+            std::size_t e = count(english, p.text), t = count(translation, p.text);
+            if (e != t) out.push_back({CheckKind::Placeholders, countMessage(p.text, e, t)});
+        }
+    }
+}
+
+std::vector<std::string_view> sortedTexts(const std::vector<Placeholder>& list) {
+    std::vector<std::string_view> texts;
+    for (const Placeholder& p : list) texts.push_back(p.text);
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+std::vector<std::string_view> sequentialTexts(const std::vector<Placeholder>& list) {
+    std::vector<std::string_view> texts;
+    for (const Placeholder& p : list)
+        if (p.sequential) texts.push_back(p.text);
+    return texts;
+}
+
+std::string joined(const std::vector<std::string_view>& texts) {
+    std::string out;
+    for (std::string_view t : texts) out.append(out.empty() ? "" : " ").append(t);
+    return out;
+}
+
+bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
+    if (english.find_first_of("%{") == std::string_view::npos &&
+        translation.find_first_of("%{") == std::string_view::npos)
+        return true;
+    std::vector<Placeholder> e, t;
+    collectPlaceholders(english, e);
+    collectPlaceholders(translation, t);
+    if (sortedTexts(e) != sortedTexts(t)) {
+        if (out) reportCounts(e, t, *out);
+        return false;
+    }
+    std::vector<std::string_view> englishOrder = sequentialTexts(e), translationOrder = sequentialTexts(t);
+    if (englishOrder == translationOrder) return true;
+    if (out)
+        out->push_back({CheckKind::PlaceholderOrder,
+                        "The translation has " + joined(translationOrder) +
+                            " in another order than the English text (" + joined(englishOrder) +
+                            "); without numbers such as %1$s, the order must stay."});
+    return false;
+}
+
+bool hasAccessKey(std::string_view s) {
+    for (std::size_t i = s.find('&'); i != std::string_view::npos && i + 1 < s.size();
+         i = s.find('&', i)) {
+        char next = s[i + 1];
+        if (next == '&') {
+            i += 2;
+        } else if (next == ' ' || next == '\t') {
+            ++i;  // "Save & Close": an ampersand in prose
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool checkAccessKey(std::string_view english, std::string_view translation, Sink out) {
+    bool e = hasAccessKey(english), t = hasAccessKey(translation);
+    if (e == t) return true;
+    if (out)
+        out->push_back({CheckKind::AccessKey, e ? "The English text has an access key (&); the translation has none."
+                                                : "The translation has an access key (&); the English text has none."});
+    return false;
+}
+
+std::string spaces(std::size_t n) { return n == 1 ? "a space" : std::to_string(n) + " spaces"; }
+
+// `edge` is "starts" or "ends".
+bool compareSpaces(std::size_t english, std::size_t translation, CheckKind kind, std::string_view edge,
+                   Sink out) {
+    if (english == translation) return true;
+    if (!out) return false;
+    std::string verb(edge);
+    std::string message;
+    if (translation == 0)
+        message = "The English text " + verb + " with " + spaces(english) + "; the translation does not.";
+    else if (english == 0)
+        message = "The translation " + verb + " with " + spaces(translation) + "; the English text does not.";
+    else
+        message = "The English text " + verb + " with " + spaces(english) + "; the translation with " +
+                  spaces(translation) + ".";
+    out->push_back({kind, std::move(message)});
+    return false;
+}
+
+std::size_t leadingSpaces(std::string_view s) {
+    std::size_t n = s.find_first_not_of(' ');
+    return n == std::string_view::npos ? s.size() : n;
+}
+
+// Counted after the leading ones, so a text of spaces only starts with them
+// and does not also end with them.
+std::size_t trailingSpaces(std::string_view s) {
+    s.remove_prefix(leadingSpaces(s));
+    std::size_t last = s.find_last_not_of(' ');
+    return last == std::string_view::npos ? 0 : s.size() - last - 1;
+}
+
+bool checkSpaces(std::string_view english, std::string_view translation, Sink out) {
+    bool leading = compareSpaces(leadingSpaces(english), leadingSpaces(translation),
+                                 CheckKind::LeadingSpaces, "starts", out);
+    if (!leading && !out) return false;
+    bool trailing = compareSpaces(trailingSpaces(english), trailingSpaces(translation),
+                                  CheckKind::TrailingSpaces, "ends", out);
+    return leading && trailing;
+}
+
+enum class Punctuation { None, Period, Colon, Exclamation, Question, Ellipsis };
+
+struct Ending {
+    Punctuation kind = Punctuation::None;
+    std::string_view text;
+};
+
+// The punctuation that ends `s`, spaces after it ignored. Scripts that write
+// these marks differently (full-width forms, the Arabic and Greek question
+// marks, the Devanagari full stop) count as the same mark.
+Ending finalPunctuation(std::string_view s) {
+    struct Mark {
+        std::string_view bytes;
+        Punctuation kind;
+    };
+    static constexpr std::array<Mark, 14> marks{{
+        {"...", Punctuation::Ellipsis},
+        {"\xE2\x80\xA6", Punctuation::Ellipsis},     // U+2026
+        {".", Punctuation::Period},
+        {"\xE3\x80\x82", Punctuation::Period},       // U+3002 ideographic full stop
+        {"\xEF\xBC\x8E", Punctuation::Period},       // U+FF0E
+        {"\xE0\xA5\xA4", Punctuation::Period},       // U+0964 danda
+        {":", Punctuation::Colon},
+        {"\xEF\xBC\x9A", Punctuation::Colon},        // U+FF1A
+        {"!", Punctuation::Exclamation},
+        {"\xEF\xBC\x81", Punctuation::Exclamation},  // U+FF01
+        {"?", Punctuation::Question},
+        {"\xEF\xBC\x9F", Punctuation::Question},     // U+FF1F
+        {"\xD8\x9F", Punctuation::Question},         // U+061F Arabic
+        {"\xCD\xBE", Punctuation::Question},         // U+037E Greek
+    }};
+    std::size_t last = s.find_last_not_of(' ');
+    s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    for (const Mark& mark : marks)
+        if (s.ends_with(mark.bytes)) return {mark.kind, mark.bytes};
+    return {};
+}
+
+bool checkFinalPunctuation(std::string_view english, std::string_view translation, Sink out) {
+    Ending e = finalPunctuation(english), t = finalPunctuation(translation);
+    if (e.kind == t.kind) return true;
+    if (!out) return false;
+    auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+    std::string message;
+    if (t.kind == Punctuation::None)
+        message = "The English text ends with " + quoted(e.text) + "; the translation does not.";
+    else if (e.kind == Punctuation::None)
+        message = "The translation ends with " + quoted(t.text) + "; the English text does not.";
+    else
+        message = "The English text ends with " + quoted(e.text) + "; the translation with " +
+                  quoted(t.text) + ".";
+    out->push_back({CheckKind::FinalPunctuation, std::move(message)});
+    return false;
+}
+
+bool isChecked(std::string_view english, std::string_view translation) {
+    return !translation.empty() && translation != english;
+}
+
+}  // namespace
+
+std::vector<CheckFinding> checkTranslation(std::string_view english, std::string_view translation) {
+    std::vector<CheckFinding> findings;
+    if (!isChecked(english, translation)) return findings;
+    checkPlaceholders(english, translation, &findings);
+    checkAccessKey(english, translation, &findings);
+    checkSpaces(english, translation, &findings);
+    checkFinalPunctuation(english, translation, &findings);
+    return findings;
+}
+
+bool passesChecks(std::string_view english, std::string_view translation) {
+    if (!isChecked(english, translation)) return true;
+    return checkSpaces(english, translation, nullptr) &&
+           checkFinalPunctuation(english, translation, nullptr) &&
+           checkAccessKey(english, translation, nullptr) &&
+           checkPlaceholders(english, translation, nullptr);
+}
+
+}  // namespace torvel::data

@@ -1,0 +1,48 @@
+// Checks on a translated cell: what a translation must keep of its English
+// text so the program shows it right. The window marks a failing cell and
+// shows the findings as its tooltip; the command-line tool prints them.
+// Texts are the 8-bit cells of the table; "…" is looked for as UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvel::data {
+
+enum class CheckKind {
+    Placeholders,      // a placeholder missing, extra, or there a different number of times
+    PlaceholderOrder,  // unnumbered printf placeholders ("%s %d") in another order
+    AccessKey,         // an "&" marker in one text and none in the other
+    LeadingSpaces,
+    TrailingSpaces,
+    FinalPunctuation,  // . : ! ? or … at the end, spaces after it ignored
+};
+
+struct CheckFinding {
+    CheckKind kind;
+    // One sentence in plain words, ready for a tooltip or a report line:
+    // "The English text has %s; the translation has none."
+    std::string message;
+
+    bool operator==(const CheckFinding&) const = default;
+};
+
+// Only a translated cell is checked: an empty translation or one equal to the
+// English text has no findings (those are painted red or yellow instead).
+//
+// Placeholders, as a program fills them in:
+//   printf:   %s %d %-5.2f %lld %%  (flags - + # 0 ', width, precision, length)
+//             unnumbered ones must stay in the English order, since their
+//             order is the order of the arguments;
+//   numbered: %1$s (printf), %1 ... %99, {0} {1} ... ("{{" is a literal brace)
+//             may be reordered: compared as a multiset.
+// "&" followed by anything but "&", a space or the end marks an access key;
+// "&&" is an escaped ampersand.
+std::vector<CheckFinding> checkTranslation(std::string_view english, std::string_view translation);
+
+// The verdict alone, without the messages: cheap enough to run on every row
+// while looking for the next entry to translate or painting.
+bool passesChecks(std::string_view english, std::string_view translation);
+
+}  // namespace torvel::data

@@ -1,0 +1,55 @@
+#include "data/Navigation.h"
+
+#include "data/Checks.h"
+#include "data/Statistics.h"
+#include "data/TranslationTable.h"
+
+namespace torvel::data {
+
+namespace {
+
+bool rowNeedsWork(const TranslationTable& table, std::size_t row) {
+    return needsWork(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                     table.cell(TranslationColumn, row));
+}
+
+enum class Direction { Forward, Backward };
+
+std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::size_t row,
+                                           Direction direction) {
+    const std::size_t entries = table.rowCount() > 1 ? table.rowCount() - 1 : 0;
+    if (entries == 0) return std::nullopt;
+    // Entry rows 1 .. entries as positions 0 .. entries - 1; a row outside
+    // them starts before the first (forward) or after the last (backward).
+    std::size_t start = row >= 1 && row <= entries ? row - 1
+                        : direction == Direction::Forward ? entries - 1
+                                                          : 0;
+    for (std::size_t step = 1; step <= entries; ++step) {
+        std::size_t position = direction == Direction::Forward ? (start + step) % entries
+                                                               : (start + entries - step) % entries;
+        if (rowNeedsWork(table, position + 1)) return position + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool needsWork(std::string_view identifier, std::string_view english, std::string_view translation) {
+    switch (classify(identifier, english, translation)) {
+    case CellState::Missing:
+    case CellState::Unchanged: return true;
+    case CellState::Translated: return !passesChecks(english, translation);
+    case CellState::Blank: return false;
+    }
+    return false;
+}
+
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row) {
+    return findToTranslate(table, row, Direction::Forward);
+}
+
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row) {
+    return findToTranslate(table, row, Direction::Backward);
+}
+
+}  // namespace torvel::data

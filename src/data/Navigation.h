@@ -1,0 +1,26 @@
+// Going to the next entry that still needs the translator: one painted red
+// or yellow, or a translation that fails a check.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace torvel::data {
+
+class TranslationTable;
+
+// Missing or unchanged (as the grid paints them), or translated but failing
+// a check. A blank row (no identifier, no translation) needs nothing.
+bool needsWork(std::string_view identifier, std::string_view english, std::string_view translation);
+
+// The first row after `row` that needs work, wrapping from the last row to
+// row 1; `row` itself when it is the only one left; none when no row needs
+// work. `row` may be 0 or beyond the table. The search stops at the first
+// hit, so it is quick while work is left; when nothing is left it reads every
+// row once (about 30 ms for a million rows).
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row);
+// Likewise backwards: the last row before `row`, wrapping to the last row.
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row);
+
+}  // namespace torvel::data

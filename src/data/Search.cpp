@@ -1,0 +1,177 @@
+#include "data/Search.h"
+
+#include "data/TranslationTable.h"
+
+#include <algorithm>
+#include <future>
+#include <string>
+#include <thread>
+
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/uniset.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+namespace torvel::data {
+
+namespace {
+
+char32_t fold(UChar32 c) { return static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT)); }
+
+char32_t foldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+
+// A table this size is worth the threads' start-up (about 0.1 ms each).
+constexpr std::size_t rowsPerThread = 100'000;
+constexpr std::size_t maxThreads = 4;
+
+}  // namespace
+
+CaselessText::CaselessText(std::u16string_view text, const platform::TextCodec& codec)
+    : codec_(&codec), cellsAreUtf8_(ucnv_compareNames(codec.name().c_str(), "UTF-8") == 0) {
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        folded_.push_back(fold(c));
+    }
+    if (folded_.empty()) return;
+    // Every character whose folding is the text's first one.
+    icu::UnicodeSet variants(static_cast<UChar32>(folded_[0]), static_cast<UChar32>(folded_[0]));
+    variants.closeOver(USET_CASE_INSENSITIVE);
+    for (int32_t range = 0; range < variants.getRangeCount(); ++range) {
+        for (UChar32 c = variants.getRangeStart(range); c <= variants.getRangeEnd(range); ++c) {
+            if (fold(c) != folded_[0]) continue;
+            uint8_t bytes[U8_MAX_LENGTH];
+            int32_t length = 0;
+            UBool error = false;
+            U8_APPEND(bytes, length, U8_MAX_LENGTH, c, error);
+            if (!error) startBytes_[bytes[0]] = true;
+        }
+    }
+}
+
+bool CaselessText::foundIn(std::string_view cell) const {
+    if (cellsAreUtf8_) return foundInUtf8(cell);
+    // FIXME: other character sets go through UTF-8 first, a few times slower.
+    thread_local std::u16string decoded;
+    thread_local std::string utf8;
+    codec_->decode(cell, decoded);
+    utf8.resize(decoded.size() * 3);
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, decoded.data(),
+                       static_cast<int32_t>(decoded.size()), 0xFFFD, nullptr, &status);
+    return U_SUCCESS(status) && foundInUtf8(std::string_view(utf8.data(), static_cast<std::size_t>(length)));
+}
+
+bool CaselessText::foundInUtf8(std::string_view cell) const {
+    // Every character takes at least one byte.
+    if (cell.size() < folded_.size() || folded_.empty()) return false;
+    const auto* at = reinterpret_cast<const unsigned char*>(cell.data());
+    const auto* end = at + cell.size();
+    const auto* lastStart = end - folded_.size();
+    for (; at <= lastStart; ++at)
+        if (startBytes_[*at] && matchesAt(at, end)) return true;
+    return false;
+}
+
+bool CaselessText::matchesAt(const unsigned char* at, const unsigned char* end) const {
+    for (char32_t wanted : folded_) {
+        if (at == end) return false;
+        char32_t c;
+        if (*at < 0x80) {
+            c = foldAscii(*at++);
+        } else {
+            int32_t i = 0;
+            int32_t length = static_cast<int32_t>(std::min<std::ptrdiff_t>(end - at, U8_MAX_LENGTH));
+            UChar32 decoded;
+            U8_NEXT(at, i, length, decoded);
+            at += i;
+            c = decoded < 0 ? U'\uFFFD' : fold(decoded);
+        }
+        if (c != wanted) return false;
+    }
+    return true;
+}
+
+bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& text) {
+    return text.foundIn(table.cell(IdentColumn, row)) || text.foundIn(table.cell(EnglishColumn, row)) ||
+           text.foundIn(table.cell(TranslationColumn, row));
+}
+
+namespace {
+
+std::vector<std::size_t> collectRows(const TranslationTable& table, const CaselessText& text,
+                                     std::size_t first, std::size_t end) {
+    std::vector<std::size_t> rows;
+    for (std::size_t row = first; row < end; ++row)
+        if (rowContains(table, row, text)) rows.push_back(row);
+    return rows;
+}
+
+}  // namespace
+
+FindMatches findRows(const TranslationTable& table, std::u16string_view text,
+                     const platform::TextCodec& codec) {
+    FindMatches matches;
+    const CaselessText& caseless = matches.text_.emplace(text, codec);
+    if (caseless.empty() || table.rowCount() < 2) return matches;
+
+    const std::size_t first = 1, end = table.rowCount();
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>((end - first) / rowsPerThread, std::thread::hardware_concurrency()), 1,
+        maxThreads);
+    const std::size_t chunk = (end - first + threads - 1) / threads;
+    std::vector<std::future<std::vector<std::size_t>>> others;
+    for (std::size_t t = 1; t < threads; ++t) {
+        std::size_t from = std::min(end, first + t * chunk), to = std::min(end, from + chunk);
+        others.push_back(std::async(std::launch::async, collectRows, std::cref(table),
+                                    std::cref(caseless), from, to));
+    }
+    matches.rows_ = collectRows(table, caseless, first, std::min(end, first + chunk));
+    for (auto& part : others) {
+        std::vector<std::size_t> rows = part.get();
+        matches.rows_.insert(matches.rows_.end(), rows.begin(), rows.end());
+    }
+    return matches;
+}
+
+bool FindMatches::isMatch(std::size_t row) const {
+    return std::binary_search(rows_.begin(), rows_.end(), row);
+}
+
+std::optional<std::size_t> FindMatches::nextFrom(std::size_t row) const {
+    if (rows_.empty()) return std::nullopt;
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
+    return it == rows_.end() ? rows_.front() : *it;
+}
+
+std::optional<std::size_t> FindMatches::next(std::size_t row) const {
+    if (rows_.empty()) return std::nullopt;
+    auto it = std::upper_bound(rows_.begin(), rows_.end(), row);
+    return it == rows_.end() ? rows_.front() : *it;
+}
+
+std::optional<std::size_t> FindMatches::previous(std::size_t row) const {
+    if (rows_.empty()) return std::nullopt;
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
+    return it == rows_.begin() ? rows_.back() : *std::prev(it);
+}
+
+std::optional<std::size_t> FindMatches::ordinal(std::size_t row) const {
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
+    if (it == rows_.end() || *it != row) return std::nullopt;
+    return static_cast<std::size_t>(it - rows_.begin()) + 1;
+}
+
+void FindMatches::update(const TranslationTable& table, std::size_t row) {
+    if (!text_) return;
+    bool matches = row >= 1 && row < table.rowCount() && rowContains(table, row, *text_);
+    auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
+    bool listed = it != rows_.end() && *it == row;
+    if (matches && !listed) rows_.insert(it, row);
+    if (!matches && listed) rows_.erase(it);
+}
+
+}  // namespace torvel::data

@@ -1,0 +1,82 @@
+// Find for the find bar: the rows whose identifier, English text or
+// translation contains a text, letter case ignored. One pass collects every
+// matching row in order; going to the next or previous match and telling
+// "3 of 41" are then binary searches over that list.
+#pragma once
+
+#include "platform/TextCodec.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace torvel::data {
+
+class TranslationTable;
+
+// A text to look for in 8-bit cells of the codec's character set, letter case
+// ignored by simple case folding: one character for one, as a find in a text
+// editor does ("É" finds "é"; "ss" does not find "ß"). Bytes that are no text
+// in the character set read as U+FFFD. The codec must outlive the text.
+class CaselessText {
+public:
+    CaselessText(std::u16string_view text, const platform::TextCodec& codec);
+
+    bool empty() const { return folded_.empty(); }
+    bool foundIn(std::string_view cell) const;
+
+private:
+    bool foundInUtf8(std::string_view cell) const;
+    bool matchesAt(const unsigned char* at, const unsigned char* end) const;
+
+    std::vector<char32_t> folded_;
+    // The bytes that can begin a match in UTF-8: both cases of an ASCII
+    // letter, and the lead bytes of every character that folds to the first
+    // one (the Kelvin sign "K" begins a match of "k").
+    std::array<bool, 256> startBytes_{};
+    const platform::TextCodec* codec_;
+    bool cellsAreUtf8_;
+};
+
+// The rows (1 to rowCount - 1) that hold a text, in ascending order. Next and
+// previous wrap at the ends, as the find bar's Enter and Shift+Enter do.
+class FindMatches {
+public:
+    FindMatches() = default;  // nothing looked for: no matches
+
+    const std::vector<std::size_t>& rows() const { return rows_; }
+    std::size_t count() const { return rows_.size(); }
+    bool isMatch(std::size_t row) const;
+
+    // As the user types: `row` itself when it matches, else the next match.
+    std::optional<std::size_t> nextFrom(std::size_t row) const;
+    // The first match after `row`, or the first of all after the last.
+    std::optional<std::size_t> next(std::size_t row) const;
+    // The last match before `row`, or the last of all before the first.
+    std::optional<std::size_t> previous(std::size_t row) const;
+    // 1 for the first match ("3 of 41"); none when `row` is not a match.
+    std::optional<std::size_t> ordinal(std::size_t row) const;
+
+    // Tests one row again after an edit of its cells, so the figures stay
+    // right without a new pass over the table.
+    void update(const TranslationTable& table, std::size_t row);
+
+private:
+    friend FindMatches findRows(const TranslationTable&, std::u16string_view,
+                                const platform::TextCodec&);
+    std::optional<CaselessText> text_;
+    std::vector<std::size_t> rows_;
+};
+
+// Every row that contains `text`; an empty text matches nothing. A large
+// table is searched on a few threads at once; the table must not change
+// during the call.
+FindMatches findRows(const TranslationTable& table, std::u16string_view text,
+                     const platform::TextCodec& codec = platform::TextCodec::forUserLocale());
+
+// One row's identifier, English text or translation contains `text`.
+bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& text);
+
+}  // namespace torvel::data

@@ -1,0 +1,175 @@
+#include "data/Checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace torvel::data;
+
+namespace {
+
+using Kinds = std::vector<CheckKind>;
+constexpr CheckKind Placeholders = CheckKind::Placeholders;
+constexpr CheckKind Order = CheckKind::PlaceholderOrder;
+constexpr CheckKind AccessKey = CheckKind::AccessKey;
+constexpr CheckKind Leading = CheckKind::LeadingSpaces;
+constexpr CheckKind Trailing = CheckKind::TrailingSpaces;
+constexpr CheckKind Punctuation = CheckKind::FinalPunctuation;
+
+Kinds kindsOf(const std::vector<CheckFinding>& findings) {
+    Kinds kinds;
+    for (const CheckFinding& f : findings) kinds.push_back(f.kind);
+    return kinds;
+}
+
+struct Case {
+    const char* english;
+    const char* translation;
+    Kinds expected;
+};
+
+void expectVerdicts(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.english + "\" -> \"" + c.translation + "\"");
+        EXPECT_EQ(kindsOf(checkTranslation(c.english, c.translation)), c.expected);
+        EXPECT_EQ(passesChecks(c.english, c.translation), c.expected.empty());
+    }
+}
+
+TEST(Checks, OnlyTranslatedCellsAreChecked) {
+    expectVerdicts({
+        {"Open %s:", "", {}},         // missing: painted red, not checked
+        {"Open %s:", "Open %s:", {}}, // unchanged: painted yellow
+        {"Open", "Ouvrir", {}},
+        {"", "Ouvrir.", {Punctuation}},
+    });
+}
+
+TEST(Checks, PrintfPlaceholdersKeepTheirOrderNumberedOnesMayMove) {
+    expectVerdicts({
+        {"%s files", "%s fichiers", {}},
+        {"%d of %d", "%d sur %d", {}},
+        {"%-5.2f MB", "%-5.2f Mo", {}},
+        {"%lld bytes, %zu items, %#x", "%lld octets, %zu éléments, %#x", {}},
+        {"%*d and %.*f", "%*d et %.*f", {}},
+        {"%1$s copied to %2$s", "%2$s reçoit %1$s", {}},
+        {"%1 of %2", "%2 : %1", {}},
+        {"{0} and {1}", "{1} et {0}", {}},
+        {"100%% done", "100%% fait", {}},
+        {"Open %s", "Ouvrir", {Placeholders}},
+        {"Open", "Ouvrir %s", {Placeholders}},
+        {"%s: %d", "%d : %s", {Order}},
+        {"%s %s", "%s", {Placeholders}},
+        {"%5.2f", "%.2f", {Placeholders, Placeholders}},  // one gone, one new
+        {"%1 of %2", "%1 sur %1", {Placeholders, Placeholders}},
+        {"{0} files", "fichiers", {Placeholders}},
+        {"%d%%", "%d %", {Placeholders}},  // a lone "%" at the end is no placeholder
+        {"%1$s", "%s", {Placeholders, Placeholders}},
+    });
+}
+
+TEST(Checks, TextThatOnlyLooksLikeAPlaceholderIsNone) {
+    expectVerdicts({
+        {"50% off", "50 % de remise", {}},  // "% o" would be printf's space flag
+        {"Use {{braces}}", "Utiliser {{accolades}}", {}},
+        {"Use {{0}}", "Utiliser", {}},
+        {"{name}", "{nom}", {}},
+        {"100%", "100 %", {}},
+        {"%y", "%z", {}},
+        {"%0", "%9", {Placeholders}},  // "%9" is numbered, "%0" is not
+    });
+}
+
+TEST(Checks, AccessKeyMarkerInOneTextOnly) {
+    expectVerdicts({
+        {"&File", "&Fichier", {}},
+        {"&File", "Fi&chier", {}},
+        {"&Edit", "&\xC3\x89" "dition", {}},
+        {"Save && Close", "Enregistrer && fermer", {}},
+        {"Save & Close", "Enregistrer et fermer", {}},  // an ampersand in prose
+        {"Rock &", "Rock", {}},
+        {"&File", "Fichier", {AccessKey}},
+        {"File", "&Fichier", {AccessKey}},
+        {"Save && Close", "Enregistrer &fermer", {AccessKey}},
+        {"&&&Save", "Enregistrer", {AccessKey}},
+    });
+}
+
+TEST(Checks, LeadingAndTrailingSpacesMustMatch) {
+    expectVerdicts({
+        {" Next", " Suivant", {}},
+        {"Done ", "Fini ", {}},
+        {" Next", "Suivant", {Leading}},
+        {"Next", " Suivant", {Leading}},
+        {"  Next", " Suivant", {Leading}},
+        {"Next ", "Suivant", {Trailing}},
+        {"Next", "Suivant  ", {Trailing}},
+        {"Next", " ", {Leading}},  // spaces only: counted once
+        {"Name: ", "Nom :", {Trailing}},  // the colon is still there
+    });
+}
+
+TEST(Checks, FinalPunctuationMustMatch) {
+    expectVerdicts({
+        {"Name:", "Nom :", {}},
+        {"Delete?", "\xC2\xBF" "Borrar?", {}},
+        {"Loading...", "Chargement\xE2\x80\xA6", {}},  // "..." and "…" are one mark
+        {"Loading\xE2\x80\xA6", "Chargement...", {}},
+        {"Name:", "\xE5\x90\x8D\xE5\x89\x8D\xEF\xBC\x9A", {}},  // full-width colon
+        {"Done.", "\xE5\xAE\x8C\xE4\xBA\x86\xE3\x80\x82", {}},  // ideographic full stop
+        {"Delete?", "\xD8\xAD\xD8\xB0\xD9\x81\xD8\x9F", {}},   // Arabic question mark
+        {"Name:", "Nom", {Punctuation}},
+        {"Name", "Nom.", {Punctuation}},
+        {"Loading...", "Chargement.", {Punctuation}},
+        {"Delete?", "Supprimer !", {Punctuation}},
+        {"Stop!", "Halt", {Punctuation}},
+    });
+}
+
+TEST(Checks, EveryDifferenceIsReportedInAFixedOrder) {
+    expectVerdicts({{" &Open %s...", "Ouvrir", {Placeholders, AccessKey, Leading, Punctuation}}});
+}
+
+TEST(Checks, BytesThatAreNoTextAreCheckedSafely) {
+    expectVerdicts({
+        {"\xFF%", "\xFE%s", {Placeholders}},
+        {"{", "%", {}},
+        {"%1$", "{12", {Placeholders}},  // "%1" is left of an unfinished "%1$s"
+        {"&", "&&", {}},
+        {"\xE2\x80", ".", {Punctuation}},
+    });
+}
+
+TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
+    struct MessageCase {
+        const char* english;
+        const char* translation;
+        std::vector<std::string> messages;
+    };
+    const MessageCase cases[] = {
+        {"Open %s", "Ouvrir", {"The English text has %s; the translation has none."}},
+        {"Open", "Ouvrir %d", {"The translation has %d, which the English text does not have."}},
+        {"%s %s", "%s", {"The English text has %s twice; the translation has it once."}},
+        {"{0}", "{0} {0} {0}", {"The translation has {0} 3 times; the English text has it once."}},
+        {"%s: %d", "%d : %s",
+         {"The translation has %d %s in another order than the English text (%s %d); "
+          "without numbers such as %1$s, the order must stay."}},
+        {"&File", "Fichier", {"The English text has an access key (&); the translation has none."}},
+        {"File", "&Fichier", {"The translation has an access key (&); the English text has none."}},
+        {"Next", " Suivant", {"The translation starts with a space; the English text does not."}},
+        {"  Next", " Suivant", {"The English text starts with 2 spaces; the translation with a space."}},
+        {"Next ", "Suivant", {"The English text ends with a space; the translation does not."}},
+        {"Name:", "Nom", {"The English text ends with \":\"; the translation does not."}},
+        {"Name", "Nom.", {"The translation ends with \".\"; the English text does not."}},
+        {"Loading...", "Chargement.", {"The English text ends with \"...\"; the translation with \".\"."}},
+    };
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(std::string(c.english) + " -> " + c.translation);
+        std::vector<std::string> messages;
+        for (const CheckFinding& f : checkTranslation(c.english, c.translation)) messages.push_back(f.message);
+        EXPECT_EQ(messages, c.messages);
+    }
+}
+
+}  // namespace

@@ -65,7 +65,9 @@ protected:
     TestFolder folder;
 };
 
-std::size_t lineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t lineCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST_F(Cli, StatsShowsEveryLanguageFileButEnglishInATable) {
     const ProcessResult result = torvel({"stats"});

@@ -47,6 +47,13 @@ void findRows(benchmark::State& state, std::u16string_view text) {
     state.counters["matches"] = static_cast<double>(matches);
 }
 
+// A locale whose character set is not UTF-8 takes the slower road.
+void findRowsSingleByte(benchmark::State& state) {
+    static platform::TextCodec latin1("ISO-8859-1");
+    const data::TranslationTable& t = table();
+    for (auto _ : state) benchmark::DoNotOptimize(data::findRows(t, u"zq", latin1).count());
+}
+
 void nextToTranslateWhenNothingIsLeft(benchmark::State& state) {
     const data::TranslationTable& t = table();
     for (auto _ : state) benchmark::DoNotOptimize(data::nextToTranslate(t, 1));
@@ -59,15 +66,26 @@ void checkTranslation(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(findRows, 1_char_every_row, u"e")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, 2_chars, u"ju")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, 3_chars_digits, u"424")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, 4_chars, u"r 42")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, 4_chars_accented, u"NUM\u00C9")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, every_row, u"msg_")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, nothing_rare_letter, u"zq")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, nothing_common_letter, u"ex")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(findRows, nothing_accented, u"\u00E9t\u00E9")->Unit(benchmark::kMillisecond);
+// Time is what the window waits for; CPU is the work of all threads together.
+BENCHMARK_CAPTURE(findRows, 1_char_every_row, u"e")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, 2_chars, u"ju")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, 3_chars_digits, u"424")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, 4_chars, u"r 42")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, 4_chars_accented, u"NUM\u00C9")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, every_row, u"msg_")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, nothing_rare_letter, u"zq")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, nothing_common_letter, u"ex")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(findRows, nothing_accented, u"\u00E9t\u00E9")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(findRowsSingleByte)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(nextToTranslateWhenNothingIsLeft)->Unit(benchmark::kMillisecond);
 BENCHMARK(checkTranslation);
 

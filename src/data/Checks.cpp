@@ -147,9 +147,10 @@ std::string joined(const std::vector<std::string_view>& texts) {
 }
 
 bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
-    if (english.find_first_of("%{") == std::string_view::npos &&
-        translation.find_first_of("%{") == std::string_view::npos)
-        return true;
+    auto mayHavePlaceholders = [](std::string_view s) {
+        return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;
+    };
+    if (!mayHavePlaceholders(english) && !mayHavePlaceholders(translation)) return true;
     std::vector<Placeholder> e, t;
     collectPlaceholders(english, e);
     collectPlaceholders(translation, t);
@@ -265,7 +266,12 @@ Ending finalPunctuation(std::string_view s) {
         {"\xCD\xBE", Punctuation::Question},         // U+037E Greek
     }};
     std::size_t last = s.find_last_not_of(' ');
-    s = s.substr(0, last == std::string_view::npos ? 0 : last + 1);
+    if (last == std::string_view::npos) return {};
+    // Most texts end in a letter: no mark needs a look.
+    if (unsigned char end = static_cast<unsigned char>(s[last]);
+        end < 0x80 && std::string_view(".:!?").find(static_cast<char>(end)) == std::string_view::npos)
+        return {};
+    s = s.substr(0, last + 1);
     for (const Mark& mark : marks)
         if (s.ends_with(mark.bytes)) return {mark.kind, mark.bytes};
     return {};

@@ -18,7 +18,7 @@ bool needsWork(std::string_view identifier, std::string_view english, std::strin
 // row 1; `row` itself when it is the only one left; none when no row needs
 // work. `row` may be 0 or beyond the table. The search stops at the first
 // hit, so it is quick while work is left; when nothing is left it reads every
-// row once (about 30 ms for a million rows).
+// row once (about 50 ms for a million rows).
 std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row);
 // Likewise backwards: the last row before `row`, wrapping to the last row.
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row);

@@ -3,6 +3,7 @@
 #include "data/TranslationTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <future>
 #include <string>
 #include <thread>
@@ -20,11 +21,31 @@ namespace {
 
 char32_t fold(UChar32 c) { return static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT)); }
 
+// What bytes that are no UTF-8 read as: equal to no character of a text.
+constexpr char32_t noCharacter = 0xFFFFFFFF;
+
 char32_t foldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
 // A table this size is worth the threads' start-up (about 0.1 ms each).
 constexpr std::size_t rowsPerThread = 100'000;
 constexpr std::size_t maxThreads = 4;
+
+// Marks the first byte, in UTF-8, of every character whose folding is
+// `folded`.
+void markLeadBytes(char32_t folded, std::array<bool, 256>& bytes) {
+    icu::UnicodeSet variants(static_cast<UChar32>(folded), static_cast<UChar32>(folded));
+    variants.closeOver(USET_CASE_INSENSITIVE);
+    for (int32_t range = 0; range < variants.getRangeCount(); ++range) {
+        for (UChar32 c = variants.getRangeStart(range); c <= variants.getRangeEnd(range); ++c) {
+            if (fold(c) != folded) continue;
+            uint8_t encoded[U8_MAX_LENGTH];
+            int32_t length = 0;
+            UBool error = false;
+            U8_APPEND(encoded, length, U8_MAX_LENGTH, c, error);
+            if (!error) bytes[encoded[0]] = true;
+        }
+    }
+}
 
 }  // namespace
 
@@ -36,24 +57,38 @@ CaselessText::CaselessText(std::u16string_view text, const platform::TextCodec& 
         folded_.push_back(fold(c));
     }
     if (folded_.empty()) return;
-    // Every character whose folding is the text's first one.
-    icu::UnicodeSet variants(static_cast<UChar32>(folded_[0]), static_cast<UChar32>(folded_[0]));
-    variants.closeOver(USET_CASE_INSENSITIVE);
-    for (int32_t range = 0; range < variants.getRangeCount(); ++range) {
-        for (UChar32 c = variants.getRangeStart(range); c <= variants.getRangeEnd(range); ++c) {
-            if (fold(c) != folded_[0]) continue;
-            uint8_t bytes[U8_MAX_LENGTH];
-            int32_t length = 0;
-            UBool error = false;
-            U8_APPEND(bytes, length, U8_MAX_LENGTH, c, error);
-            if (!error) startBytes_[bytes[0]] = true;
+    markLeadBytes(folded_[0], startBytes_);
+    if (folded_.size() > 1) markLeadBytes(folded_[1], secondBytes_);
+    makeProbes();
+}
+
+void CaselessText::makeProbes() {
+    constexpr std::uint64_t everyByte = 0x0101010101010101;
+    std::array<bool, 256> covered{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        if (!startBytes_[byte] || covered[byte]) continue;
+        if (probeCount_ == probes_.size()) {
+            probeCount_ = 0;
+            return;
         }
+        std::uint64_t mask = startBytes_[byte ^ 0x20] ? 0x20 : 0;
+        covered[byte] = covered[byte | mask] = true;
+        probes_[probeCount_++] = {mask * everyByte, (byte | mask) * everyByte};
     }
+}
+
+bool CaselessText::mayStartIn(std::uint64_t eightBytes) const {
+    constexpr std::uint64_t low = 0x0101010101010101, high = 0x8080808080808080;
+    for (std::size_t i = 0; i < probeCount_; ++i) {
+        std::uint64_t zeroWhereHit = (eightBytes | probes_[i].mask) ^ probes_[i].value;
+        if ((zeroWhereHit - low) & ~zeroWhereHit & high) return true;
+    }
+    return probeCount_ == 0;
 }
 
 bool CaselessText::foundIn(std::string_view cell) const {
     if (cellsAreUtf8_) return foundInUtf8(cell);
-    // FIXME: other character sets go through UTF-8 first, a few times slower.
+    // FIXME: other character sets go through UTF-8 first, several times slower.
     thread_local std::u16string decoded;
     thread_local std::string utf8;
     codec_->decode(cell, decoded);
@@ -71,9 +106,24 @@ bool CaselessText::foundInUtf8(std::string_view cell) const {
     const auto* at = reinterpret_cast<const unsigned char*>(cell.data());
     const auto* end = at + cell.size();
     const auto* lastStart = end - folded_.size();
+    // Eight bytes at a time past the stretches where no match can start.
+    for (; at + 8 <= lastStart + 1; at += 8) {
+        std::uint64_t eightBytes;
+        std::memcpy(&eightBytes, at, 8);
+        if (!mayStartIn(eightBytes)) continue;
+        for (int i = 0; i < 8; ++i)
+            if (mayStartAt(at + i) && matchesAt(at + i, end)) return true;
+    }
     for (; at <= lastStart; ++at)
-        if (startBytes_[*at] && matchesAt(at, end)) return true;
+        if (mayStartAt(at) && matchesAt(at, end)) return true;
     return false;
+}
+
+// Only called where a whole text can still fit, so a second character's byte
+// is there to read when the text has one.
+bool CaselessText::mayStartAt(const unsigned char* at) const {
+    if (!startBytes_[at[0]]) return false;
+    return folded_.size() == 1 || at[0] >= 0x80 || secondBytes_[at[1]];
 }
 
 bool CaselessText::matchesAt(const unsigned char* at, const unsigned char* end) const {
@@ -88,7 +138,7 @@ bool CaselessText::matchesAt(const unsigned char* at, const unsigned char* end) 
             UChar32 decoded;
             U8_NEXT(at, i, length, decoded);
             at += i;
-            c = decoded < 0 ? U'\uFFFD' : fold(decoded);
+            c = decoded < 0 ? noCharacter : fold(decoded);
         }
         if (c != wanted) return false;
     }

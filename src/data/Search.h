@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ class TranslationTable;
 // A text to look for in 8-bit cells of the codec's character set, letter case
 // ignored by simple case folding: one character for one, as a find in a text
 // editor does ("É" finds "é"; "ss" does not find "ß"). Bytes that are no text
-// in the character set read as U+FFFD. The codec must outlive the text.
+// in the character set match no letter. The codec must outlive the text.
 class CaselessText {
 public:
     CaselessText(std::u16string_view text, const platform::TextCodec& codec);
@@ -28,7 +29,10 @@ public:
     bool foundIn(std::string_view cell) const;
 
 private:
+    void makeProbes();
     bool foundInUtf8(std::string_view cell) const;
+    bool mayStartIn(std::uint64_t eightBytes) const;
+    bool mayStartAt(const unsigned char* at) const;
     bool matchesAt(const unsigned char* at, const unsigned char* end) const;
 
     std::vector<char32_t> folded_;
@@ -36,6 +40,15 @@ private:
     // letter, and the lead bytes of every character that folds to the first
     // one (the Kelvin sign "K" begins a match of "k").
     std::array<bool, 256> startBytes_{};
+    std::array<bool, 256> secondBytes_{};  // likewise for the second character
+    // The same bytes as up to three tests of 8 bytes at once: a byte b is a
+    // start byte when (b | mask) == value, the mask 0x20 joining the two
+    // cases of a letter. None when more tests would be needed.
+    struct Probe {
+        std::uint64_t mask, value;
+    };
+    std::array<Probe, 3> probes_{};
+    std::size_t probeCount_ = 0;
     const platform::TextCodec* codec_;
     bool cellsAreUtf8_;
 };

@@ -120,11 +120,12 @@ TEST_F(Find, IgnoresTheCaseOfAccentedLettersButNotTheAccents) {
 
 TEST(FindCharacters, SimpleFoldingOneCharacterForOne) {
     TranslationTable table = tableOf({
-        {"A", "5 \xE2\x84\xAA", ""},        // KELVIN SIGN folds to "k"
+        {"A", "0 \xE2\x84\xAA is absolute zero", ""},  // KELVIN SIGN folds to "k"
         {"B", "Stra\xC3\x9F" "e", ""},      // "ß" is not "ss"
         {"C", "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x8C\xCE\xA3", ""},  // "ΣΟΦΌΣ"
     });
-    EXPECT_EQ(findRows(table, u"5 k", utf8()).rows(), Rows{1});
+    EXPECT_EQ(findRows(table, u"0 k", utf8()).rows(), Rows{1});
+    EXPECT_EQ(findRows(table, u"k", utf8()).rows(), Rows{1});
     EXPECT_EQ(findRows(table, u"strasse", utf8()).rows(), Rows{});
     EXPECT_EQ(findRows(table, u"STRA\u00DF", utf8()).rows(), Rows{2});
     EXPECT_EQ(findRows(table, u"\u03C3\u03BF\u03C6\u03CC\u03C2", utf8()).rows(), Rows{3});  // "σοφός": final sigma too

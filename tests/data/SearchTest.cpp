@@ -2,6 +2,8 @@
 #include "data/TranslationTable.h"
 #include "platform/TextCodec.h"
 
+#include "EntryTable.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -20,23 +22,8 @@ const TextCodec& utf8() {
     return codec;
 }
 
-struct Entry {
-    std::string identifier, english, translation;
-};
-
-TranslationTable tableOf(const std::vector<Entry>& entries) {
-    TranslationTable table;
-    table.setRowCount(entries.size() + 1);
-    table.setCell(IdentColumn, 0, "Ident");
-    table.setCell(EnglishColumn, 0, "English");
-    table.setCell(TranslationColumn, 0, "French");
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        table.setCell(IdentColumn, i + 1, entries[i].identifier);
-        table.setCell(EnglishColumn, i + 1, entries[i].english);
-        table.setCell(TranslationColumn, i + 1, entries[i].translation);
-    }
-    return table;
-}
+using torvel::test::Entry;
+using torvel::test::tableOf;
 
 class Find : public ::testing::Test {
 protected:

@@ -21,7 +21,7 @@ namespace {
 
 char32_t fold(UChar32 c) { return static_cast<char32_t>(u_foldCase(c, U_FOLD_CASE_DEFAULT)); }
 
-// What bytes that are no UTF-8 read as: equal to no character of a text.
+// What bytes that are no text read as: equal to no character of a text.
 constexpr char32_t noCharacter = 0xFFFFFFFF;
 
 char32_t foldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
@@ -30,9 +30,65 @@ char32_t foldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - '
 constexpr std::size_t rowsPerThread = 100'000;
 constexpr std::size_t maxThreads = 4;
 
-// Marks the first byte, in UTF-8, of every character whose folding is
-// `folded`.
-void markLeadBytes(char32_t folded, std::array<bool, 256>& bytes) {
+// Reads one character of UTF-8 and folds it.
+struct Utf8Reader {
+    static bool isLongCharacter(unsigned char first) { return first >= 0x80; }
+    char32_t next(const unsigned char*& at, const unsigned char* end) const {
+        if (*at < 0x80) return foldAscii(*at++);
+        int32_t i = 0;
+        int32_t length = static_cast<int32_t>(std::min<std::ptrdiff_t>(end - at, U8_MAX_LENGTH));
+        UChar32 c;
+        U8_NEXT(at, i, length, c);
+        at += i;
+        return c < 0 ? noCharacter : fold(c);
+    }
+};
+
+struct SingleByteReader {
+    const std::array<char32_t, 256>& folded;
+    static bool isLongCharacter(unsigned char) { return false; }
+    char32_t next(const unsigned char*& at, const unsigned char*) const { return folded[*at++]; }
+};
+
+bool isSingleByte(const platform::TextCodec& codec) {
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter* converter = ucnv_open(codec.name().c_str(), &status);
+    bool single = U_SUCCESS(status) && ucnv_getMaxCharSize(converter) == 1;
+    if (converter) ucnv_close(converter);
+    return single;
+}
+
+}  // namespace
+
+CaselessText::CaselessText(std::u16string_view text, const platform::TextCodec& codec)
+    : codec_(&codec),
+      cells_(ucnv_compareNames(codec.name().c_str(), "UTF-8") == 0 ? Cells::Utf8
+             : isSingleByte(codec)                                 ? Cells::SingleByte
+                                                                   : Cells::Other) {
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        folded_.push_back(fold(c));
+    }
+    if (folded_.empty()) return;
+    if (cells_ == Cells::SingleByte) {
+        for (unsigned byte = 0; byte < 256; ++byte) {
+            char in = static_cast<char>(byte);
+            std::u16string decoded = codec.decode(std::string_view(&in, 1));
+            byteFolded_[byte] = decoded.size() == 1 && decoded[0] != u'\uFFFD' ? fold(decoded[0]) : noCharacter;
+        }
+    }
+    markStartBytes(folded_[0], startBytes_);
+    if (folded_.size() > 1) markStartBytes(folded_[1], secondBytes_);
+    makeProbes();
+}
+
+// Marks the first byte of every character whose folding is `folded`.
+void CaselessText::markStartBytes(char32_t folded, std::array<bool, 256>& bytes) const {
+    if (cells_ == Cells::SingleByte) {
+        for (unsigned byte = 0; byte < 256; ++byte) bytes[byte] = byteFolded_[byte] == folded;
+        return;
+    }
     icu::UnicodeSet variants(static_cast<UChar32>(folded), static_cast<UChar32>(folded));
     variants.closeOver(USET_CASE_INSENSITIVE);
     for (int32_t range = 0; range < variants.getRangeCount(); ++range) {
@@ -47,48 +103,37 @@ void markLeadBytes(char32_t folded, std::array<bool, 256>& bytes) {
     }
 }
 
-}  // namespace
-
-CaselessText::CaselessText(std::u16string_view text, const platform::TextCodec& codec)
-    : codec_(&codec), cellsAreUtf8_(ucnv_compareNames(codec.name().c_str(), "UTF-8") == 0) {
-    for (std::size_t i = 0; i < text.size();) {
-        UChar32 c;
-        U16_NEXT(text.data(), i, text.size(), c);
-        folded_.push_back(fold(c));
-    }
-    if (folded_.empty()) return;
-    markLeadBytes(folded_[0], startBytes_);
-    if (folded_.size() > 1) markLeadBytes(folded_[1], secondBytes_);
-    makeProbes();
-}
-
 void CaselessText::makeProbes() {
     constexpr std::uint64_t everyByte = 0x0101010101010101;
     std::array<bool, 256> covered{};
     for (unsigned byte = 0; byte < 256; ++byte) {
         if (!startBytes_[byte] || covered[byte]) continue;
-        if (probeCount_ == probes_.size()) {
-            probeCount_ = 0;
-            return;
-        }
+        if (probeCount_ == probes_.size()) return;  // too many: every byte is looked at
         std::uint64_t mask = startBytes_[byte ^ 0x20] ? 0x20 : 0;
         covered[byte] = covered[byte | mask] = true;
         probes_[probeCount_++] = {mask * everyByte, (byte | mask) * everyByte};
     }
+    probed_ = true;
 }
 
 bool CaselessText::mayStartIn(std::uint64_t eightBytes) const {
+    if (!probed_) return true;
     constexpr std::uint64_t low = 0x0101010101010101, high = 0x8080808080808080;
     for (std::size_t i = 0; i < probeCount_; ++i) {
         std::uint64_t zeroWhereHit = (eightBytes | probes_[i].mask) ^ probes_[i].value;
         if ((zeroWhereHit - low) & ~zeroWhereHit & high) return true;
     }
-    return probeCount_ == 0;
+    return false;
 }
 
 bool CaselessText::foundIn(std::string_view cell) const {
-    if (cellsAreUtf8_) return foundInUtf8(cell);
-    // FIXME: other character sets go through UTF-8 first, several times slower.
+    switch (cells_) {
+    case Cells::Utf8: return search(cell, Utf8Reader{});
+    case Cells::SingleByte: return search(cell, SingleByteReader{byteFolded_});
+    case Cells::Other: break;
+    }
+    // FIXME: multi-byte character sets other than UTF-8 are converted to it
+    // first, several times slower.
     thread_local std::u16string decoded;
     thread_local std::string utf8;
     codec_->decode(cell, decoded);
@@ -97,52 +142,41 @@ bool CaselessText::foundIn(std::string_view cell) const {
     UErrorCode status = U_ZERO_ERROR;
     u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, decoded.data(),
                        static_cast<int32_t>(decoded.size()), 0xFFFD, nullptr, &status);
-    return U_SUCCESS(status) && foundInUtf8(std::string_view(utf8.data(), static_cast<std::size_t>(length)));
+    return U_SUCCESS(status) &&
+           search(std::string_view(utf8.data(), static_cast<std::size_t>(length)), Utf8Reader{});
 }
 
-bool CaselessText::foundInUtf8(std::string_view cell) const {
+template <class Reader>
+bool CaselessText::search(std::string_view cell, const Reader& reader) const {
     // Every character takes at least one byte.
     if (cell.size() < folded_.size() || folded_.empty()) return false;
-    const auto* at = reinterpret_cast<const unsigned char*>(cell.data());
-    const auto* end = at + cell.size();
+    const auto* begin = reinterpret_cast<const unsigned char*>(cell.data());
+    const auto* end = begin + cell.size();
     const auto* lastStart = end - folded_.size();
+    // Where the whole text can still fit, the second character's byte is
+    // there to read; a first character of several bytes hides where the
+    // second one starts.
+    auto mayStartAt = [&](const unsigned char* at) {
+        return startBytes_[at[0]] &&
+               (folded_.size() == 1 || Reader::isLongCharacter(at[0]) || secondBytes_[at[1]]);
+    };
+    auto matchesAt = [&](const unsigned char* at) {
+        for (char32_t wanted : folded_)
+            if (at == end || reader.next(at, end) != wanted) return false;
+        return true;
+    };
+    const unsigned char* at = begin;
     // Eight bytes at a time past the stretches where no match can start.
     for (; at + 8 <= lastStart + 1; at += 8) {
         std::uint64_t eightBytes;
         std::memcpy(&eightBytes, at, 8);
         if (!mayStartIn(eightBytes)) continue;
         for (int i = 0; i < 8; ++i)
-            if (mayStartAt(at + i) && matchesAt(at + i, end)) return true;
+            if (mayStartAt(at + i) && matchesAt(at + i)) return true;
     }
     for (; at <= lastStart; ++at)
-        if (mayStartAt(at) && matchesAt(at, end)) return true;
+        if (mayStartAt(at) && matchesAt(at)) return true;
     return false;
-}
-
-// Only called where a whole text can still fit, so a second character's byte
-// is there to read when the text has one.
-bool CaselessText::mayStartAt(const unsigned char* at) const {
-    if (!startBytes_[at[0]]) return false;
-    return folded_.size() == 1 || at[0] >= 0x80 || secondBytes_[at[1]];
-}
-
-bool CaselessText::matchesAt(const unsigned char* at, const unsigned char* end) const {
-    for (char32_t wanted : folded_) {
-        if (at == end) return false;
-        char32_t c;
-        if (*at < 0x80) {
-            c = foldAscii(*at++);
-        } else {
-            int32_t i = 0;
-            int32_t length = static_cast<int32_t>(std::min<std::ptrdiff_t>(end - at, U8_MAX_LENGTH));
-            UChar32 decoded;
-            U8_NEXT(at, i, length, decoded);
-            at += i;
-            c = decoded < 0 ? noCharacter : fold(decoded);
-        }
-        if (c != wanted) return false;
-    }
-    return true;
 }
 
 bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& text) {

@@ -29,28 +29,33 @@ public:
     bool foundIn(std::string_view cell) const;
 
 private:
+    // How the cells' bytes are read: UTF-8 and single-byte character sets
+    // directly, any other by way of UTF-8.
+    enum class Cells { Utf8, SingleByte, Other };
+
+    void markStartBytes(char32_t folded, std::array<bool, 256>& bytes) const;
     void makeProbes();
-    bool foundInUtf8(std::string_view cell) const;
+    template <class Reader> bool search(std::string_view cell, const Reader& reader) const;
     bool mayStartIn(std::uint64_t eightBytes) const;
-    bool mayStartAt(const unsigned char* at) const;
-    bool matchesAt(const unsigned char* at, const unsigned char* end) const;
 
     std::vector<char32_t> folded_;
-    // The bytes that can begin a match in UTF-8: both cases of an ASCII
-    // letter, and the lead bytes of every character that folds to the first
-    // one (the Kelvin sign "K" begins a match of "k").
+    const platform::TextCodec* codec_;
+    Cells cells_;
+    std::array<char32_t, 256> byteFolded_{};  // single-byte: each byte's character, folded
+    // The bytes that can begin a match: both cases of a letter, and in UTF-8
+    // the lead bytes of every character that folds to the first one (the
+    // Kelvin sign "K" begins a match of "k").
     std::array<bool, 256> startBytes_{};
     std::array<bool, 256> secondBytes_{};  // likewise for the second character
-    // The same bytes as up to three tests of 8 bytes at once: a byte b is a
+    // The start bytes as up to three tests of 8 bytes at once: a byte b is a
     // start byte when (b | mask) == value, the mask 0x20 joining the two
-    // cases of a letter. None when more tests would be needed.
+    // cases of a letter. Not probed when more tests would be needed.
     struct Probe {
         std::uint64_t mask, value;
     };
     std::array<Probe, 3> probes_{};
     std::size_t probeCount_ = 0;
-    const platform::TextCodec* codec_;
-    bool cellsAreUtf8_;
+    bool probed_ = false;
 };
 
 // The rows (1 to rowCount - 1) that hold a text, in ascending order. Next and

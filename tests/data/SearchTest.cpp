@@ -126,10 +126,23 @@ TEST_F(Find, BytesThatAreNoTextDoNotHideTheTextAroundThem) {
 
 TEST(FindCharacters, CellsInASingleByteCharacterSet) {
     TextCodec latin1("ISO-8859-1");
-    TranslationTable table = tableOf({{"A", "Summer", "\xC9t\xE9"}, {"B", "Winter", "Hiver"}});
-    EXPECT_EQ(findRows(table, u"\u00C9T\u00C9", latin1).rows(), Rows{1});
+    TranslationTable table = tableOf({
+        {"A", "Summer", "\xC9t\xE9"},
+        {"B", "Winter", "Hiver"},
+        {"C", "A very hot summer", "Un \xE9t\xE9 tr\xC8S chaud"},
+    });
+    EXPECT_EQ(findRows(table, u"\u00C9T\u00C9", latin1).rows(), (Rows{1, 3}));
+    EXPECT_EQ(findRows(table, u"\u00E9t\u00E9 tr\u00E8s", latin1).rows(), Rows{3});
     EXPECT_EQ(findRows(table, u"hiv", latin1).rows(), Rows{2});
     EXPECT_EQ(findRows(table, u"\u20AC", latin1).rows(), Rows{});  // not in the character set
+}
+
+TEST(FindCharacters, CellsInAMultiByteCharacterSetOtherThanUtf8) {
+    TextCodec shiftJis("Shift_JIS");
+    // "ソ" is 0x83 0x5C: its second byte is a backslash in ASCII.
+    TranslationTable table = tableOf({{"A", "So", "\x83\x5C"}, {"B", "Path", "C:\\"}});
+    EXPECT_EQ(findRows(table, u"\u30BD", shiftJis).rows(), Rows{1});
+    EXPECT_EQ(findRows(table, u"\\", shiftJis).rows(), Rows{2});
 }
 
 TEST_F(Find, FollowsEditsOfOneRow) {

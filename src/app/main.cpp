@@ -1,0 +1,44 @@
+// TorvelTranslator [FOLDER]: the editor's window, working in FOLDER (the
+// current folder without one). Every file the window reads or writes is
+// named relative to the working folder, so the folder is entered first.
+#include "ui/Messages.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Edit plain-text translation files beside English.txt."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                 QStringLiteral("The folder of translation files (default: the current folder)."),
+                                 QStringLiteral("[FOLDER]"));
+    parser.process(application);
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() > 1) {
+        std::fprintf(stderr, "TorvelTranslator: one folder at most\nUsage: TorvelTranslator [FOLDER]\n");
+        return 2;
+    }
+    if (!folders.isEmpty()) {
+        const std::filesystem::path folder(folders.front().toLocal8Bit().toStdString());
+        std::error_code error;
+        std::filesystem::current_path(folder, error);
+        if (error) {
+            std::fprintf(stderr, "TorvelTranslator: cannot work in the folder \"%s\": %s\n",
+                         folder.c_str(), error.message().c_str());
+            return 2;
+        }
+    }
+
+    torvel::ui::MessageBoxes messages;
+    torvel::ui::TMainForm MainForm(messages);
+    MainForm.show();
+    return application.exec();
+}

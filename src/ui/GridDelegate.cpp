@@ -1,0 +1,89 @@
+#include "ui/GridDelegate.h"
+
+#include "ui/TranslationModel.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPersistentModelIndex>
+
+#include <climits>
+
+namespace torvel::ui {
+
+void GridCanvas::fillRect(const QRect& rect) {
+    painter.fillRect(rect, brush);
+}
+
+void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) {
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    painter.setFont(font);
+    painter.setPen(fontColor);
+    painter.drawText(QPoint(x, y + QFontMetrics(font).ascent()), text);
+    painter.restore();
+}
+
+GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+namespace {
+
+bool isCurrent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view && view->currentIndex() == index;
+}
+
+// A dotted frame that inverts what lies beneath it, so it shows on any mark.
+void drawFocusRect(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+}  // namespace
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // The current cell is drawn as selected, and the selection keeps its
+    // colours when the window is not the active one.
+    const bool selected = (option.state & QStyle::State_Selected) || isCurrent(option, index);
+    const QPalette& palette = option.palette;
+    GridCanvas canvas{*painter, option.font,
+                      palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
+                      palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text)};
+    const QRect& rect = option.rect;
+    canvas.fillRect(rect);
+    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, index.data(Qt::DisplayRole).toString());
+    if (drawCell_) drawCell_(canvas, index, rect);
+    if (option.state & QStyle::State_HasFocus) drawFocusRect(*painter, rect);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    // The line edit's own limit (32767) would cut longer texts on closing.
+    editor->setMaxLength(INT_MAX);
+    const QPersistentModelIndex cell(index);
+    connect(editor, &QLineEdit::textEdited, editor, [editor, cell](const QString& text) {
+        const QString clean = TranslationModel::withoutLineBreaks(text);
+        if (clean != text) {
+            const int cursor = editor->cursorPosition();
+            editor->setText(clean);
+            editor->setCursorPosition(cursor);
+        }
+        if (cell.isValid()) const_cast<QAbstractItemModel*>(cell.model())->setData(cell, clean, Qt::EditRole);
+    });
+    return editor;
+}
+
+// The cell follows the editor on every change; giving the editor its own
+// text back would move its cursor and forget its undo steps.
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line && line->text() != text) line->setText(text);
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,48 @@
+// How the grid paints and edits a cell. Painting is the grid's default
+// drawing (the cell's background and its text at 2 pixels from the left and
+// top edges, clipped to the cell), then the owner's draw-cell handler on the
+// same canvas, then the focus rectangle on the current cell. Editing is a
+// line edit that writes every change into the cell at once.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+class QPainter;
+
+namespace torvel::ui {
+
+// What the draw-cell handler paints with: the default drawing has set the
+// font, the brush (the cell's background) and the font colour for this cell.
+struct GridCanvas {
+    QPainter& painter;
+    QFont font;
+    QColor brush;
+    QColor fontColor;
+
+    void fillRect(const QRect& rect);
+    // Draws `text` with its top left corner at (x, y), clipped to `clip`.
+    void textRect(const QRect& clip, int x, int y, const QString& text);
+};
+
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using DrawCell = std::function<void(GridCanvas& canvas, const QModelIndex& index, const QRect& rect)>;
+
+    explicit GridDelegate(QObject* parent = nullptr);
+    void setDrawCell(DrawCell drawCell) { drawCell_ = std::move(drawCell); }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+private:
+    DrawCell drawCell_;
+};
+
+}  // namespace torvel::ui

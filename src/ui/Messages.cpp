@@ -1,0 +1,33 @@
+#include "ui/Messages.h"
+
+#include "ui/ReportBox.h"
+
+#include <QMessageBox>
+
+namespace torvel::ui {
+
+void MessageBoxes::showReport(QWidget* parent, const QString& title, const QString& text) {
+    ReportBox box(title, text, parent);
+    box.exec();
+}
+
+void MessageBoxes::showError(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+SaveAnswer MessageBoxes::askSaveChanges(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, title, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,99 @@
+#include "ui/TranslationGrid.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace torvel::ui {
+
+TranslationGrid::TranslationGrid(QWidget* parent) : QTableView(parent) {}
+
+void TranslationGrid::setModel(QAbstractItemModel* model) {
+    QTableView::setModel(model);
+    QItemSelectionModel* standard = selectionModel();
+    setSelectionModel(new GridSelectionModel(model, this));
+    standard->deleteLater();
+}
+
+void TranslationGrid::selectCellDirectly(const QModelIndex& index) {
+    const bool autoScrolls = hasAutoScroll();
+    setAutoScroll(false);
+    bypassRule_ = true;
+    setCurrentIndex(index);
+    bypassRule_ = false;
+    setAutoScroll(autoScrolls);
+}
+
+bool TranslationGrid::allowsCurrent(const QModelIndex& index) {
+    if (bypassRule_ || !index.isValid() || !rule_ || (index.flags() & Qt::ItemIsSelectable)) return true;
+    bool canSelect = true;
+    rule_(index.column(), index.row(), canSelect);
+    if (!canSelect && inInput_) refusedInInput_ = true;
+    return canSelect;
+}
+
+template <class Handler> void TranslationGrid::handleInput(Handler&& handler) {
+    inInput_ = true;
+    refusedInInput_ = false;
+    handler();
+    inInput_ = false;
+    refusedInInput_ = false;
+}
+
+// A press below the last row changes nothing, as on any grid.
+void TranslationGrid::mousePressEvent(QMouseEvent* event) {
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    handleInput([&] { QTableView::mousePressEvent(event); });
+}
+
+void TranslationGrid::mouseMoveEvent(QMouseEvent* event) {
+    handleInput([&] { QTableView::mouseMoveEvent(event); });
+}
+
+// The first click of a double click has already moved the current cell; the
+// second one only opens the editor.
+void TranslationGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit gridDoubleClicked();
+}
+
+void TranslationGrid::keyPressEvent(QKeyEvent* event) {
+    handleInput([&] { QTableView::keyPressEvent(event); });
+}
+
+// A cell chosen directly is also the anchor that Shift extends from, whatever
+// keys are held while it is chosen.
+QItemSelectionModel::SelectionFlags TranslationGrid::selectionCommand(const QModelIndex& index,
+                                                                      const QEvent* event) const {
+    if (bypassRule_) return QItemSelectionModel::ClearAndSelect;
+    return QTableView::selectionCommand(index, event);
+}
+
+GridSelectionModel::GridSelectionModel(QAbstractItemModel* model, TranslationGrid* grid)
+    : QItemSelectionModel(model, grid), grid_(grid) {}
+
+void GridSelectionModel::setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) {
+    if (grid_->allowsCurrent(index)) QItemSelectionModel::setCurrentIndex(index, command);
+}
+
+// Ranges are cut down to their selectable columns. After a refused move the
+// rest of that click or key selects nothing, so the rule's choice stands.
+void GridSelectionModel::select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) {
+    if (grid_->dropsSelection()) return;
+    QItemSelection kept;
+    for (const QItemSelectionRange& range : selection) {
+        int left = range.left();
+        while (left <= range.right() && !(model()->index(range.top(), left, range.parent()).flags() & Qt::ItemIsSelectable))
+            ++left;
+        if (left > range.right()) continue;
+        kept.append(QItemSelectionRange(model()->index(range.top(), left, range.parent()), range.bottomRight()));
+    }
+    // A selection made only of cells that cannot be selected is no request
+    // to clear the one there is.
+    if (kept.isEmpty() && !selection.isEmpty()) return;
+    QItemSelectionModel::select(kept, command);
+}
+
+}  // namespace torvel::ui

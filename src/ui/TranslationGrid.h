@@ -1,0 +1,72 @@
+// The translation grid: a table view whose current cell may only be one the
+// owner allows. Every move of the current cell (a click, a key, a drag) is
+// put to the owner's select-cell rule first; a refused move does nothing but
+// what the rule itself does, and the rest of that click or key is dropped.
+#pragma once
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+#include <functional>
+
+namespace torvel::ui {
+
+class TranslationGrid : public QTableView {
+    Q_OBJECT
+public:
+    // (column, model row, canSelect): asked before the current cell moves to
+    // a cell of a column that cannot be selected.
+    using SelectCellRule = std::function<void(int column, int row, bool& canSelect)>;
+
+    explicit TranslationGrid(QWidget* parent = nullptr);
+
+    void setModel(QAbstractItemModel* model) override;
+    void setSelectCellRule(SelectCellRule rule) { rule_ = std::move(rule); }
+
+    // Makes the cell current and the whole selection without asking the rule
+    // and without scrolling.
+    void selectCellDirectly(const QModelIndex& index);
+
+signals:
+    // A double click anywhere: on a cell, on the header row, below the last row.
+    void gridDoubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
+private:
+    friend class GridSelectionModel;
+    // Whether the rule lets the current cell move to `index`.
+    bool allowsCurrent(const QModelIndex& index);
+    // Whether a move the rule refused during this click or key voids the
+    // selection that the click or key would make next.
+    bool dropsSelection() const { return refusedInInput_ && !bypassRule_; }
+    template <class Handler> void handleInput(Handler&& handler);
+
+    SelectCellRule rule_;
+    bool inInput_ = false;
+    bool refusedInInput_ = false;
+    bool bypassRule_ = false;
+};
+
+// Keeps the selection inside the selectable cells and puts every move of the
+// current cell to the grid's rule.
+class GridSelectionModel : public QItemSelectionModel {
+    Q_OBJECT
+public:
+    GridSelectionModel(QAbstractItemModel* model, TranslationGrid* grid);
+
+    void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override;
+    using QItemSelectionModel::select;
+    void select(const QItemSelection& selection, QItemSelectionModel::SelectionFlags command) override;
+
+private:
+    TranslationGrid* grid_;
+};
+
+}  // namespace torvel::ui

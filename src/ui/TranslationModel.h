@@ -1,0 +1,52 @@
+// The grid's view of the translation table: a thin adapter that owns nothing.
+// Table row 0 (the column headers) is the grid's header row, so model row i
+// shows table row i + 1. Cells are decoded from their bytes only when the
+// view asks for them, so a table of a million rows opens at once.
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <cstddef>
+#include <functional>
+
+namespace torvel::data { class TranslationTable; }
+namespace torvel::platform { class TextCodec; }
+
+namespace torvel::ui {
+
+class TranslationModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    TranslationModel(data::TranslationTable& table, const platform::TextCodec& codec,
+                     QObject* parent = nullptr);
+
+    static std::size_t tableRow(int modelRow) { return static_cast<std::size_t>(modelRow) + 1; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Writes an edited translation, without line breaks or NULs. A text
+    // equal to what the cell shows is not written, so bytes that the codec
+    // cannot show survive until the user really changes them.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The cell (column, table row) as text.
+    QString text(int column, std::size_t row) const;
+    // Runs a change of the whole table (a reload or a merge) as one reset.
+    void resetWith(const std::function<void()>& change);
+
+    // CR, LF and NUL each become a space: a cell is one entry line.
+    static QString withoutLineBreaks(QString text);
+
+signals:
+    // The user changed a translation.
+    void cellEdited();
+
+private:
+    data::TranslationTable& table_;  // not owned
+    const platform::TextCodec& codec_;
+};
+
+}  // namespace torvel::ui

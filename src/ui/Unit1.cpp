@@ -1,0 +1,330 @@
+#include "ui/Unit1.h"
+
+#include "ui/ApplicationTitle.h"
+#include "ui/GridDelegate.h"
+#include "ui/TextConversion.h"
+#include "ui/TranslationGrid.h"
+#include "ui/TranslationModel.h"
+
+#include "data/Operations.h"
+#include "data/Statistics.h"
+#include "platform/FileSearch.h"
+#include "platform/IdentifierCollator.h"
+#include "platform/TextCodec.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+namespace torvel::ui {
+
+using data::EnglishColumn;
+using data::IdentColumn;
+using data::TranslationColumn;
+
+namespace {
+
+// Every file lies in the process's current folder.
+const std::filesystem::path workingFolder{"."};
+
+constexpr int identColumnWidth = 128;
+constexpr int englishColumnWidth = 220;
+constexpr int translationColumnMargin = 10;
+constexpr int minimumRowHeight = 18;
+const QColor missingColor(255, 0, 0);
+const QColor unchangedColor(255, 255, 0);
+
+}  // namespace
+
+TMainForm::TMainForm(Messages& messages, QWidget* parent)
+    : QMainWindow(parent),
+      FMessages(messages),
+      FCodec(platform::TextCodec::forUserLocale()),
+      FCollator(platform::IdentifierCollator::forUserLocale()) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Torvel Translator"));
+    createActions();
+    createMenus();
+    setupGrid();
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    resize(631, 496);
+    FormCreate();
+}
+
+// The grid and its model go before FTable, which they read to the last.
+TMainForm::~TMainForm() {
+    StringGrid1->viewport()->removeEventFilter(this);
+    delete StringGrid1;
+    delete FModel;
+}
+
+void TMainForm::createActions() {
+    ActionList1 = new QActionGroup(this);
+    ActionList1->setObjectName(QStringLiteral("ActionList1"));
+    ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    FileExit1 = ActionList1->addAction(QStringLiteral("E&xit"));
+    FileExit1->setObjectName(QStringLiteral("FileExit1"));
+    FileExit1->setToolTip(QStringLiteral("Exit"));
+    FileExit1->setStatusTip(QStringLiteral("Quits the application"));
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+
+    Reload1 = new QAction(QStringLiteral("&Reload"), this);
+    Reload1->setObjectName(QStringLiteral("Reload1"));
+    Reload1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    Reload1->setStatusTip(QStringLiteral("Reload english and the selected language files"));
+    connect(Reload1, &QAction::triggered, this, &TMainForm::Reload1Click);
+
+    Save1 = new QAction(QStringLiteral("&Save"), this);
+    Save1->setObjectName(QStringLiteral("Save1"));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(Save1, &QAction::triggered, this, &TMainForm::Save1Click);
+    updateSaveAction();
+}
+
+void TMainForm::createMenus() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    Files1 = MainMenu1->addMenu(QStringLiteral("&Files"));
+    Files1->setObjectName(QStringLiteral("Files1"));
+    Files1->addAction(Reload1);
+    Files1->addAction(Save1);
+    N1 = Files1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Exit1 = FileExit1;
+    Files1->addAction(Exit1);
+    Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
+    Languages1->setObjectName(QStringLiteral("Languages1"));
+}
+
+void TMainForm::setupGrid() {
+    StringGrid1 = new TranslationGrid(this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    FModel = new TranslationModel(FTable, FCodec, this);
+    StringGrid1->setModel(FModel);
+    FDelegate = new GridDelegate(StringGrid1);
+    StringGrid1->setItemDelegate(FDelegate);
+
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    StringGrid1->setTabKeyNavigation(false);
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setTextElideMode(Qt::ElideNone);
+    StringGrid1->setCornerButtonEnabled(false);
+
+    // Row heights are fixed, so the view never measures a row: a million
+    // rows cost no more to lay out than ten.
+    QHeaderView* rows = StringGrid1->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(std::max(minimumRowHeight, StringGrid1->fontMetrics().height() + 5));
+
+    // The header row is the table's row 0: it shows the texts, nothing more.
+    QHeaderView* columns = StringGrid1->horizontalHeader();
+    columns->setDefaultSectionSize(identColumnWidth);
+    columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    columns->setSectionsClickable(false);
+    columns->setHighlightSections(false);
+    columns->setStretchLastSection(false);
+    disconnect(columns, SIGNAL(sectionHandleDoubleClicked(int)), StringGrid1, SLOT(resizeColumnToContents(int)));
+
+    FDelegate->setDrawCell([this](GridCanvas& canvas, const QModelIndex& index, const QRect& rect) {
+        StringGrid1DrawCell(canvas, index.column(), static_cast<int>(TranslationModel::tableRow(index.row())), rect);
+    });
+    StringGrid1->setSelectCellRule([this](int column, int row, bool& canSelect) {
+        StringGrid1SelectCell(column, static_cast<int>(TranslationModel::tableRow(row)), canSelect);
+    });
+    connect(StringGrid1, &TranslationGrid::gridDoubleClicked, this, &TMainForm::StringGrid1DblClick);
+    connect(columns, &QHeaderView::sectionDoubleClicked, this, &TMainForm::StringGrid1DblClick);
+    connect(columns, &QHeaderView::sectionHandleDoubleClicked, this, &TMainForm::StringGrid1DblClick);
+    connect(FModel, &TranslationModel::cellEdited, this, [this] { FChanged = true; });
+
+    StringGrid1->viewport()->installEventFilter(this);
+    setCentralWidget(StringGrid1);
+}
+
+void TMainForm::FormCreate() {
+    FModel->resetWith([this] { data::initHeaders(FTable); });
+    StringGrid1->setColumnWidth(EnglishColumn, englishColumnWidth);
+    BuildLanguageMenu();
+    Reload1Click();
+}
+
+void TMainForm::FormResize() {
+    const int w0 = StringGrid1->columnWidth(IdentColumn);
+    const int w1 = StringGrid1->columnWidth(EnglishColumn);
+    const int cw = StringGrid1->viewport()->width();
+    // A section cannot be narrower than nothing.
+    StringGrid1->setColumnWidth(TranslationColumn, std::max(0, cw - w0 - w1 - translationColumnMargin));
+}
+
+void TMainForm::Reload1Click() {
+    if (!maybeSave()) return;
+    data::ReloadResult result;
+    changeTable([&] { result = data::reload(FTable, FLanguage, workingFolder, FCollator); });
+    StringGrid1->selectCellDirectly(FModel->index(0, TranslationColumn));
+    FChanged = false;
+    if (result.referenceError) showError(*result.referenceError);
+    showMergeResult(result.merge);
+}
+
+void TMainForm::Save1Click() {
+    saveLanguageFile();
+}
+
+void TMainForm::LoadLanguage(const std::string& name) {
+    data::MergeResult result;
+    changeTable([&] { result = data::loadLanguage(FTable, FLanguage, name, workingFolder, FCollator); });
+    FChanged = false;
+    updateSaveAction();
+    showMergeResult(result);
+}
+
+void TMainForm::BuildLanguageMenu() {
+    qDeleteAll(Languages1->actions());
+    for (const std::string& file : platform::findFiles(workingFolder, data::languageExtension)) {
+        auto* item = new QAction(toText(std::string_view(file).substr(0, file.rfind('.'))), this);
+        connect(item, &QAction::triggered, this, [this, item] { LanguageItemClick(item); });
+        Languages1->addAction(item);
+    }
+}
+
+void TMainForm::LanguageItemClick(QAction* Sender) {
+    if (!maybeSave()) return;
+    LoadLanguage(toBytes(FCodec, Sender->text()));
+}
+
+void TMainForm::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
+    CanSelect = ACol > EnglishColumn;
+    if (!CanSelect) StringGrid1->selectCellDirectly(FModel->index(ARow - 1, TranslationColumn));
+}
+
+void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect) {
+    if (ARow <= 0) return;
+    const auto row = static_cast<std::size_t>(ARow);
+    if (ACol == IdentColumn) {
+        Canvas.font.setBold(true);
+    } else if (ACol == TranslationColumn && !FLanguage.empty()) {
+        switch (data::classify(FTable.cell(IdentColumn, row), FTable.cell(EnglishColumn, row),
+                               FTable.cell(TranslationColumn, row))) {
+        case data::CellState::Missing: Canvas.brush = missingColor; break;
+        case data::CellState::Unchanged: Canvas.brush = unchangedColor; break;
+        default: return;
+        }
+    } else {
+        return;
+    }
+    Canvas.fillRect(Rect);
+    Canvas.textRect(Rect, Rect.left() + 2, Rect.top() + 2, FModel->text(ACol, row));
+}
+
+void TMainForm::StringGrid1DblClick() {
+    StringGrid1->edit(StringGrid1->currentIndex());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (maybeSave()) event->accept();
+    else event->ignore();
+}
+
+// Centred once, when the window first shows and its frame is known.
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FCentred) return;
+    FCentred = true;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+// The grid's client area has its final width only once the scroll bars have
+// settled, which can come after the window's own resize.
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StringGrid1->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) FormResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainForm::maybeSave() {
+    // Without a language there is no file to save the edits into.
+    if (!FChanged || FLanguage.empty()) return true;
+    const QString question =
+        QStringLiteral("Save changes to %1?").arg(toText(data::languageFileName(FLanguage)));
+    switch (FMessages.askSaveChanges(this, applicationTitle(), question)) {
+    case SaveAnswer::Save: return saveLanguageFile();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+bool TMainForm::saveLanguageFile() {
+    try {
+        data::saveLanguage(FTable, workingFolder, FLanguage);
+    } catch (const std::exception& error) {
+        showError(error.what());
+        return false;
+    }
+    FChanged = false;
+    return true;
+}
+
+void TMainForm::changeTable(const std::function<void()>& change) {
+    std::array<int, data::TranslationTable::columnCount> widths{};
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        widths[static_cast<std::size_t>(column)] = StringGrid1->columnWidth(column);
+    const int currentRow = StringGrid1->currentIndex().row();
+    const int top = StringGrid1->verticalScrollBar()->value();
+
+    FModel->resetWith(change);
+
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        StringGrid1->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+    if (currentRow >= 0 && currentRow < FModel->rowCount())
+        StringGrid1->selectCellDirectly(FModel->index(currentRow, TranslationColumn));
+    StringGrid1->verticalScrollBar()->setValue(top);
+}
+
+void TMainForm::showMergeResult(const data::MergeResult& result) {
+    if (result.error) showError(*result.error);
+    if (!result.unmatched.empty())
+        FMessages.showReport(this, applicationTitle(), toText(data::unmatchedReport(result.unmatched)));
+}
+
+// The message as the error box shows it: with a period after it unless it
+// ends in one (or in a character that sorts below it).
+void TMainForm::showError(std::string_view message) {
+    QString text = toText(message);
+    if (!text.isEmpty() && text.back().unicode() > u'.') text += u'.';
+    FMessages.showError(this, applicationTitle(), text);
+}
+
+void TMainForm::updateSaveAction() {
+    // Without a language, saving would write a file named ".txt".
+    Save1->setEnabled(!FLanguage.empty());
+}
+
+QString TMainForm::toText(std::string_view bytes) const {
+    return toQString(FCodec, bytes);
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,162 @@
+#include "WindowFixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+namespace torvel::test {
+
+void FakeMessages::showReport(QWidget*, const QString& title, const QString& text) {
+    shown.push_back({Kind::Report, title, text});
+}
+
+void FakeMessages::showError(QWidget*, const QString& title, const QString& text) {
+    shown.push_back({Kind::Error, title, text});
+}
+
+ui::SaveAnswer FakeMessages::askSaveChanges(QWidget*, const QString& title, const QString& question) {
+    shown.push_back({Kind::Question, title, question});
+    if (answers.empty()) return ui::SaveAnswer::Cancel;
+    const ui::SaveAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+CurrentFolder::CurrentFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+}
+
+CurrentFolder::~CurrentFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+}
+
+void WindowTest::start() {
+    form = std::make_unique<ui::TMainForm>(messages);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    grid()->setFocus();
+    QApplication::processEvents();
+}
+
+ui::TranslationGrid* WindowTest::grid() const {
+    return form->findChild<ui::TranslationGrid*>(QStringLiteral("StringGrid1"));
+}
+
+QAbstractItemModel* WindowTest::model() const {
+    return grid()->model();
+}
+
+QAction* WindowTest::action(const char* name) const {
+    auto* found = form->findChild<QAction*>(QString::fromLatin1(name));
+    if (!found) throw std::logic_error(std::string("no action ") + name);
+    return found;
+}
+
+QMenu* WindowTest::menu(const char* name) const {
+    auto* found = form->findChild<QMenu*>(QString::fromLatin1(name));
+    if (!found) throw std::logic_error(std::string("no menu ") + name);
+    return found;
+}
+
+QStringList WindowTest::languageCaptions() const {
+    QStringList captions;
+    for (QAction* item : menu("Languages1")->actions()) captions << item->text();
+    return captions;
+}
+
+void WindowTest::chooseLanguage(const QString& caption) {
+    for (QAction* item : menu("Languages1")->actions()) {
+        if (item->text() == caption) {
+            item->trigger();
+            QApplication::processEvents();
+            return;
+        }
+    }
+    throw std::logic_error("no language item " + caption.toStdString());
+}
+
+QModelIndex WindowTest::index(int row, int column) const {
+    return model()->index(row, column);
+}
+
+QString WindowTest::cell(int row, int column) const {
+    return index(row, column).data().toString();
+}
+
+QString WindowTest::header(int column) const {
+    return model()->headerData(column, Qt::Horizontal).toString();
+}
+
+void WindowTest::click(int row, int column, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, modifiers, grid()->visualRect(index(row, column)).center());
+}
+
+void WindowTest::doubleClick(QWidget* widget, QPoint position) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, position);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
+    QApplication::processEvents();
+}
+
+void WindowTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid();
+    QTest::keyClick(target, key, modifiers);
+    QApplication::processEvents();  // an editor closes a moment after Enter
+}
+
+void WindowTest::type(const QString& text) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : grid();
+    for (QChar c : text) {
+        if (c.unicode() < 128) QTest::keyClick(target, static_cast<char>(c.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QApplication::processEvents();
+}
+
+QModelIndex WindowTest::current() const {
+    return grid()->currentIndex();
+}
+
+std::string WindowTest::selection() const {
+    QModelIndexList selected = grid()->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    std::string text;
+    for (const QModelIndex& cell : selected) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(cell.row()) + ',' + std::to_string(cell.column());
+    }
+    return text;
+}
+
+QWidget* WindowTest::openEditor() const {
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor && editor->parentWidget() == grid()->viewport() ? editor : nullptr;
+}
+
+QImage WindowTest::grabGrid() const {
+    return grid()->viewport()->grab().toImage();
+}
+
+QColor WindowTest::background(int row, int column) const {
+    const QRect rect = grid()->visualRect(index(row, column));
+    return grabGrid().pixelColor(rect.right() - 3, rect.center().y());
+}
+
+std::vector<FakeMessages::Message> WindowTest::messagesOf(FakeMessages::Kind kind) const {
+    std::vector<FakeMessages::Message> found;
+    for (const auto& message : messages.shown)
+        if (message.kind == kind) found.push_back(message);
+    return found;
+}
+
+}  // namespace torvel::test

@@ -1,0 +1,99 @@
+// A main window started in a fresh working folder, with its message boxes
+// answered by a fake, and helpers that click, type and look like a user.
+#pragma once
+
+#include "ui/ApplicationTitle.h"
+#include "ui/Messages.h"
+#include "ui/TranslationGrid.h"
+#include "ui/Unit1.h"
+
+#include "TestFolder.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace torvel::test {
+
+// Records every message and answers the questions from a queue.
+class FakeMessages : public ui::Messages {
+public:
+    enum class Kind { Report, Error, Question };
+    struct Message {
+        Kind kind;
+        QString title;
+        QString text;
+    };
+
+    void showReport(QWidget*, const QString& title, const QString& text) override;
+    void showError(QWidget*, const QString& title, const QString& text) override;
+    ui::SaveAnswer askSaveChanges(QWidget*, const QString& title, const QString& question) override;
+
+    std::vector<Message> shown;
+    std::deque<ui::SaveAnswer> answers;  // Cancel when empty
+};
+
+// Makes a folder the process's working folder for its lifetime.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    // Creates the window (its start-up runs in `folder`), shows it and makes
+    // it the active window.
+    void start();
+
+    ui::TranslationGrid* grid() const;
+    QAbstractItemModel* model() const;
+    QAction* action(const char* name) const;
+    QMenu* menu(const char* name) const;
+    QStringList languageCaptions() const;
+    void chooseLanguage(const QString& caption);
+
+    // A cell of the grid by its model row (table row - 1).
+    QModelIndex index(int row, int column) const;
+    QString cell(int row, int column) const;
+    QString header(int column) const;
+    void click(int row, int column, Qt::KeyboardModifiers modifiers = {});
+    // Press, release, double click, release, as a window system sends them.
+    void doubleClick(QWidget* widget, QPoint position);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Types into whatever has the keyboard focus (the editor, once open).
+    void type(const QString& text);
+    QModelIndex current() const;
+    // The selected cells as (row, column) text, sorted: "1,2 2,2".
+    std::string selection() const;
+    QWidget* openEditor() const;
+
+    QImage grabGrid() const;
+    // The colour well inside a cell, away from its text and focus frame.
+    QColor background(int row, int column) const;
+
+    std::vector<FakeMessages::Message> messagesOf(FakeMessages::Kind kind) const;
+
+    TestFolder folder;
+    CurrentFolder enter{folder.path()};
+    FakeMessages messages;
+    std::unique_ptr<ui::TMainForm> form;
+};
+
+}  // namespace torvel::test

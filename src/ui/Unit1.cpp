@@ -19,11 +19,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStatusBar>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 
 namespace torvel::ui {
@@ -289,19 +287,10 @@ bool TMainForm::saveLanguageFile() {
 }
 
 void TMainForm::changeTable(const std::function<void()>& change) {
-    std::array<int, data::TranslationTable::columnCount> widths{};
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
-        widths[static_cast<std::size_t>(column)] = StringGrid1->columnWidth(column);
     const int currentRow = StringGrid1->currentIndex().row();
-    const int top = StringGrid1->verticalScrollBar()->value();
-
     FModel->resetWith(change);
-
-    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
-        StringGrid1->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
     if (currentRow >= 0 && currentRow < FModel->rowCount())
         StringGrid1->selectCellDirectly(FModel->index(currentRow, TranslationColumn));
-    StringGrid1->verticalScrollBar()->setValue(top);
 }
 
 void TMainForm::showMergeResult(const data::MergeResult& result) {

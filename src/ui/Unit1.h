@@ -69,8 +69,7 @@ private:
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
     bool saveLanguageFile();
-    // A reload or merge, keeping the current row, the scroll position and
-    // the column widths that a model reset would lose.
+    // A reload or merge, keeping the current row that a model reset loses.
     void changeTable(const std::function<void()>& change);
     void showMergeResult(const data::MergeResult& result);
     void showError(std::string_view message);

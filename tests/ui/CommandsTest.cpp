@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -105,6 +106,30 @@ TEST_F(Commands, TheTranslationColumnFillsTheWidthLeftOnEveryResize) {
     form->resize(300, 500);
     QApplication::processEvents();
     EXPECT_EQ(grid()->columnWidth(2), 0);
+}
+
+TEST_F(WindowTest, ReloadAndLanguageChoiceKeepTheColumnWidthsAndTheView) {
+    std::string english = "\n";
+    for (int i = 0; i < 100; ++i) english += "ID" + std::to_string(i) + " Text\n";
+    folder.write("English.txt", english);
+    folder.write("French.txt", "\n");
+    start();
+    grid()->horizontalHeader()->resizeSection(0, 150);
+    click(30, 2);
+    grid()->scrollTo(index(60, 2));
+    const int top = grid()->verticalScrollBar()->value();
+    const int translationWidth = grid()->columnWidth(2);
+    ASSERT_GT(top, 0);
+
+    chooseLanguage("French");
+    EXPECT_EQ(current(), index(30, 2));
+    action("Reload1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(grid()->columnWidth(0), 150);
+    EXPECT_EQ(grid()->columnWidth(1), 220);
+    EXPECT_EQ(grid()->columnWidth(2), translationWidth);
+    EXPECT_EQ(grid()->verticalScrollBar()->value(), top);
+    EXPECT_EQ(current(), index(0, 2));  // a reload starts again at the first row
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ TEST_F(Editor, TypingOpensTheEditorAndEveryKeyIsWrittenAtOnce) {
     EXPECT_TRUE(editsRow(1));
 }
 
+TEST_F(Editor, WritingTheCellLeavesTheEditorsCursorWhereItWas) {
+    click(1, 2);
+    key(Qt::Key_F2);
+    key(Qt::Key_Home);
+    type("ab");
+    EXPECT_EQ(cell(1, 2), "abdeux");
+}
+
 TEST_F(Editor, PastedLineBreaksAndNulsBecomeOneSpaceEach) {
     click(2, 2);
     key(Qt::Key_F2);

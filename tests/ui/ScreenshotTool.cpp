@@ -1,0 +1,70 @@
+// ui_screenshot FOLDER LANGUAGE OUTPUT.png: the README's picture of the
+// window. Starts the window in FOLDER, chooses LANGUAGE from the Languages
+// menu as a user would, selects a row and saves an image of the window.
+// The report of dropped lines is left unshown.
+#include "ui/Messages.h"
+#include "ui/TranslationGrid.h"
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+class QuietMessages : public torvel::ui::Messages {
+public:
+    void showReport(QWidget*, const QString&, const QString&) override {}
+    void showError(QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(text));
+    }
+    torvel::ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override {
+        return torvel::ui::SaveAnswer::Cancel;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: ui_screenshot FOLDER LANGUAGE OUTPUT.png\n");
+        return 2;
+    }
+    const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
+    std::filesystem::current_path(argv[1]);
+
+    QuietMessages messages;
+    torvel::ui::TMainForm form(messages);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 1;
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form)) return 1;
+
+    bool chosen = false;
+    for (QAction* item : form.findChild<QMenu*>(QStringLiteral("Languages1"))->actions()) {
+        if (item->text() == QString::fromLocal8Bit(argv[2])) {
+            item->trigger();
+            chosen = true;
+        }
+    }
+    if (!chosen) {
+        std::fprintf(stderr, "no language %s in the folder\n", argv[2]);
+        return 1;
+    }
+    auto* grid = form.findChild<torvel::ui::TranslationGrid*>(QStringLiteral("StringGrid1"));
+    grid->setFocus();
+    const QModelIndex row = grid->model()->index(4, 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
+    QTest::qWait(100);
+
+    if (!form.grab().save(output)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    return 0;
+}

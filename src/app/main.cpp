@@ -16,11 +16,16 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Edit plain-text translation files beside English.txt."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  QStringLiteral("The folder of translation files (default: the current folder)."),
                                  QStringLiteral("[FOLDER]"));
-    parser.process(application);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "TorvelTranslator: %s\nUsage: TorvelTranslator [FOLDER]\n",
+                     qPrintable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) parser.showHelp(0);
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1) {
         std::fprintf(stderr, "TorvelTranslator: one folder at most\nUsage: TorvelTranslator [FOLDER]\n");

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include <cstdio>
 #include <filesystem>
@@ -32,8 +33,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (!folders.isEmpty()) {
-        const std::filesystem::path folder(folders.front().toLocal8Bit().toStdString());
+        std::filesystem::path folder(folders.front().toLocal8Bit().toStdString());
         std::error_code error;
+        // A desktop hands over a dropped or "opened with" file as it is: work
+        // in the folder that holds it.
+        if (std::filesystem::is_regular_file(folder, error)) folder = folder.parent_path();
+        if (folder.empty()) folder = ".";
         std::filesystem::current_path(folder, error);
         if (error) {
             std::fprintf(stderr, "TorvelTranslator: cannot work in the folder \"%s\": %s\n",
@@ -41,6 +46,10 @@ int main(int argc, char* argv[]) {
             return 2;
         }
     }
+
+    QIcon icon;
+    for (int size : {32, 64, 128}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);  // the window's and every message box's
 
     torvel::ui::MessageBoxes messages;
     torvel::ui::TMainForm MainForm(messages);

@@ -22,7 +22,6 @@ expect() {
 }
 
 expect 2 'cannot work in the folder "/nonexistent/torvel-folder": No such file or directory' /nonexistent/torvel-folder
-expect 2 'cannot work in the folder "/etc/hostname": Not a directory' /etc/hostname
 expect 2 'one folder at most' a b
 expect 2 "Unknown option 'bogus'" --bogus
 

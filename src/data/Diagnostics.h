@@ -1,6 +1,7 @@
-// Where the lines that a merge dropped lie in their file, so that a message
-// can point at them ("French.txt:12: ..."). The merge hands back the lines
-// themselves; this finds them again without deciding anything about matching.
+// Where the lines that a merge read lie in their file, so that a message can
+// point at them ("French.txt:12: ..."). The merge hands back the lines it
+// dropped and the texts it wrote; this finds their lines again without
+// deciding anything about matching.
 #pragma once
 
 #include <cstddef>
@@ -8,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+namespace torvel::platform { class IdentifierCollator; }
+
 namespace torvel::data {
+
+class TranslationTable;
 
 // The line number (from 1, header lines counted) of each of `unmatched` in
 // `fileText`, the text of the file that the merge read. The merge drops a
@@ -18,5 +23,16 @@ namespace torvel::data {
 // (the file changed since the merge) gets 0.
 std::vector<std::size_t> unmatchedLineNumbers(std::string_view fileText,
                                               const std::vector<std::string>& unmatched);
+
+// For each row of `table` (row 0 included), the line number (from 1, header
+// lines counted) of the entry line of `fileText` whose text the merge left
+// in the row's translation cell. The merge writes in file order, so of the
+// lines whose identifier finds a row, the last one wins. `table` must be as
+// that merge left it: the rows are found again by the same identifier
+// search. 0 for a row that no line wrote, and for one whose translation is
+// not that line's text (the file changed since the merge).
+std::vector<std::size_t> translationLineNumbers(std::string_view fileText,
+                                                const TranslationTable& table,
+                                                const platform::IdentifierCollator& collator);
 
 }  // namespace torvel::data

@@ -56,4 +56,60 @@ TEST(UnmatchedLineNumbers, PointAtTheLinesAMergeDropped) {
     EXPECT_EQ(unmatchedLineNumbers(french, merge.unmatched), (Numbers{4, 6, 7}));
 }
 
+// A table as the window has it once French is chosen: the reference below
+// (rows 1 to 3) merged with `french`.
+struct MergedFolder {
+    explicit MergedFolder(const std::string& french) {
+        folder.write("English.txt", "Reference\r\n\r\nA Alpha\r\nB Beta\r\nC Gamma\r\n");
+        folder.write("French.txt", french);
+        initHeaders(table);
+        EXPECT_EQ(reloadReference(table, folder.path()), std::nullopt);
+        std::string language;
+        EXPECT_EQ(loadLanguage(table, language, "French", folder.path(), collator).error, std::nullopt);
+    }
+
+    static inline const torvel::platform::TextCodec codec{"UTF-8"};
+    const torvel::platform::IdentifierCollator collator{"en_US", codec};
+    torvel::test::TestFolder folder;
+    TranslationTable table;
+};
+
+TEST(TranslationLineNumbers, PointAtTheLineWhoseTextEachRowHolds) {
+    struct Case {
+        const char* name;
+        std::string french;
+        Numbers expected;  // rows 0 (the header) to 3
+    };
+    const Case cases[] = {
+        {"header lines count", "H1\r\nH2\r\n\r\nA a\r\nB b\r\nC c\r\n", {0, 4, 5, 6}},
+        {"lines in another order than the rows", "H\n\nC c\nA a\n", {0, 4, 0, 3}},
+        {"a later line for the same row wins, in any letter case", "H\n\nA a\nB b\na a2\nA a3\n",
+         {0, 6, 4, 0}},
+        {"the same line twice: the later", "H\n\nA a\nA a\n", {0, 4, 0, 0}},
+        {"unmatched lines write no row", "H\n\nX x\nB b\nY y\n", {0, 0, 4, 0}},
+        {"an empty translation is written too", "H\n\nA \n", {0, 3, 0, 0}},
+        {"a line for the header row", "H\n\nident Kopf\nA a\n", {3, 4, 0, 0}},
+        {"lone CR and LF break lines too", "H\r\rA a\nB b\rC c", {0, 3, 4, 5}},
+        {"no entry lines", "H\n\n", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MergedFolder merged(c.french);
+        EXPECT_EQ(translationLineNumbers(c.french, merged.table, merged.collator), c.expected);
+    }
+}
+
+// The file may have changed between the merge and the reading of it again:
+// a number is only given where that line still holds the row's text.
+TEST(TranslationLineNumbers, GiveNoLineForATextTheFileNoLongerHolds) {
+    const MergedFolder merged("H\n\nA a\nB b\nC c\n");
+    const torvel::platform::IdentifierCollator& collator = merged.collator;
+    EXPECT_EQ(translationLineNumbers("H\n\nA a\nB changed\nC c\n", merged.table, collator),
+              (Numbers{0, 3, 0, 5}));
+    EXPECT_EQ(translationLineNumbers("H\nadded\n\nC c\nA a\n", merged.table, collator),
+              (Numbers{0, 5, 0, 4}));
+    EXPECT_EQ(translationLineNumbers("H\nA a\nB b\n", merged.table, collator), (Numbers{0, 0, 0, 0}))
+        << "no header end: no entry lines";
+}
+
 }  // namespace

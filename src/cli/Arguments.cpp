@@ -26,6 +26,7 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool strict = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
@@ -43,6 +44,8 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
             version = true;
         } else if (argument == "--json") {
             json = true;
+        } else if (argument == "--strict") {
+            strict = true;
         } else if (argument == "-C") {
             if (i + 1 == arguments.size()) usageError("option -C needs a folder");
             // Each -C is taken relative to the one before, as make and git do.
@@ -61,8 +64,10 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     }
     if (!command) usageError("no command given");
     if (json && *command != Command::Stats) usageError("--json goes with stats only");
+    if (strict && *command != Command::Check) usageError("--strict goes with check only");
     invocation.command = *command;
     invocation.json = json;
+    invocation.strict = strict;
     return invocation;
 }
 
@@ -73,20 +78,29 @@ std::string helpText() {
            "English.txt, as the Torvel Translator window shows and saves them.\n"
            "\n"
            "Commands:\n"
-           "  stats [--json]  entries, translated, missing, unchanged and unmatched\n"
-           "                  counts per language, as a table or as JSON\n"
-           "  check           a line FILE:LINE: message per unmatched line, and a\n"
-           "                  summary per language; exit status 1 when a language\n"
-           "                  has unmatched or missing entries\n"
-           "  normalize       rewrite each language file as the window saves it,\n"
-           "                  keeping the first backup as LANGUAGE.~txt; the dropped\n"
-           "                  lines are listed on standard error\n"
+           "  stats [--json]    entries, translated, missing, unchanged and unmatched\n"
+           "                    counts per language, as a table or as JSON\n"
+           "  check [--strict]  a line per unmatched line of a language file\n"
+           "                      FILE:LINE: unmatched identifier \"ID\"\n"
+           "                    and per failed check of a translation\n"
+           "                      FILE:LINE: \"ID\": what differs\n"
+           "                    in line order, then a summary per language; exit\n"
+           "                    status 1 when a language has unmatched or missing\n"
+           "                    entries, or with --strict failed checks\n"
+           "  normalize         rewrite each language file as the window saves it,\n"
+           "                    keeping the first backup as LANGUAGE.~txt; the dropped\n"
+           "                    lines are listed on standard error\n"
+           "\n"
+           "A translation fails a check when, against its English text, it differs\n"
+           "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"
+           "trailing spaces, or in its final punctuation (. : ! ? ...).\n"
            "\n"
            "Options:\n"
-           "  -C DIR          work in DIR instead of the current folder\n"
-           "  --json          (stats) print one JSON array\n"
-           "  -h, --help      print this help and exit\n"
-           "  --version       print the version and exit\n"
+           "  -C DIR            work in DIR instead of the current folder\n"
+           "  --json            (stats) print one JSON array\n"
+           "  --strict          (check) exit status 1 on failed checks too\n"
+           "  -h, --help        print this help and exit\n"
+           "  --version         print the version and exit\n"
            "\n"
            "LANGUAGE is a name (French) or a file name (French.txt). Without one,\n"
            "every .txt file of the folder except English.txt is taken.\n"

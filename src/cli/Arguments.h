@@ -25,7 +25,8 @@ enum class Command { Help, Version, Stats, Check, Normalize };
 struct Invocation {
     Command command = Command::Help;
     std::filesystem::path folder;  // empty: the current folder
-    bool json = false;
+    bool json = false;    // stats
+    bool strict = false;  // check: failed checks of a translation count as problems
     std::vector<std::string> languages;  // as given: "French" or "French.txt"
 };
 

@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/StatsOutput.h"
 #include "cli/Workspace.h"
+#include "data/Checks.h"
 #include "data/Diagnostics.h"
 #include "data/FileFormat.h"
 #include "platform/Files.h"
@@ -24,18 +25,73 @@ struct Diagnostic {
     std::string message;
 };
 
-std::vector<Diagnostic> unmatchedDiagnostics(const Workspace& workspace, const std::string& file,
-                                             const std::vector<std::string>& unmatched) {
-    if (unmatched.empty()) return {};
+// The translations that fail a check, row by row, with what differs.
+struct FailedRow {
+    std::size_t row;
+    std::vector<data::CheckFinding> findings;
+};
+
+std::vector<FailedRow> failedRows(const data::TranslationTable& table) {
+    std::vector<FailedRow> failed;
+    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+        const std::string_view english = table.cell(data::EnglishColumn, row);
+        const std::string_view translation = table.cell(data::TranslationColumn, row);
+        // The verdict alone first: the messages are built for failures only.
+        if (!data::passesChecks(english, translation))
+            failed.push_back({row, data::checkTranslation(english, translation)});
+    }
+    return failed;
+}
+
+std::size_t findingCount(const std::vector<FailedRow>& failed) {
+    std::size_t count = 0;
+    for (const FailedRow& row : failed) count += row.findings.size();
+    return count;
+}
+
+// An identifier in double quotes, so that grep '"MENU_OPEN"' finds the lines
+// of that entry and of no other, and an empty identifier still shows.
+std::string quoted(std::string_view identifier) {
+    return "\"" + std::string(identifier) + "\"";
+}
+
+void addUnmatched(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
+                  const std::vector<std::string>& unmatched) {
+    const std::vector<std::size_t> lines = data::unmatchedLineNumbers(fileText, unmatched);
+    for (std::size_t i = 0; i < unmatched.size(); ++i)
+        diagnostics.push_back(
+            {lines[i], "unmatched identifier " + quoted(data::splitEntry(unmatched[i]).identifier)});
+}
+
+void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
+                     const Workspace& workspace, const std::vector<FailedRow>& failed) {
+    if (failed.empty()) return;
+    const data::TranslationTable& table = workspace.table();
+    const std::vector<std::size_t> lines =
+        data::translationLineNumbers(fileText, table, workspace.collator());
+    // The identifier of the row, as English.txt spells it: the entry the
+    // window shows and normalize writes, whatever letter case the line has.
+    for (const FailedRow& row : failed)
+        for (const data::CheckFinding& finding : row.findings)
+            diagnostics.push_back(
+                {lines[row.row], quoted(table.cell(data::IdentColumn, row.row)) + ": " + finding.message});
+}
+
+// Every finding on one language file, in line order; one whose line cannot
+// be told comes last.
+std::vector<Diagnostic> diagnosticsFor(const Workspace& workspace, const std::string& file,
+                                       const std::vector<std::string>& unmatched,
+                                       const std::vector<FailedRow>& failed) {
+    if (unmatched.empty() && failed.empty()) return {};
     // The merge does not say where the lines were; read the file again to
     // find them.
     const platform::FileContents contents = platform::readWholeFile(workspace.folder() / file);
-    const std::vector<std::size_t> lines = data::unmatchedLineNumbers(contents.bytes, unmatched);
     std::vector<Diagnostic> diagnostics;
-    diagnostics.reserve(unmatched.size());
-    for (std::size_t i = 0; i < unmatched.size(); ++i)
-        diagnostics.push_back({lines[i], "unmatched identifier \"" +
-                                             std::string(data::splitEntry(unmatched[i]).identifier) + "\""});
+    addUnmatched(diagnostics, contents.bytes, unmatched);
+    addFailedChecks(diagnostics, contents.bytes, workspace, failed);
+    auto position = [](const Diagnostic& d) { return d.line == 0 ? static_cast<std::size_t>(-1) : d.line; };
+    std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                     [&](const Diagnostic& a, const Diagnostic& b) { return position(a) < position(b); });
     return diagnostics;
 }
 
@@ -78,7 +134,7 @@ int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& e
     return status;
 }
 
-int runCheck(Workspace& workspace, std::ostream& out, std::ostream& err) {
+int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err) {
     int status = exitSuccess;
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
@@ -88,14 +144,20 @@ int runCheck(Workspace& workspace, std::ostream& out, std::ostream& err) {
             status = exitFailure;
             continue;
         }
-        std::vector<Diagnostic> diagnostics = unmatchedDiagnostics(workspace, file, merge.unmatched);
-        // Checks of the translations themselves add their findings here.
-        for (const Diagnostic& diagnostic : diagnostics) printDiagnostic(out, file, diagnostic);
+        const std::vector<FailedRow> failed = failedRows(workspace.table());
+        for (const Diagnostic& diagnostic : diagnosticsFor(workspace, file, merge.unmatched, failed))
+            printDiagnostic(out, file, diagnostic);
 
         const data::Statistics figures = data::countStatistics(workspace.table());
+        const std::size_t failedChecks = findingCount(failed);
         out << file << ": " << figures.entries << " entries, " << merge.unmatched.size()
-            << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged\n";
-        if (!merge.unmatched.empty() || figures.missing != 0) status = std::max(status, exitProblemsFound);
+            << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
+            << failedChecks << " failed checks\n";
+        // Failed checks are warnings: a translator may have good reason to
+        // drop a colon. --strict makes them count for a build that wants none.
+        const bool problems =
+            !merge.unmatched.empty() || figures.missing != 0 || (strict && failedChecks != 0);
+        if (problems) status = std::max(status, exitProblemsFound);
     }
     return status;
 }
@@ -139,7 +201,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
                             platform::IdentifierCollator::forUserLocale());
         switch (invocation.command) {
         case Command::Stats: return runStats(workspace, invocation.json, out, err);
-        case Command::Check: return runCheck(workspace, out, err);
+        case Command::Check: return runCheck(workspace, invocation.strict, out, err);
         default: return runNormalize(workspace, err);
         }
     } catch (const std::exception& failure) {

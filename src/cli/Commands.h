@@ -13,11 +13,12 @@ class Workspace;
 
 // Exit statuses.
 inline constexpr int exitSuccess = 0;
-inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing entries
+inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing entries,
+                                             // or with --strict failed checks
 inline constexpr int exitFailure = 2;        // usage, or a folder or file that cannot be used
 
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err);
-int runCheck(Workspace& workspace, std::ostream& out, std::ostream& err);
+int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err);
 int runNormalize(Workspace& workspace, std::ostream& err);
 
 // The whole program: `arguments` without the program's name. Returns the

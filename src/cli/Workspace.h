@@ -34,6 +34,8 @@ public:
 
     const data::TranslationTable& table() const { return table_; }
     const std::filesystem::path& folder() const { return folder_; }
+    // How the merge matched identifiers, for finding its lines again.
+    const platform::IdentifierCollator& collator() const { return collator_; }
 
 private:
     void findLanguages(const std::vector<std::string>& named);

@@ -128,11 +128,11 @@ TEST_F(Cli, CheckPointsAtEachUnmatchedLineAndSumsUpEachLanguage) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out,
-              "Español.txt: 3 entries, 0 unmatched, 0 missing, 0 unchanged\n"
+              "Español.txt: 3 entries, 0 unmatched, 0 missing, 0 unchanged, 0 failed checks\n"
               "French.txt:5: unmatched identifier \"OLD_ENTRY\"\n"
               "French.txt:7: unmatched identifier \"OLD_ENTRY\"\n"
-              "French.txt: 3 entries, 2 unmatched, 1 missing, 1 unchanged\n"
-              "German.txt: 3 entries, 0 unmatched, 1 missing, 0 unchanged\n");
+              "French.txt: 3 entries, 2 unmatched, 1 missing, 1 unchanged, 0 failed checks\n"
+              "German.txt: 3 entries, 0 unmatched, 1 missing, 0 unchanged, 0 failed checks\n");
 }
 
 TEST_F(Cli, CheckFailsOnUnmatchedOrMissingEntriesOnly) {
@@ -152,7 +152,8 @@ TEST_F(Cli, CheckFailsOnUnmatchedOrMissingEntriesOnly) {
     }
     const ProcessResult unchanged = torvel({"check", "Unchanged"});
     EXPECT_EQ(unchanged.status, 0) << "unchanged texts are reported, not failed";
-    EXPECT_EQ(unchanged.out, "Unchanged.txt: 3 entries, 0 unmatched, 0 missing, 3 unchanged\n");
+    EXPECT_EQ(unchanged.out,
+              "Unchanged.txt: 3 entries, 0 unmatched, 0 missing, 3 unchanged, 0 failed checks\n");
 }
 
 TEST_F(Cli, NormalizeWritesEachFileAsTheWindowSavesItAndReportsDroppedLines) {
@@ -251,6 +252,7 @@ TEST_F(Cli, FailuresExitWithTwoAndOneLineOnStandardError) {
         {{"translate"}, "torvel: unknown command 'translate' (see 'torvel --help')\n"},
         {{"stats", "--verbose"}, "torvel: unknown option '--verbose' (see 'torvel --help')\n"},
         {{"check", "--json"}, "torvel: --json goes with stats only (see 'torvel --help')\n"},
+        {{"stats", "--strict"}, "torvel: --strict goes with check only (see 'torvel --help')\n"},
         {{"stats", "-C"}, "torvel: option -C needs a folder (see 'torvel --help')\n"},
         {{"-C", "Missing", "stats"}, "torvel: cannot work in Missing: No such file or directory\n"},
         {{"-C", "Notes.md", "stats"}, "torvel: cannot work in Notes.md: Not a directory\n"},

@@ -1,0 +1,115 @@
+// `torvel check` on translations that fail a check: where each finding is
+// reported, and when findings change the exit status.
+#include "TestFolder.h"
+#include "TorvelProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using torvel::test::ProcessResult;
+using torvel::test::TestFolder;
+
+namespace {
+
+const std::string english =
+    "Reference\r\n\r\n"
+    "MENU_OPEN &Open...\r\n"
+    "MSG_SAVED The file %s was saved.\r\n"
+    "MSG_COPY %1$s copied to %2$s\r\n"
+    "LABEL_NAME Name:\r\n"
+    "BTN_OK OK\r\n";
+
+// Line by line: 3 loses the access key; 4 the placeholder and the full stop;
+// 5 fails but line 7 writes the row again and passes; 6 is unmatched; 8 is
+// the second line for MSG_COPY, so its text is the one checked.
+const std::string french =
+    "French\r\n"
+    "\r\n"
+    "MENU_OPEN Ouvrir...\r\n"
+    "MSG_SAVED Le fichier a été enregistré\r\n"
+    "LABEL_NAME Nom\r\n"
+    "OLD_ENTRY Ancien\r\n"
+    "LABEL_NAME Nom :\r\n"
+    "MSG_COPY %2$s reçoit %1$s\r\n"
+    "msg_copy %1$s copié vers %2\r\n"
+    "BTN_OK OK\r\n";
+
+// Nothing unmatched or missing; one failed check on line 5.
+const std::string german =
+    "German\n\nMENU_OPEN &Öffnen...\nMSG_SAVED Die Datei %s wurde gespeichert.\n"
+    "MSG_COPY %1$s nach %2$s kopiert!\nLABEL_NAME Name:\nBTN_OK OK\n";
+
+// Nothing unmatched or missing, no failed check.
+const std::string spanish =
+    "Español\n\nMENU_OPEN &Abrir...\nMSG_SAVED El archivo %s se guardó.\n"
+    "MSG_COPY %1$s copiado a %2$s\nLABEL_NAME Nombre:\nBTN_OK Aceptar\n";
+
+class Check : public ::testing::Test {
+protected:
+    Check() {
+        folder.write("English.txt", english);
+        folder.write("French.txt", french);
+        folder.write("German.txt", german);
+        folder.write("Español.txt", spanish);
+    }
+
+    ProcessResult torvel(const std::vector<std::string>& arguments) const {
+        return torvel::test::runTorvel(arguments, folder.path());
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(Check, ReportsEachFailedCheckAtTheLineWhoseTextTheRowHolds) {
+    const ProcessResult result = torvel({"check", "French"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "French.txt:3: \"MENU_OPEN\": The English text has an access key (&); the translation has none.\n"
+              "French.txt:4: \"MSG_SAVED\": The English text has %s; the translation has none.\n"
+              "French.txt:4: \"MSG_SAVED\": The English text ends with \".\"; the translation does not.\n"
+              "French.txt:6: unmatched identifier \"OLD_ENTRY\"\n"
+              "French.txt:9: \"MSG_COPY\": The English text has %2$s; the translation has none.\n"
+              "French.txt:9: \"MSG_COPY\": The translation has %2, which the English text does not have.\n"
+              "French.txt: 5 entries, 1 unmatched, 0 missing, 1 unchanged, 5 failed checks\n");
+}
+
+TEST_F(Check, SumsUpEveryLanguageAfterItsOwnFindings) {
+    const ProcessResult result = torvel({"check", "German", "Español"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "German.txt:5: \"MSG_COPY\": The translation ends with \"!\"; the English text does not.\n"
+              "German.txt: 5 entries, 0 unmatched, 0 missing, 2 unchanged, 1 failed checks\n"
+              "Español.txt: 5 entries, 0 unmatched, 0 missing, 0 unchanged, 0 failed checks\n");
+}
+
+// Failed checks are warnings; --strict, anywhere on the line, makes them
+// count as unmatched and missing entries do.
+TEST_F(Check, FailedChecksChangeTheExitStatusOnlyWhenStrict) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {{"check", "German"}, 0},
+        {{"check", "--strict", "German"}, 1},
+        {{"check", "German", "--strict"}, 1},
+        {{"--strict", "check", "Español"}, 0},
+        {{"check", "Español", "German"}, 0},
+        {{"check", "--strict", "Español", "German"}, 1},
+        {{"check", "French"}, 1},  // unmatched, whatever the checks
+    };
+    for (const Case& c : cases) {
+        std::string command;
+        for (const auto& argument : c.arguments) command += argument + " ";
+        SCOPED_TRACE(command);
+        const ProcessResult result = torvel(c.arguments);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(torvel({"check", "--strict", "German"}).out, torvel({"check", "German"}).out)
+        << "--strict changes the status, not the report";
+}
+
+}  // namespace

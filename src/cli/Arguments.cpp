@@ -80,13 +80,16 @@ std::string helpText() {
            "Commands:\n"
            "  stats [--json]    entries, translated, missing, unchanged and unmatched\n"
            "                    counts per language, as a table or as JSON\n"
-           "  check [--strict]  a line per unmatched line of a language file\n"
+           "  check [--strict]  for each language, in line order, a line per\n"
+           "                    unmatched line of its file\n"
            "                      FILE:LINE: unmatched identifier \"ID\"\n"
-           "                    and per failed check of a translation\n"
+           "                    and per failed check of a translation, LINE being\n"
+           "                    the line whose text the window shows (the last one\n"
+           "                    for that ID)\n"
            "                      FILE:LINE: \"ID\": what differs\n"
-           "                    in line order, then a summary per language; exit\n"
-           "                    status 1 when a language has unmatched or missing\n"
-           "                    entries, or with --strict failed checks\n"
+           "                    then a summary; exit status 1 when a language has\n"
+           "                    unmatched or missing entries (with --strict, also\n"
+           "                    failed checks)\n"
            "  normalize         rewrite each language file as the window saves it,\n"
            "                    keeping the first backup as LANGUAGE.~txt; the dropped\n"
            "                    lines are listed on standard error\n"
@@ -105,8 +108,9 @@ std::string helpText() {
            "LANGUAGE is a name (French) or a file name (French.txt). Without one,\n"
            "every .txt file of the folder except English.txt is taken.\n"
            "\n"
-           "Exit status: 0 on success, 1 when check finds a problem, 2 for a usage\n"
-           "error or a folder or file that cannot be used.\n";
+           "Exit status: 0 on success, 1 when check finds an unmatched or missing\n"
+           "entry (or with --strict a failed check), 2 for a usage error or a folder\n"
+           "or file that cannot be used.\n";
 }
 
 }  // namespace torvel::cli

@@ -27,6 +27,7 @@ public:
     void showReport(QWidget*, const QString&, const QString&) override {}
     void showError(QWidget*, const QString&, const QString&) override {}
     ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return ui::SaveAnswer::Discard; }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 // A folder with English.txt and French.txt of `entries` rows, made once per

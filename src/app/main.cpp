@@ -3,14 +3,14 @@
 // named relative to the working folder, so the folder is entered first.
 #include "ui/Messages.h"
 #include "ui/Unit1.h"
+#include "ui/WorkingFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QIcon>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -33,16 +33,11 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     if (!folders.isEmpty()) {
-        std::filesystem::path folder(folders.front().toLocal8Bit().toStdString());
-        std::error_code error;
-        // A desktop hands over a dropped or "opened with" file as it is: work
-        // in the folder that holds it.
-        if (std::filesystem::is_regular_file(folder, error)) folder = folder.parent_path();
-        if (folder.empty()) folder = ".";
-        std::filesystem::current_path(folder, error);
-        if (error) {
+        const torvel::ui::FolderChange entered =
+            torvel::ui::enterWorkingFolder(QFile::encodeName(folders.front()).toStdString());
+        if (entered.error) {
             std::fprintf(stderr, "TorvelTranslator: cannot work in the folder \"%s\": %s\n",
-                         folder.c_str(), error.message().c_str());
+                         entered.folder.c_str(), entered.error.message().c_str());
             return 2;
         }
     }

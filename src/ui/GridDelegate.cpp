@@ -24,6 +24,12 @@ void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) 
     painter.restore();
 }
 
+void GridCanvas::markCorner(const QRect& rect, const QColor& color, int size) {
+    // Filled as whole pixels, so its edge is crisp on any background.
+    for (int row = 0; row < size; ++row)
+        painter.fillRect(QRect(rect.right() - (size - 1 - row), rect.top() + row, size - row, 1), color);
+}
+
 GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 namespace {

@@ -26,6 +26,9 @@ struct GridCanvas {
     void fillRect(const QRect& rect);
     // Draws `text` with its top left corner at (x, y), clipped to `clip`.
     void textRect(const QRect& clip, int x, int y, const QString& text);
+    // A right triangle of `color` in the top right corner of `rect`, its two
+    // short sides `size` pixels long.
+    void markCorner(const QRect& rect, const QColor& color, int size);
 };
 
 class GridDelegate : public QStyledItemDelegate {

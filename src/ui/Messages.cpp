@@ -2,6 +2,7 @@
 
 #include "ui/ReportBox.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace torvel::ui {
@@ -28,6 +29,10 @@ SaveAnswer MessageBoxes::askSaveChanges(QWidget* parent, const QString& title, c
     case QMessageBox::Discard: return SaveAnswer::Discard;
     default: return SaveAnswer::Cancel;
     }
+}
+
+QString MessageBoxes::chooseFolder(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
 }
 
 }  // namespace torvel::ui

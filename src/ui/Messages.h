@@ -1,6 +1,7 @@
-// The three things the window ever says to the user, behind one interface so
-// that tests can answer them: the report of dropped lines, an error, and the
-// question about unsaved edits. MessageBoxes shows them as modal boxes.
+// What the window ever says to or asks of the user, behind one interface so
+// that tests can answer it: the report of dropped lines, an error, the
+// question about unsaved edits, and the choice of another folder.
+// MessageBoxes shows them as modal boxes and the platform's folder chooser.
 #pragma once
 
 #include <QString>
@@ -20,6 +21,8 @@ public:
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
     // Save, Discard or Cancel.
     virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) = 0;
+    // A folder, chosen starting from `folder`; empty when the user cancels.
+    virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 
 class MessageBoxes : public Messages {
@@ -27,6 +30,7 @@ public:
     void showReport(QWidget* parent, const QString& title, const QString& text) override;
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) override;
+    QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
 };
 
 }  // namespace torvel::ui

@@ -1,7 +1,10 @@
 #include "ui/TranslationModel.h"
 
+#include "data/Checks.h"
 #include "data/TranslationTable.h"
 #include "ui/TextConversion.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
@@ -24,8 +27,21 @@ int TranslationModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TranslationModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::ToolTipRole && index.column() == TranslationColumn && checksShown_)
+        return checkFindings(tableRow(index.row()));
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return text(index.column(), tableRow(index.row()));
+}
+
+// One finding a line: "The English text has %s; the translation has none."
+QVariant TranslationModel::checkFindings(std::size_t row) const {
+    QStringList lines;
+    for (const data::CheckFinding& finding :
+         data::checkTranslation(table_.cell(data::EnglishColumn, row), table_.cell(TranslationColumn, row)))
+        lines << toQString(codec_, finding.message);
+    if (lines.isEmpty()) return {};
+    return lines.join(u'\n');
 }
 
 QVariant TranslationModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -46,11 +62,25 @@ bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, 
     if (!index.isValid() || index.column() != TranslationColumn || role != Qt::EditRole) return false;
     const QString edited = withoutLineBreaks(value.toString());
     const std::size_t row = tableRow(index.row());
-    if (edited == text(TranslationColumn, row)) return true;
-    table_.setCell(TranslationColumn, row, toBytes(codec_, edited));
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    emit cellEdited();
+    if (edited != text(TranslationColumn, row)) writeTranslation(index, toBytes(codec_, edited));
     return true;
+}
+
+// Bytes, not text: English bytes that the codec cannot show stay what they
+// are, so the copy is unchanged (yellow) as the user expects.
+void TranslationModel::copyEnglishText(int modelRow) {
+    const std::size_t row = tableRow(modelRow);
+    const std::string_view english = table_.cell(data::EnglishColumn, row);
+    if (english == table_.cell(TranslationColumn, row)) return;
+    writeTranslation(index(modelRow, TranslationColumn), english);
+}
+
+void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes) {
+    const std::size_t row = tableRow(index.row());
+    emit cellAboutToBeEdited(row);
+    table_.setCell(TranslationColumn, row, bytes);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+    emit cellEdited(row);
 }
 
 QString TranslationModel::text(int column, std::size_t row) const {

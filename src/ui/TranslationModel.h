@@ -1,13 +1,16 @@
 // The grid's view of the translation table: a thin adapter that owns nothing.
 // Table row 0 (the column headers) is the grid's header row, so model row i
 // shows table row i + 1. Cells are decoded from their bytes only when the
-// view asks for them, so a table of a million rows opens at once.
+// view asks for them, so a table of a million rows opens at once. Once the
+// owner turns the checks on, a translation that fails one has the findings
+// as its tooltip.
 #pragma once
 
 #include <QAbstractTableModel>
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 namespace torvel::data { class TranslationTable; }
 namespace torvel::platform { class TextCodec; }
@@ -32,8 +35,14 @@ public:
     // cannot show survive until the user really changes them.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+    // The translation becomes the English text, byte for byte, as an edit.
+    void copyEnglishText(int modelRow);
+
     // The cell (column, table row) as text.
     QString text(int column, std::size_t row) const;
+    // Whether translations carry their check findings as tooltips: only once
+    // a language is chosen.
+    void setChecksShown(bool shown) { checksShown_ = shown; }
     // Runs a change of the whole table (a reload or a merge) as one reset.
     void resetWith(const std::function<void()>& change);
 
@@ -41,12 +50,17 @@ public:
     static QString withoutLineBreaks(QString text);
 
 signals:
-    // The user changed a translation.
-    void cellEdited();
+    // The user is changing the translation of a table row, and has changed it.
+    void cellAboutToBeEdited(std::size_t row);
+    void cellEdited(std::size_t row);
 
 private:
+    void writeTranslation(const QModelIndex& index, std::string_view bytes);
+    QVariant checkFindings(std::size_t row) const;
+
     data::TranslationTable& table_;  // not owned
     const platform::TextCodec& codec_;
+    bool checksShown_ = false;
 };
 
 }  // namespace torvel::ui

@@ -1,13 +1,17 @@
 #include "ui/Unit1.h"
 
 #include "ui/ApplicationTitle.h"
+#include "ui/Figures.h"
+#include "ui/FindBar.h"
 #include "ui/GridDelegate.h"
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
+#include "ui/WorkingFolder.h"
 
+#include "data/Checks.h"
+#include "data/Navigation.h"
 #include "data/Operations.h"
-#include "data/Statistics.h"
 #include "platform/FileSearch.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
@@ -15,11 +19,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +49,8 @@ constexpr int translationColumnMargin = 10;
 constexpr int minimumRowHeight = 18;
 const QColor missingColor(255, 0, 0);
 const QColor unchangedColor(255, 255, 0);
+const QColor failedCheckColor(255, 140, 0);
+constexpr int checkMarkSize = 7;
 
 }  // namespace
 
@@ -52,23 +62,31 @@ TMainForm::TMainForm(Messages& messages, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Torvel Translator"));
     createActions();
+    createEditActions();
     createMenus();
     setupGrid();
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    setStatusBar(StatusBar1);
+    setupFindBar();
+    setupStatusBar();
     resize(631, 496);
     FormCreate();
 }
 
-// The grid and its model go before FTable, which they read to the last.
+// The find bar, the grid and its model go before FTable, which they read to
+// the last.
 TMainForm::~TMainForm() {
+    delete FindBar1;
     StringGrid1->viewport()->removeEventFilter(this);
     delete StringGrid1;
     delete FModel;
 }
 
 void TMainForm::createActions() {
+    OpenFolder1 = new QAction(QStringLiteral("&Open Folder..."), this);
+    OpenFolder1->setObjectName(QStringLiteral("OpenFolder1"));
+    OpenFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    OpenFolder1->setStatusTip(QStringLiteral("Work on the language files of another folder"));
+    connect(OpenFolder1, &QAction::triggered, this, &TMainForm::OpenFolder1Click);
+
     ActionList1 = new QActionGroup(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
@@ -88,7 +106,31 @@ void TMainForm::createActions() {
     Save1->setObjectName(QStringLiteral("Save1"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(Save1, &QAction::triggered, this, &TMainForm::Save1Click);
-    updateSaveAction();
+}
+
+void TMainForm::createEditActions() {
+    auto make = [this](const char* name, const QString& caption, const QKeySequence& shortcut,
+                       void (TMainForm::*handler)()) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    Find1 = make("Find1", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TMainForm::Find1Click);
+    FindNext1 = make("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &TMainForm::FindNext1Click);
+    FindPrevious1 = make("FindPrevious1", QStringLiteral("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                         &TMainForm::FindPrevious1Click);
+    NextToTranslate1 = make("NextToTranslate1", QStringLiteral("Next &to Translate"),
+                            QKeySequence(Qt::CTRL | Qt::Key_J), &TMainForm::NextToTranslate1Click);
+    NextToTranslate1->setStatusTip(QStringLiteral("Go to the next entry that is missing, unchanged or fails a check"));
+    PreviousToTranslate1 = make("PreviousToTranslate1", QStringLiteral("Pre&vious to Translate"),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &TMainForm::PreviousToTranslate1Click);
+    PreviousToTranslate1->setStatusTip(
+        QStringLiteral("Go to the previous entry that is missing, unchanged or fails a check"));
+    CopyFromEnglish1 = make("CopyFromEnglish1", QStringLiteral("&Copy from English"),
+                            QKeySequence(Qt::CTRL | Qt::Key_B), &TMainForm::CopyFromEnglish1Click);
+    CopyFromEnglish1->setStatusTip(QStringLiteral("Put the English text into the current translation"));
 }
 
 void TMainForm::createMenus() {
@@ -97,12 +139,20 @@ void TMainForm::createMenus() {
     setMenuBar(MainMenu1);
     Files1 = MainMenu1->addMenu(QStringLiteral("&Files"));
     Files1->setObjectName(QStringLiteral("Files1"));
+    Files1->addAction(OpenFolder1);
     Files1->addAction(Reload1);
     Files1->addAction(Save1);
     N1 = Files1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = FileExit1;
     Files1->addAction(Exit1);
+    Edit1 = MainMenu1->addMenu(QStringLiteral("&Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->addActions({Find1, FindNext1, FindPrevious1});
+    Edit1->addSeparator();
+    Edit1->addActions({NextToTranslate1, PreviousToTranslate1});
+    Edit1->addSeparator();
+    Edit1->addAction(CopyFromEnglish1);
     Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
 }
@@ -139,7 +189,9 @@ void TMainForm::setupGrid() {
     disconnect(columns, SIGNAL(sectionHandleDoubleClicked(int)), StringGrid1, SLOT(resizeColumnToContents(int)));
 
     FDelegate->setDrawCell([this](GridCanvas& canvas, const QModelIndex& index, const QRect& rect) {
-        StringGrid1DrawCell(canvas, index.column(), static_cast<int>(TranslationModel::tableRow(index.row())), rect);
+        const std::size_t row = TranslationModel::tableRow(index.row());
+        StringGrid1DrawCell(canvas, index.column(), static_cast<int>(row), rect);
+        drawCheckMark(canvas, index.column(), row, rect);
     });
     StringGrid1->setSelectCellRule([this](int column, int row, bool& canSelect) {
         StringGrid1SelectCell(column, static_cast<int>(TranslationModel::tableRow(row)), canSelect);
@@ -147,10 +199,40 @@ void TMainForm::setupGrid() {
     connect(StringGrid1, &TranslationGrid::gridDoubleClicked, this, &TMainForm::StringGrid1DblClick);
     connect(columns, &QHeaderView::sectionDoubleClicked, this, &TMainForm::StringGrid1DblClick);
     connect(columns, &QHeaderView::sectionHandleDoubleClicked, this, &TMainForm::StringGrid1DblClick);
-    connect(FModel, &TranslationModel::cellEdited, this, [this] { FChanged = true; });
+    connect(FModel, &TranslationModel::cellAboutToBeEdited, this, &TMainForm::cellAboutToBeEdited);
+    connect(FModel, &TranslationModel::cellEdited, this, &TMainForm::cellEdited);
 
     StringGrid1->viewport()->installEventFilter(this);
-    setCentralWidget(StringGrid1);
+}
+
+// The bar sits under the grid and takes no room while it is closed.
+void TMainForm::setupFindBar() {
+    FindBar1 = new FindBar(FTable, FCodec, [this] { return currentRow(); }, this);
+    FindBar1->setObjectName(QStringLiteral("FindBar1"));
+    connect(FindBar1, &FindBar::found, this, &TMainForm::goToRow);
+    connect(FindBar1, &FindBar::closed, StringGrid1, [this] { StringGrid1->setFocus(); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, FindBar1, &FindBar::showPosition);
+
+    auto* client = new QWidget(this);
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(StringGrid1, 1);
+    layout->addWidget(FindBar1);
+    setCentralWidget(client);
+}
+
+// The hints keep the status bar's left side; the progress has its right.
+void TMainForm::setupStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    Progress1 = new QLabel(StatusBar1);
+    Progress1->setObjectName(QStringLiteral("Progress1"));
+    // The figures give way when the window is narrowed, rather than set a
+    // least width of their own.
+    Progress1->setMinimumWidth(1);
+    StatusBar1->addPermanentWidget(Progress1);
 }
 
 void TMainForm::FormCreate() {
@@ -186,7 +268,6 @@ void TMainForm::LoadLanguage(const std::string& name) {
     data::MergeResult result;
     changeTable([&] { result = data::loadLanguage(FTable, FLanguage, name, workingFolder, FCollator); });
     FChanged = false;
-    updateSaveAction();
     showMergeResult(result);
 }
 
@@ -215,8 +296,7 @@ void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, cons
     if (ACol == IdentColumn) {
         Canvas.font.setBold(true);
     } else if (ACol == TranslationColumn && !FLanguage.empty()) {
-        switch (data::classify(FTable.cell(IdentColumn, row), FTable.cell(EnglishColumn, row),
-                               FTable.cell(TranslationColumn, row))) {
+        switch (cellState(row)) {
         case data::CellState::Missing: Canvas.brush = missingColor; break;
         case data::CellState::Unchanged: Canvas.brush = unchangedColor; break;
         default: return;
@@ -230,6 +310,58 @@ void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, cons
 
 void TMainForm::StringGrid1DblClick() {
     StringGrid1->edit(StringGrid1->currentIndex());
+}
+
+void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
+    if (column != TranslationColumn || FLanguage.empty()) return;
+    if (!data::passesChecks(FTable.cell(EnglishColumn, row), FTable.cell(TranslationColumn, row)))
+        canvas.markCorner(rect, failedCheckColor, checkMarkSize);
+}
+
+// The question about unsaved edits comes before the folder is chosen; then
+// the window starts over in the new folder as it did at start-up.
+void TMainForm::OpenFolder1Click() {
+    if (!maybeSave()) return;
+    const QString chosen = FMessages.chooseFolder(this, QStringLiteral("Open Folder"), QDir::currentPath());
+    if (chosen.isEmpty()) return;
+    const FolderChange entered = enterWorkingFolder(QFile::encodeName(chosen).toStdString());
+    if (entered.error) {
+        showError("Cannot work in the folder \"" + entered.folder.string() + "\": " + entered.error.message());
+        return;
+    }
+    FChanged = false;
+    changeTable([this] {
+        FTable = data::TranslationTable();
+        FLanguage.clear();
+        data::initHeaders(FTable);
+    });
+    BuildLanguageMenu();
+    Reload1Click();
+}
+
+void TMainForm::Find1Click() {
+    FindBar1->open();
+}
+
+void TMainForm::FindNext1Click() {
+    FindBar1->findNext();
+}
+
+void TMainForm::FindPrevious1Click() {
+    FindBar1->findPrevious();
+}
+
+void TMainForm::NextToTranslate1Click() {
+    goToTranslate(data::nextToTranslate(FTable, currentRow()));
+}
+
+void TMainForm::PreviousToTranslate1Click() {
+    goToTranslate(data::previousToTranslate(FTable, currentRow()));
+}
+
+void TMainForm::CopyFromEnglish1Click() {
+    const QModelIndex current = StringGrid1->currentIndex();
+    if (current.isValid()) FModel->copyEnglishText(current.row());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -287,10 +419,14 @@ bool TMainForm::saveLanguageFile() {
 }
 
 void TMainForm::changeTable(const std::function<void()>& change) {
-    const int currentRow = StringGrid1->currentIndex().row();
+    const int keptRow = StringGrid1->currentIndex().row();
     FModel->resetWith(change);
-    if (currentRow >= 0 && currentRow < FModel->rowCount())
-        StringGrid1->selectCellDirectly(FModel->index(currentRow, TranslationColumn));
+    if (keptRow >= 0 && keptRow < FModel->rowCount())
+        StringGrid1->selectCellDirectly(FModel->index(keptRow, TranslationColumn));
+    updateLanguageActions();
+    FStatistics = data::countStatistics(FTable);
+    showProgress();
+    FindBar1->tableChanged();
 }
 
 void TMainForm::showMergeResult(const data::MergeResult& result) {
@@ -307,13 +443,58 @@ void TMainForm::showError(std::string_view message) {
     FMessages.showError(this, applicationTitle(), text);
 }
 
-void TMainForm::updateSaveAction() {
-    // Without a language, saving would write a file named ".txt".
-    Save1->setEnabled(!FLanguage.empty());
+void TMainForm::updateLanguageActions() {
+    // Without a language, saving would write a file named ".txt", and no
+    // translation is marked as one to work on.
+    const bool chosen = !FLanguage.empty();
+    Save1->setEnabled(chosen);
+    NextToTranslate1->setEnabled(chosen);
+    PreviousToTranslate1->setEnabled(chosen);
+    FModel->setChecksShown(chosen);
 }
 
 QString TMainForm::toText(std::string_view bytes) const {
     return toQString(FCodec, bytes);
+}
+
+std::size_t TMainForm::currentRow() const {
+    const QModelIndex current = StringGrid1->currentIndex();
+    return current.isValid() ? TranslationModel::tableRow(current.row()) : 0;
+}
+
+void TMainForm::goToRow(std::size_t row) {
+    const QModelIndex cell = FModel->index(static_cast<int>(row) - 1, TranslationColumn);
+    StringGrid1->selectCellDirectly(cell);
+    StringGrid1->scrollTo(cell);
+}
+
+// When nothing is left, the current cell stays and the progress says so
+// until the next edit.
+void TMainForm::goToTranslate(std::optional<std::size_t> row) {
+    if (row) goToRow(*row);
+    else Progress1->setText(QStringLiteral("Nothing left to translate"));
+}
+
+// An edit moves one row from its old state to its new one: no count over
+// the whole table on every key.
+void TMainForm::cellAboutToBeEdited(std::size_t row) {
+    FStatistics.add(cellState(row), -1);
+}
+
+void TMainForm::cellEdited(std::size_t row) {
+    FChanged = true;
+    FStatistics.add(cellState(row), +1);
+    showProgress();
+    FindBar1->rowEdited(row);
+}
+
+data::CellState TMainForm::cellState(std::size_t row) const {
+    return data::classify(FTable.cell(IdentColumn, row), FTable.cell(EnglishColumn, row),
+                          FTable.cell(TranslationColumn, row));
+}
+
+void TMainForm::showProgress() {
+    Progress1->setText(FLanguage.empty() ? QString() : progressText(FStatistics));
 }
 
 }  // namespace torvel::ui

@@ -9,20 +9,32 @@
 // operation hands back (dropped lines, errors) goes to the user through
 // Messages. FLanguage is the current language; FChanged says whether the
 // user has edited a translation since it was last loaded or saved.
+//
+// Working through a language: FStatistics holds the progress figures of the
+// status bar; a table change counts them afresh, an edit moves one row from
+// its old state to its new one. The find bar keeps its own list of matching
+// rows and is told of every edit and table change. The checks of the data
+// layer mark failing translations and give their tooltips, and decide with
+// the red and yellow states where Ctrl+J goes next. Open Folder enters
+// another working folder and starts over there as at start-up.
 #pragma once
 
 #include "ui/Messages.h"
 
+#include "data/Statistics.h"
 #include "data/TranslationTable.h"
 
 #include <QMainWindow>
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
@@ -32,6 +44,7 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
 
+class FindBar;
 struct GridCanvas;
 class GridDelegate;
 class TranslationGrid;
@@ -52,8 +65,11 @@ protected:
 
 private:
     void createActions();
+    void createEditActions();
     void createMenus();
     void setupGrid();
+    void setupFindBar();
+    void setupStatusBar();
 
     void FormCreate();
     void FormResize();
@@ -66,6 +82,14 @@ private:
     void StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect);
     void StringGrid1DblClick();
 
+    void OpenFolder1Click();
+    void Find1Click();
+    void FindNext1Click();
+    void FindPrevious1Click();
+    void NextToTranslate1Click();
+    void PreviousToTranslate1Click();
+    void CopyFromEnglish1Click();
+
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
     bool saveLanguageFile();
@@ -73,8 +97,20 @@ private:
     void changeTable(const std::function<void()>& change);
     void showMergeResult(const data::MergeResult& result);
     void showError(std::string_view message);
-    void updateSaveAction();
+    // Save, Ctrl+J and the marks need a language.
+    void updateLanguageActions();
     QString toText(std::string_view bytes) const;
+
+    // The current table row, 0 for none.
+    std::size_t currentRow() const;
+    // Makes the row's translation cell current and scrolls it into view.
+    void goToRow(std::size_t row);
+    void goToTranslate(std::optional<std::size_t> row);
+    void drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect);
+    void cellAboutToBeEdited(std::size_t row);
+    void cellEdited(std::size_t row);
+    data::CellState cellState(std::size_t row) const;
+    void showProgress();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Files1 = nullptr;
@@ -88,6 +124,18 @@ private:
     QAction* Save1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     std::string FLanguage;
+
+    QAction* OpenFolder1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Find1 = nullptr;
+    QAction* FindNext1 = nullptr;
+    QAction* FindPrevious1 = nullptr;
+    QAction* NextToTranslate1 = nullptr;
+    QAction* PreviousToTranslate1 = nullptr;
+    QAction* CopyFromEnglish1 = nullptr;
+    FindBar* FindBar1 = nullptr;
+    QLabel* Progress1 = nullptr;  // the status bar's right side
+    data::Statistics FStatistics;
 
     data::TranslationTable FTable;
     TranslationModel* FModel = nullptr;

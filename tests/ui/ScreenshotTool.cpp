@@ -25,6 +25,7 @@ public:
     torvel::ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override {
         return torvel::ui::SaveAnswer::Cancel;
     }
+    QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 }  // namespace

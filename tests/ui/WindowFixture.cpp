@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,6 +28,14 @@ ui::SaveAnswer FakeMessages::askSaveChanges(QWidget*, const QString& title, cons
     const ui::SaveAnswer answer = answers.front();
     answers.pop_front();
     return answer;
+}
+
+QString FakeMessages::chooseFolder(QWidget*, const QString& title, const QString& folder) {
+    shown.push_back({Kind::FolderChoice, title, folder});
+    if (folders.empty()) return {};
+    const QString chosen = folders.front();
+    folders.pop_front();
+    return chosen;
 }
 
 CurrentFolder::CurrentFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
@@ -157,6 +166,22 @@ std::vector<FakeMessages::Message> WindowTest::messagesOf(FakeMessages::Kind kin
     for (const auto& message : messages.shown)
         if (message.kind == kind) found.push_back(message);
     return found;
+}
+
+QString WindowTest::progress() const {
+    return form->findChild<QLabel*>(QStringLiteral("Progress1"))->text();
+}
+
+QWidget* WindowTest::findBar() const {
+    return form->findChild<QWidget*>(QStringLiteral("FindBar1"));
+}
+
+QString WindowTest::findCount() const {
+    return findBar()->findChild<QLabel*>(QStringLiteral("findCount"))->text();
+}
+
+bool WindowTest::isVisible(int row, int column) const {
+    return grid()->viewport()->rect().contains(grid()->visualRect(index(row, column)));
 }
 
 }  // namespace torvel::test

@@ -19,17 +19,26 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+// Readable failures: texts and cells as themselves.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QModelIndex& index, std::ostream* out) {
+    *out << "cell(" << index.row() << ", " << index.column() << ')';
+}
 
 namespace torvel::test {
 
 // Records every message and answers the questions from a queue.
 class FakeMessages : public ui::Messages {
 public:
-    enum class Kind { Report, Error, Question };
+    enum class Kind { Report, Error, Question, FolderChoice };
     struct Message {
         Kind kind;
         QString title;
@@ -39,9 +48,12 @@ public:
     void showReport(QWidget*, const QString& title, const QString& text) override;
     void showError(QWidget*, const QString& title, const QString& text) override;
     ui::SaveAnswer askSaveChanges(QWidget*, const QString& title, const QString& question) override;
+    // Recorded with the folder it starts from as its text.
+    QString chooseFolder(QWidget*, const QString& title, const QString& folder) override;
 
     std::vector<Message> shown;
     std::deque<ui::SaveAnswer> answers;  // Cancel when empty
+    std::deque<QString> folders;         // cancelled when empty
 };
 
 // Makes a folder the process's working folder for its lifetime.
@@ -89,6 +101,16 @@ protected:
     QColor background(int row, int column) const;
 
     std::vector<FakeMessages::Message> messagesOf(FakeMessages::Kind kind) const;
+
+    // The figures on the status bar's right side.
+    QString progress() const;
+    QWidget* findBar() const;
+    // What the find bar says: "3 of 41", "No match".
+    QString findCount() const;
+    // The model row of the current cell, -1 for none.
+    int currentRow() const { return current().row(); }
+    // Whether the cell lies wholly inside the grid's visible area.
+    bool isVisible(int row, int column) const;
 
     TestFolder folder;
     CurrentFolder enter{folder.path()};

@@ -1,0 +1,18 @@
+// How the window words its figures: counts with a comma between thousands
+// ("1,234", whatever the locale), and the progress of a language.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace torvel::data { struct Statistics; }
+
+namespace torvel::ui {
+
+QString figure(std::size_t count);
+
+// "1,120 of 1,234 translated · 80 missing · 34 unchanged"
+QString progressText(const data::Statistics& statistics);
+
+}  // namespace torvel::ui

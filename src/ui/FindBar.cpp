@@ -1,0 +1,147 @@
+#include "ui/FindBar.h"
+
+#include "ui/Figures.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+namespace torvel::ui {
+
+namespace {
+
+QToolButton* button(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+    auto* made = new QToolButton(parent);
+    made->setIcon(parent->style()->standardIcon(icon));
+    made->setToolTip(tip);
+    made->setAutoRaise(true);
+    made->setFocusPolicy(Qt::NoFocus);
+    return made;
+}
+
+}  // namespace
+
+FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
+                 QWidget* parent)
+    : QWidget(parent), table_(table), codec_(codec), currentRow_(std::move(currentRow)) {
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("findText"));
+    text_->setClearButtonEnabled(true);
+    text_->installEventFilter(this);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("findCount"));
+    QToolButton* previous = button(this, QStyle::SP_ArrowUp, QStringLiteral("Previous match (Shift+F3)"));
+    QToolButton* next = button(this, QStyle::SP_ArrowDown, QStringLiteral("Next match (F3)"));
+    QToolButton* closer = button(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close (Esc)"));
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
+    label->setBuddy(text_);
+    layout->addWidget(label);
+    layout->addWidget(text_, 1);
+    layout->addWidget(previous);
+    layout->addWidget(next);
+    layout->addWidget(count_, 1);
+    layout->addWidget(closer);
+
+    connect(text_, &QLineEdit::textChanged, this, &FindBar::textEdited);
+    connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(next, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(closer, &QToolButton::clicked, this, &FindBar::closeBar);
+    hide();
+}
+
+void FindBar::open() {
+    show();
+    text_->setFocus(Qt::ShortcutFocusReason);
+    text_->selectAll();
+    search();
+    showPosition();
+}
+
+void FindBar::findNext() {
+    if (isHidden()) open();
+    goTo(matches_.next(currentRow_()));
+}
+
+void FindBar::findPrevious() {
+    if (isHidden()) open();
+    goTo(matches_.previous(currentRow_()));
+}
+
+void FindBar::tableChanged() {
+    if (isHidden()) return;
+    search();
+    showPosition();
+}
+
+void FindBar::rowEdited(std::size_t row) {
+    if (isHidden()) return;
+    matches_.update(table_, row);
+    showPosition();
+}
+
+void FindBar::showPosition() {
+    if (isHidden() || text_->text().isEmpty()) {
+        count_->clear();
+    } else if (matches_.count() == 0) {
+        count_->setText(QStringLiteral("No match"));
+    } else if (const auto ordinal = matches_.ordinal(currentRow_())) {
+        count_->setText(QStringLiteral("%1 of %2").arg(figure(*ordinal), figure(matches_.count())));
+    } else {
+        count_->setText(matches_.count() == 1 ? QStringLiteral("1 match")
+                                              : QStringLiteral("%1 matches").arg(figure(matches_.count())));
+    }
+}
+
+// Enter and Shift+Enter step through the matches; the line edit would only
+// report Enter, without telling the two apart.
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (key->modifiers() & Qt::ShiftModifier) findPrevious();
+            else findNext();
+            return true;
+        case Qt::Key_Escape: closeBar(); return true;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// As the user types: the current row while it still matches, else the next
+// match after it.
+void FindBar::textEdited() {
+    if (isHidden()) return;
+    search();
+    goTo(matches_.nextFrom(currentRow_()));
+}
+
+void FindBar::search() {
+    const QString text = text_->text();
+    matches_ = data::findRows(table_, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                                          static_cast<std::size_t>(text.size())),
+                              codec_);
+}
+
+// The matches of a closed bar would only cost memory and time on every edit.
+void FindBar::closeBar() {
+    hide();
+    matches_ = {};
+    count_->clear();
+    emit closed();
+}
+
+void FindBar::goTo(std::optional<std::size_t> row) {
+    if (row) emit found(*row);
+    showPosition();
+}
+
+}  // namespace torvel::ui

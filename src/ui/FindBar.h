@@ -1,0 +1,71 @@
+// The find bar under the grid: as the user types, it finds the rows whose
+// identifier, English text or translation contains the text (letter case
+// ignored) and hands the owner the row to go to; Enter and Shift+Enter go to
+// the next and previous match, Esc closes it. It says where the current row
+// stands among the matches ("3 of 41", "No match"). The matches are kept only
+// while the bar is open, and follow every edit.
+#pragma once
+
+#include "data/Search.h"
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace torvel::data { class TranslationTable; }
+namespace torvel::platform { class TextCodec; }
+
+namespace torvel::ui {
+
+class FindBar : public QWidget {
+    Q_OBJECT
+public:
+    // The current table row (0 for none), as the owner's grid has it.
+    using CurrentRow = std::function<std::size_t()>;
+
+    FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
+            QWidget* parent = nullptr);
+
+    // Shows the bar with its text selected for typing over, and counts that
+    // text's matches again.
+    void open();
+    // Go to the next or previous match, wrapping at the ends; a closed bar
+    // opens first, and finds the text it had.
+    void findNext();
+    void findPrevious();
+
+    // The table was reloaded or replaced: the rows are looked at again.
+    void tableChanged();
+    // One row's cells changed.
+    void rowEdited(std::size_t row);
+    // The current row moved: the count says where it stands.
+    void showPosition();
+
+signals:
+    // The row (of the table) to make current and visible.
+    void found(std::size_t row);
+    // Esc: the bar has closed.
+    void closed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void textEdited();
+    void search();
+    void closeBar();
+    void goTo(std::optional<std::size_t> row);
+
+    const data::TranslationTable& table_;  // not owned
+    const platform::TextCodec& codec_;
+    CurrentRow currentRow_;
+    data::FindMatches matches_;
+    QLineEdit* text_ = nullptr;
+    QLabel* count_ = nullptr;
+};
+
+}  // namespace torvel::ui

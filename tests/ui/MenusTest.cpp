@@ -1,0 +1,43 @@
+#include "WindowFixture.h"
+
+#include <QMenuBar>
+
+using namespace torvel::test;
+
+namespace {
+
+QStringList captionsOf(QMenu* menu) {
+    QStringList captions;
+    for (QAction* item : menu->actions()) captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    return captions;
+}
+
+TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
+    start();
+    QStringList titles;
+    for (QAction* item : form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) titles << item->text();
+    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&Languages"}));
+    EXPECT_EQ(captionsOf(menu("Files1")), QStringList({"&Open Folder...", "&Reload", "&Save", "-", "E&xit"}));
+    EXPECT_EQ(captionsOf(menu("Edit1")),
+              QStringList({"&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",
+                           "Pre&vious to Translate", "-", "&Copy from English"}));
+}
+
+TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
+    start();
+    const struct {
+        const char* action;
+        const char* shortcut;
+    } items[] = {
+        {"OpenFolder1", "Ctrl+O"},       {"Reload1", "Ctrl+R"},           {"Save1", "Ctrl+S"},
+        {"Find1", "Ctrl+F"},             {"FindNext1", "F3"},             {"FindPrevious1", "Shift+F3"},
+        {"NextToTranslate1", "Ctrl+J"},  {"PreviousToTranslate1", "Ctrl+Shift+J"},
+        {"CopyFromEnglish1", "Ctrl+B"},
+    };
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.action);
+        EXPECT_EQ(action(item.action)->shortcut().toString(), item.shortcut);
+    }
+}
+
+}  // namespace

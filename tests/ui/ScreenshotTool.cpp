@@ -1,7 +1,8 @@
-// ui_screenshot FOLDER LANGUAGE OUTPUT.png: the README's picture of the
-// window. Starts the window in FOLDER, chooses LANGUAGE from the Languages
-// menu as a user would, selects a row and saves an image of the window.
-// The report of dropped lines is left unshown.
+// ui_screenshot FOLDER LANGUAGE OUTPUT.png [FIND]: the README's picture of
+// the window. Starts the window in FOLDER, chooses LANGUAGE from the
+// Languages menu as a user would, selects a row, types FIND into the find bar
+// when given, and saves an image of the window. The report of dropped lines
+// is left unshown.
 #include "ui/Messages.h"
 #include "ui/TranslationGrid.h"
 #include "ui/Unit1.h"
@@ -32,8 +33,8 @@ public:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: ui_screenshot FOLDER LANGUAGE OUTPUT.png\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: ui_screenshot FOLDER LANGUAGE OUTPUT.png [FIND]\n");
         return 2;
     }
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
@@ -61,6 +62,10 @@ int main(int argc, char* argv[]) {
     grid->setFocus();
     const QModelIndex row = grid->model()->index(4, 0);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
+    if (argc == 5) {
+        QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLocal8Bit(argv[4]));
+    }
     QTest::qWait(100);
 
     if (!form.grab().save(output)) {

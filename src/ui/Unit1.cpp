@@ -274,7 +274,12 @@ void TMainForm::LoadLanguage(const std::string& name) {
 void TMainForm::BuildLanguageMenu() {
     qDeleteAll(Languages1->actions());
     for (const std::string& file : platform::findFiles(workingFolder, data::languageExtension)) {
-        auto* item = new QAction(toText(std::string_view(file).substr(0, file.rfind('.'))), this);
+        const std::string name = file.substr(0, file.rfind('.'));
+        auto* item = new QAction(toText(name), this);
+        // The caption shows the name through the locale's character set,
+        // which cannot show every byte; the item keeps the exact bytes, so
+        // choosing it opens (and saves) that very file.
+        item->setData(QByteArray::fromStdString(name));
         connect(item, &QAction::triggered, this, [this, item] { LanguageItemClick(item); });
         Languages1->addAction(item);
     }
@@ -282,7 +287,7 @@ void TMainForm::BuildLanguageMenu() {
 
 void TMainForm::LanguageItemClick(QAction* Sender) {
     if (!maybeSave()) return;
-    LoadLanguage(toBytes(FCodec, Sender->text()));
+    LoadLanguage(Sender->data().toByteArray().toStdString());
 }
 
 void TMainForm::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {

@@ -1,11 +1,30 @@
 #include "ui/TranslationGrid.h"
 
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 #include <QMouseEvent>
 
 namespace torvel::ui {
 
-TranslationGrid::TranslationGrid(QWidget* parent) : QTableView(parent) {}
+TranslationGrid::TranslationGrid(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new GridHeader(this));
+}
+
+void GridHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {
+    if (window()->isActiveWindow()) option->state |= QStyle::State_Active;
+    option->section = logicalIndex;
+    option->orientation = orientation();
+    option->text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    option->textAlignment = defaultAlignment();
+    option->iconAlignment = Qt::AlignVCenter;
+    const int visual = visualIndex(logicalIndex);
+    const int last = count() - 1;
+    if (last == 0) option->position = QStyleOptionHeader::OnlyOneSection;
+    else if (visual == 0) option->position = QStyleOptionHeader::Beginning;
+    else if (visual == last) option->position = QStyleOptionHeader::End;
+    else option->position = QStyleOptionHeader::Middle;
+    option->selectedPosition = QStyleOptionHeader::NotAdjacent;
+}
 
 void TranslationGrid::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);

@@ -4,6 +4,7 @@
 // what the rule itself does, and the rest of that click or key is dropped.
 #pragma once
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -52,6 +53,20 @@ private:
     bool inInput_ = false;
     bool refusedInInput_ = false;
     bool bypassRule_ = false;
+};
+
+// The header row. Qt's header asks, for every section it paints, whether the
+// columns beside it are wholly selected, and for a column of cells that
+// cannot be selected that question reads every row: at a million rows, every
+// move of the current cell cost milliseconds. This header shows no selection,
+// so it never asks.
+class GridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit GridHeader(QWidget* parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 };
 
 // Keeps the selection inside the selectable cells and puts every move of the

@@ -74,22 +74,43 @@ void ReportBox::fitToScreen(const QString& shown) {
     const int maxHeight = area.height() - frameAllowance - outer.top() - outer.bottom() -
                           layout()->spacing() - buttons_->sizeHint().height();
 
+    // A line needs a little more room than its advance (the cursor, rounding):
+    // without it a line that just fits wraps, and the box has to scroll.
+    const int slack = metrics.averageCharWidth();
     int widest = 0;
     qsizetype counted = 0;
     qsizetype rows = 0;
     for (QStringView line : qTokenize(shown, u'\n')) {
-        const int width = metrics.horizontalAdvance(line.toString());
+        const int width = metrics.horizontalAdvance(line.toString()) + slack;
         widest = std::max(widest, width);
         rows += std::max(1, (width + maxTextWidth - 1) / maxTextWidth);
         if (++counted >= measuredLines) break;
     }
-    const int textWidth = std::clamp(widest + 1, 200, maxTextWidth);
+    const int textWidth = std::clamp(widest, 200, maxTextWidth);
     const qsizetype allRows = rows + (view_->blockCount() - counted);
     const qsizetype wanted = allRows * metrics.lineSpacing() + margins;
+    maxTextHeight_ = maxHeight;
+    // A scroll bar that comes and goes would narrow the text, wrap a line that
+    // fits and so call for itself: it is either always there or never.
     const bool scrolls = wanted > maxHeight;
-    const int height = scrolls ? maxHeight : static_cast<int>(wanted);
+    view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     const int scrollBar = scrolls ? view_->verticalScrollBar()->sizeHint().width() : 0;
-    view_->setFixedSize(textWidth + margins + scrollBar, height);
+    view_->setFixedSize(textWidth + margins + scrollBar, scrolls ? maxHeight : static_cast<int>(wanted));
+    adjustSize();
+}
+
+// Once the text is laid out at its width, the box takes the height its lines
+// really need, which the estimate above can miss by a wrapped line or two.
+void ReportBox::fitHeightToText() {
+    if (view_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) return;
+    const int margins = 2 * static_cast<int>(view_->document()->documentMargin()) + 2;
+    const qsizetype needed = view_->document()->lineCount() * QFontMetrics(view_->font()).lineSpacing() + margins;
+    if (needed > maxTextHeight_) {
+        view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        view_->setFixedSize(view_->width() + view_->verticalScrollBar()->sizeHint().width(), maxTextHeight_);
+    } else {
+        view_->setFixedHeight(static_cast<int>(needed));
+    }
     adjustSize();
 }
 
@@ -97,6 +118,7 @@ void ReportBox::fitToScreen(const QString& shown) {
 // the window that opened it.
 void ReportBox::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    fitHeightToText();
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());

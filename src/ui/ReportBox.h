@@ -25,10 +25,12 @@ protected:
 
 private:
     void fitToScreen(const QString& shown);
+    void fitHeightToText();
 
     QString plainText_;
     QPlainTextEdit* view_ = nullptr;
     QDialogButtonBox* buttons_ = nullptr;
+    int maxTextHeight_ = 0;
 };
 
 }  // namespace torvel::ui

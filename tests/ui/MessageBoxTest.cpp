@@ -4,11 +4,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -63,6 +67,22 @@ TEST(ReportBox, AShortReportNeedsNoScrolling) {
     ReportBox box(QStringLiteral("T"), reportOf(3));
     showActive(box);
     EXPECT_EQ(box.findChild<QPlainTextEdit*>(QStringLiteral("report"))->verticalScrollBar()->maximum(), 0);
+}
+
+// A line that only just fits must neither wrap nor bring a scroll bar: a
+// scroll bar would narrow the text, wrap the line and so call for itself.
+TEST(ReportBox, ALineThatJustFitsNeitherWrapsNorScrolls) {
+    const QFontMetrics metrics(QPlainTextEdit().font());
+    const int room = QGuiApplication::primaryScreen()->availableGeometry().width() / 2 - 10 -
+                     metrics.averageCharWidth();
+    QString line;
+    while (metrics.horizontalAdvance(line + QStringLiteral("ab ")) <= room) line += QStringLiteral("ab ");
+    ReportBox box(QStringLiteral("T"), header + line.trimmed() + QStringLiteral("\r\nB deux\r\n"));
+    showActive(box);
+    auto* view = box.findChild<QPlainTextEdit*>(QStringLiteral("report"));
+    EXPECT_EQ(view->document()->findBlockByNumber(1).layout()->lineCount(), 1);
+    EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
 }
 
 TEST(ReportBox, EnterAndEscapeCloseIt) {

@@ -3,6 +3,7 @@
 // every entry, a few in another letter case and a few unmatched lines.
 #include "data/FileFormat.h"
 #include "data/Operations.h"
+#include "data/Workspace.h"
 #include "data/TranslationTable.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
@@ -82,12 +83,12 @@ void saveLanguage(benchmark::State& state) {
 void loadMergeSave(benchmark::State& state) {
     fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        data::TranslationTable table;
-        std::string language;
-        data::initHeaders(table);
-        data::reloadReference(table, folder);
-        data::loadLanguage(table, language, "French", folder, collator());
-        data::saveLanguage(table, folder, "Saved");
+        // As the window and torvel do it: through the session, whose figures
+        // are counted after each load.
+        data::Workspace session(folder, collator());
+        session.reload();
+        session.chooseLanguage("French");
+        data::saveLanguage(session.table(), folder, "Saved");
     }
 }
 

@@ -65,7 +65,7 @@ void enterFolderFor(std::size_t entries) {
 
 struct Window {
     SilentMessages messages;
-    ui::TMainForm form{messages};
+    ui::TMainForm form{messages, fs::current_path()};
     ui::TranslationGrid* grid() { return form.findChild<ui::TranslationGrid*>(QStringLiteral("StringGrid1")); }
     ui::TranslationModel* model() { return form.findChild<ui::TranslationModel*>(); }
     // Shows the window and paints it, as the first expose does.

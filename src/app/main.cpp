@@ -1,6 +1,5 @@
 // TorvelTranslator [FOLDER]: the editor's window, working in FOLDER (the
-// current folder without one). Every file the window reads or writes is
-// named relative to the working folder, so the folder is entered first.
+// current folder without one, the folder that holds it when it is a file).
 #include "ui/Messages.h"
 #include "ui/Unit1.h"
 #include "ui/WorkingFolder.h"
@@ -11,6 +10,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <filesystem>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -32,14 +32,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "TorvelTranslator: one folder at most\nUsage: TorvelTranslator [FOLDER]\n");
         return 2;
     }
-    if (!folders.isEmpty()) {
-        const torvel::ui::FolderChange entered =
-            torvel::ui::enterWorkingFolder(QFile::encodeName(folders.front()).toStdString());
-        if (entered.error) {
-            std::fprintf(stderr, "TorvelTranslator: cannot work in the folder \"%s\": %s\n",
-                         entered.folder.c_str(), entered.error.message().c_str());
-            return 2;
-        }
+    const torvel::ui::FolderChange entered = torvel::ui::findWorkingFolder(
+        folders.isEmpty() ? std::filesystem::path(".")
+                          : std::filesystem::path(QFile::encodeName(folders.front()).toStdString()));
+    if (entered.error) {
+        std::fprintf(stderr, "TorvelTranslator: cannot work in the folder \"%s\": %s\n",
+                     entered.folder.c_str(), entered.error.message().c_str());
+        return 2;
     }
 
     QIcon icon;
@@ -47,7 +46,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);  // the window's and every message box's
 
     torvel::ui::MessageBoxes messages;
-    torvel::ui::TMainForm MainForm(messages);
+    torvel::ui::TMainForm MainForm(messages, entered.folder);
     MainForm.show();
     return application.exec();
 }

@@ -64,11 +64,10 @@ void addUnmatched(std::vector<Diagnostic>& diagnostics, std::string_view fileTex
 }
 
 void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
-                     const Workspace& workspace, const std::vector<FailedRow>& failed) {
+                     const data::Workspace& session, const std::vector<FailedRow>& failed) {
     if (failed.empty()) return;
-    const data::TranslationTable& table = workspace.table();
-    const std::vector<std::size_t> lines =
-        data::translationLineNumbers(fileText, table, workspace.collator());
+    const data::TranslationTable& table = session.table();
+    const std::vector<std::size_t> lines = data::translationLineNumbers(fileText, table, session.collator());
     // The identifier of the row, as English.txt spells it: the entry the
     // window shows and normalize writes, whatever letter case the line has.
     for (const FailedRow& row : failed)
@@ -79,16 +78,16 @@ void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view file
 
 // Every finding on one language file, in line order; one whose line cannot
 // be told comes last.
-std::vector<Diagnostic> diagnosticsFor(const Workspace& workspace, const std::string& file,
+std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std::string& file,
                                        const std::vector<std::string>& unmatched,
                                        const std::vector<FailedRow>& failed) {
     if (unmatched.empty() && failed.empty()) return {};
     // The merge does not say where the lines were; read the file again to
     // find them.
-    const platform::FileContents contents = platform::readWholeFile(workspace.folder() / file);
+    const platform::FileContents contents = platform::readWholeFile(session.folder() / file);
     std::vector<Diagnostic> diagnostics;
     addUnmatched(diagnostics, contents.bytes, unmatched);
-    addFailedChecks(diagnostics, contents.bytes, workspace, failed);
+    addFailedChecks(diagnostics, contents.bytes, session, failed);
     auto position = [](const Diagnostic& d) { return d.line == 0 ? static_cast<std::size_t>(-1) : d.line; };
     std::stable_sort(diagnostics.begin(), diagnostics.end(),
                      [&](const Diagnostic& a, const Diagnostic& b) { return position(a) < position(b); });
@@ -101,14 +100,10 @@ void printDiagnostic(std::ostream& out, const std::string& file, const Diagnosti
     out << ' ' << diagnostic.message << '\n';
 }
 
-// The report of the window's message box, with the line ends of a terminal.
-std::string unmatchedReportText(const std::vector<std::string>& unmatched) {
-    const std::string report = data::unmatchedReport(unmatched);
-    std::string text;
-    text.reserve(report.size());
-    for (std::size_t i = 0; i < report.size(); ++i)
-        if (!(report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n')) text += report[i];
-    return text;
+// The words of the window's report of dropped lines, a line each.
+void printUnmatched(std::ostream& err, const std::string& file, const std::vector<std::string>& unmatched) {
+    err << file << ": Some values were not found in original english file and were deleted:\n";
+    for (const std::string& line : unmatched) err << line << '\n';
 }
 
 }  // namespace
@@ -116,16 +111,15 @@ std::string unmatchedReportText(const std::vector<std::string>& unmatched) {
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err) {
     int status = exitSuccess;
     std::vector<LanguageStatistics> rows;
+    data::Workspace& session = workspace.session();
     for (const std::string& language : workspace.languages()) {
-        const data::MergeResult merge = workspace.choose(language);
+        const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
-            reportFailure(err, *merge.error);
+            reportFailure(err, data::describe(*merge.error));
             status = exitFailure;
             continue;
         }
-        data::Statistics figures = data::countStatistics(workspace.table());
-        figures.unmatched = merge.unmatched.size();
-        rows.push_back({language, figures});
+        rows.push_back({language, session.statistics()});
     }
     if (json)
         printStatsJson(out, rows);
@@ -136,19 +130,20 @@ int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& e
 
 int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err) {
     int status = exitSuccess;
+    data::Workspace& session = workspace.session();
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
-        const data::MergeResult merge = workspace.choose(language);
+        const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
-            reportFailure(err, *merge.error);
+            reportFailure(err, data::describe(*merge.error));
             status = exitFailure;
             continue;
         }
-        const std::vector<FailedRow> failed = failedRows(workspace.table());
-        for (const Diagnostic& diagnostic : diagnosticsFor(workspace, file, merge.unmatched, failed))
+        const std::vector<FailedRow> failed = failedRows(session.table());
+        for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge.unmatched, failed))
             printDiagnostic(out, file, diagnostic);
 
-        const data::Statistics figures = data::countStatistics(workspace.table());
+        const data::Statistics& figures = session.statistics();
         const std::size_t failedChecks = findingCount(failed);
         out << file << ": " << figures.entries << " entries, " << merge.unmatched.size()
             << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
@@ -164,20 +159,19 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
 
 int runNormalize(Workspace& workspace, std::ostream& err) {
     int status = exitSuccess;
+    data::Workspace& session = workspace.session();
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
-        const data::MergeResult merge = workspace.choose(language);
+        const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
             // Saving now would write a file without the texts it holds.
-            reportFailure(err, *merge.error + " " + file + " was left as it is.");
+            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
             status = exitFailure;
             continue;
         }
-        if (!merge.unmatched.empty()) err << file << ": " << unmatchedReportText(merge.unmatched);
-        try {
-            data::saveLanguage(workspace.table(), workspace.folder(), language);
-        } catch (const data::SaveError& error) {
-            reportFailure(err, error.what());
+        if (!merge.unmatched.empty()) printUnmatched(err, file, merge.unmatched);
+        if (const auto error = session.save()) {
+            reportFailure(err, data::describe(*error));
             status = exitFailure;
         }
     }

@@ -1,7 +1,6 @@
 #include "cli/Workspace.h"
 
 #include "cli/Arguments.h"
-#include "platform/FileSearch.h"
 
 #include <system_error>
 
@@ -30,39 +29,33 @@ void requireFolder(const fs::path& folder) {
 std::string languageName(std::string_view argument) {
     if (argument.find('/') != std::string_view::npos)
         throw Failure("'" + std::string(argument) + "' is a path; name a language file of the folder");
-    if (argument.ends_with(data::languageExtension))
-        argument.remove_suffix(data::languageExtension.size());
-    return std::string(argument);
+    return argument.ends_with(data::languageExtension) ? data::languageOf(argument) : std::string(argument);
 }
 
 }  // namespace
 
-Workspace::Workspace(fs::path folder, const std::vector<std::string>& named,
+Workspace::Workspace(const fs::path& folder, const std::vector<std::string>& named,
                      const platform::IdentifierCollator& collator)
-    : folder_(folder.empty() ? fs::path(".") : std::move(folder)), collator_(collator) {
-    requireFolder(folder_);
+    : session_(folder, collator) {
+    const fs::path& shown = folder.empty() ? fs::path(".") : folder;
+    requireFolder(shown);
     const std::string reference(data::referenceFileName);
-    if (!fileExists(folder_ / reference)) throw Failure(reference + " not found in " + folder_.string());
-    findLanguages(named);
-    data::initHeaders(table_);
-    if (auto error = data::reloadReference(table_, folder_)) throw Failure(*error);
+    if (!fileExists(session_.folder() / reference)) throw Failure(reference + " not found in " + shown.string());
+    findLanguages(named, shown);
+    if (auto error = session_.reloadReference()) throw Failure(data::describe(*error));
 }
 
-void Workspace::findLanguages(const std::vector<std::string>& named) {
+void Workspace::findLanguages(const std::vector<std::string>& named, const fs::path& shown) {
     if (named.empty()) {
-        for (const std::string& file : platform::findFiles(folder_, data::languageExtension))
-            if (file != data::referenceFileName) languages_.push_back(languageName(file));
+        languages_ = session_.languages(data::Workspace::Reference::Omitted);
         return;
     }
     for (const std::string& argument : named) {
         languages_.push_back(languageName(argument));
         const std::string file = data::languageFileName(languages_.back());
-        if (!fileExists(folder_ / file)) throw Failure(file + " not found in " + folder_.string());
+        if (!fileExists(session_.folder() / file))
+            throw Failure(file + " not found in " + shown.string());
     }
-}
-
-data::MergeResult Workspace::choose(std::string_view language) {
-    return data::loadLanguage(table_, current_, language, folder_, collator_);
 }
 
 }  // namespace torvel::cli

@@ -1,14 +1,13 @@
-// The folder a command works in, set up as the window would be after start-up:
-// the headers written and English.txt loaded, once for all the languages.
-// Choosing a language then gives the table the window shows for it.
+// The folder a command works in, checked as a command line wants it (the
+// folder, English.txt and every named language must exist) and set up as
+// the window would be after start-up: English.txt loaded once for all the
+// languages. The session itself is the data layer's Workspace.
 #pragma once
 
-#include "data/Operations.h"
-#include "data/TranslationTable.h"
+#include "data/Workspace.h"
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace torvel::platform { class IdentifierCollator; }
@@ -23,28 +22,20 @@ public:
     // that is missing or is no folder, a missing English.txt, or a named
     // language whose file does not exist; then for an English.txt that
     // cannot be loaded.
-    Workspace(std::filesystem::path folder, const std::vector<std::string>& named,
+    Workspace(const std::filesystem::path& folder, const std::vector<std::string>& named,
               const platform::IdentifierCollator& collator);
 
     // The language names to work on, in the order given or found.
     const std::vector<std::string>& languages() const { return languages_; }
-
-    // Makes `language` the chosen one, as the Languages menu does.
-    data::MergeResult choose(std::string_view language);
-
-    const data::TranslationTable& table() const { return table_; }
-    const std::filesystem::path& folder() const { return folder_; }
-    // How the merge matched identifiers, for finding its lines again.
-    const platform::IdentifierCollator& collator() const { return collator_; }
+    data::Workspace& session() { return session_; }
+    const data::Workspace& session() const { return session_; }
 
 private:
-    void findLanguages(const std::vector<std::string>& named);
+    // `shown` is the folder as the user named it, for messages.
+    void findLanguages(const std::vector<std::string>& named, const std::filesystem::path& shown);
 
-    std::filesystem::path folder_;
-    const platform::IdentifierCollator& collator_;
+    data::Workspace session_;
     std::vector<std::string> languages_;
-    data::TranslationTable table_;
-    std::string current_;
 };
 
 }  // namespace torvel::cli

@@ -15,39 +15,44 @@ struct FileLines {
     platform::FileContents file;
     std::vector<std::string_view> lines;  // into file.bytes
     std::size_t body = 0;                 // the first entry line
-    std::optional<std::string> error;
+    std::optional<FileError> error;
 };
 
+FileError failure(FileOperation operation, FileError::Kind kind, const std::filesystem::path& path,
+                  int systemError = 0, std::string detail = {}) {
+    return FileError{operation, kind, path, systemError, std::move(detail)};
+}
+
 // Reads and splits the file; false when it is missing or unreadable.
-bool readLines(const std::filesystem::path& folder, const std::string& name, FileLines& out) {
-    out.file = platform::readWholeFile(folder / name);
+bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
+    out.file = platform::readWholeFile(path);
     if (out.file.status == ReadStatus::Failed)
-        out.error = name + " could not be read: " + platform::systemErrorText(out.file.error) + ".";
+        out.error = failure(operation, FileError::Kind::Unreadable, path, out.file.error);
     if (out.file.status != ReadStatus::Ok) return false;
     out.lines = splitLines(out.file.bytes);
     return true;
 }
 
 // Skips the header block; false when it never ends.
-bool skipHeader(const std::string& name, FileLines& out) {
+bool skipHeader(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
     const auto body = bodyStart(out.lines);
     if (!body) {
-        out.error = name + " has no empty line after its header; nothing was loaded.";
+        out.error = failure(operation, FileError::Kind::NoHeaderEnd, path);
         return false;
     }
     out.body = *body;
     return true;
 }
 
-std::optional<std::string> fillFromReference(TranslationTable& table, const std::filesystem::path& folder,
-                                             const std::string& name) {
+std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path) {
+    constexpr FileOperation operation = FileOperation::LoadReference;
     FileLines file;
-    if (!readLines(folder, name, file)) return file.error;
+    if (!readLines(operation, path, file)) return file.error;
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
     table.setCell(EnglishColumn, 0, "English");
-    if (!skipHeader(name, file)) return file.error;
+    if (!skipHeader(operation, path, file)) return file.error;
 
     const std::size_t entries = file.lines.size() - file.body;
     table.setRowCount(entries + 1);
@@ -59,10 +64,11 @@ std::optional<std::string> fillFromReference(TranslationTable& table, const std:
     return std::nullopt;
 }
 
-void mergeFile(TranslationTable& table, const std::filesystem::path& folder, const std::string& name,
+void mergeFile(TranslationTable& table, const std::filesystem::path& path,
                const platform::IdentifierCollator& collator, MergeResult& result) {
+    constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
-    if (!readLines(folder, name, loaded) || !skipHeader(name, loaded)) {
+    if (!readLines(operation, path, loaded) || !skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;
     }
@@ -92,6 +98,10 @@ std::string backupFileName(std::string_view language) {
     return std::string(language) + std::string(backupExtension);
 }
 
+std::string languageOf(std::string_view fileName) {
+    return std::string(fileName.substr(0, fileName.rfind('.')));
+}
+
 void initHeaders(TranslationTable& table) {
     table.clearColumn(IdentColumn);
     table.setCell(IdentColumn, 0, "Ident");
@@ -99,14 +109,13 @@ void initHeaders(TranslationTable& table) {
     table.setCell(EnglishColumn, 0, "English");
 }
 
-std::optional<std::string> reloadReference(TranslationTable& table,
-                                           const std::filesystem::path& folder) {
-    const std::string name(referenceFileName);
+std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / referenceFileName;
     try {
-        return fillFromReference(table, folder, name);
+        return fillFromReference(table, path);
     } catch (const std::exception& error) {
         // Out of memory, most likely: what was filled so far stays.
-        return name + " could not be loaded completely: " + error.what() + ".";
+        return failure(FileOperation::LoadReference, FileError::Kind::Interrupted, path, 0, error.what());
     }
 }
 
@@ -115,61 +124,37 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
                           const platform::IdentifierCollator& collator) {
     MergeResult result;
     table.setCell(TranslationColumn, 0, language);
-    const std::string name = languageFileName(language);
+    const std::filesystem::path path = folder / languageFileName(language);
     try {
-        mergeFile(table, folder, name, collator, result);
+        mergeFile(table, path, collator, result);
     } catch (const std::exception& error) {
         // The cells written and the lines collected so far stay.
-        result.error = name + " could not be merged completely: " + error.what() + ".";
+        result.error = failure(FileOperation::MergeLanguage, FileError::Kind::Interrupted, path, 0, error.what());
     }
     return result;
 }
 
-MergeResult loadLanguage(TranslationTable& table, std::string& currentLanguage,
-                         std::string_view language, const std::filesystem::path& folder,
-                         const platform::IdentifierCollator& collator) {
-    if (language != currentLanguage) table.clearColumn(TranslationColumn, 1);
-    currentLanguage = std::string(language);
-    return mergeLanguage(table, folder, language, collator);
-}
-
-ReloadResult reload(TranslationTable& table, const std::string& currentLanguage,
-                    const std::filesystem::path& folder,
-                    const platform::IdentifierCollator& collator) {
-    ReloadResult result;
-    result.referenceError = reloadReference(table, folder);
-    if (!currentLanguage.empty())
-        result.merge = mergeLanguage(table, folder, currentLanguage, collator);
-    return result;
-}
-
-std::string unmatchedReport(const std::vector<std::string>& unmatched) {
-    std::string text = "Some values were not found in original english file and were deleted:\r\n";
-    for (const std::string& line : unmatched) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
-}
-
-void saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                  std::string_view language) {
+std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
+                                      std::string_view language) {
+    constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);
-    const std::string text = formatLanguageFile(language, table);
-    const platform::ReplaceResult result = platform::replaceFile(path, text, &backup);
+    platform::ReplaceResult result;
+    try {
+        result = platform::replaceFile(path, formatLanguageFile(language, table), &backup);
+    } catch (const std::exception& error) {
+        // The text did not fit in memory; the file was not touched.
+        return failure(operation, FileError::Kind::Interrupted, path, 0, error.what());
+    }
     switch (result.status) {
     case platform::ReplaceResult::Status::Ok:
-        return;
-    case platform::ReplaceResult::Status::CannotCreate: {
-        std::error_code ec;
-        std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
-        throw SaveError("Cannot create file \"" + full.string() + "\". " +
-                        platform::systemErrorText(result.error));
-    }
+        return std::nullopt;
+    case platform::ReplaceResult::Status::CannotCreate:
+        return failure(operation, FileError::Kind::CannotCreate, path, result.error);
     case platform::ReplaceResult::Status::WriteFailed:
-        throw SaveError("Stream write error");
+        break;
     }
+    return failure(operation, FileError::Kind::WriteFailed, path, result.error);
 }
 
 }  // namespace torvel::data

@@ -1,12 +1,14 @@
-// What the program does with the table and the files of its working folder:
-// header initialisation, reloading the reference, merging a language file, and
+// The operations on the table and the files of a working folder: header
+// initialisation, reloading the reference, merging a language file, and
 // saving it with a backup. Nothing here shows anything: each operation hands
-// back what happened, and the caller decides how to tell the user.
+// back what happened, and the caller decides how to tell the user. The
+// session object (Workspace) strings them together as both front ends need.
 #pragma once
+
+#include "data/FileError.h"
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,23 +26,25 @@ inline constexpr std::string_view backupExtension = ".~txt";
 // "French" + ".txt"
 std::string languageFileName(std::string_view language);
 std::string backupFileName(std::string_view language);
+// The language a file name names: everything before its last dot
+// ("pt.br.txt" gives "pt.br"); a name without a dot is its own language.
+std::string languageOf(std::string_view fileName);
 
 // Empties columns 0 and 1 and writes their headers "Ident" and "English".
 void initHeaders(TranslationTable& table);
 
 // Fills columns 0 and 1 and the row count from English.txt in `folder`.
-// A missing file changes nothing and says nothing. A file that cannot be
+// A missing file changes nothing and is no error. A file that cannot be
 // read changes nothing; one without an empty line after its header leaves
-// column 1 empty below its header; both give an error message.
-std::optional<std::string> reloadReference(TranslationTable& table,
-                                           const std::filesystem::path& folder);
+// column 1 empty below its header.
+std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder);
 
 struct MergeResult {
     // Lines of the language file whose identifier the table lacks, whole and
     // in file order; they are dropped.
     std::vector<std::string> unmatched;
     // Why the file could not be merged; none for a merge or a missing file.
-    std::optional<std::string> error;
+    std::optional<FileError> error;
 };
 
 // Merges the language file `language`.txt of `folder` into column 2: each
@@ -51,39 +55,16 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
                           std::string_view language,
                           const platform::IdentifierCollator& collator);
 
-// Makes `language` the current language and merges its file. Choosing a
-// language other than `currentLanguage` first empties column 2 below its
-// header, so no text of one language is carried into another.
-MergeResult loadLanguage(TranslationTable& table, std::string& currentLanguage,
-                         std::string_view language, const std::filesystem::path& folder,
-                         const platform::IdentifierCollator& collator);
-
 struct ReloadResult {
-    std::optional<std::string> referenceError;
+    std::optional<FileError> referenceError;
     MergeResult merge;  // of the current language; empty when none is chosen
-};
-
-// Reloads the reference and, when a language is current, merges it again.
-ReloadResult reload(TranslationTable& table, const std::string& currentLanguage,
-                    const std::filesystem::path& folder,
-                    const platform::IdentifierCollator& collator);
-
-// "Some values were not found in original english file and were deleted:"
-// followed by CR LF and every unmatched line with its CR LF.
-std::string unmatchedReport(const std::vector<std::string>& unmatched);
-
-// Raised when a save fails. The message is the one to show the user.
-class SaveError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 // Writes column 2 to `language`.txt in `folder` in the normalised form. The
 // first save keeps the old file as `language`.~txt; an existing backup is
-// never replaced. The file is replaced atomically: on any failure it keeps
-// its old text. Throws SaveError with "Cannot create file "<full path>".
-// <reason>" or "Stream write error".
-void saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                  std::string_view language);
+// never replaced. The file is replaced atomically: after any failure it
+// keeps its old text.
+std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
+                                      std::string_view language);
 
 }  // namespace torvel::data

@@ -26,6 +26,11 @@ void GridHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logical
     option->selectedPosition = QStyleOptionHeader::NotAdjacent;
 }
 
+void GridHeader::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    emit headerDoubleClicked();
+}
+
 void TranslationGrid::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
     QItemSelectionModel* standard = selectionModel();

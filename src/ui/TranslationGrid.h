@@ -65,8 +65,16 @@ class GridHeader : public QHeaderView {
 public:
     explicit GridHeader(QWidget* parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
 
+signals:
+    // A double click anywhere on the header row, on a column border too.
+    void headerDoubleClicked();
+
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+    // Qt's header fits a column to its contents on a double click at its
+    // border; on this grid a double click on the header row only opens the
+    // editor, so the header takes the double click itself.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // Keeps the selection inside the selectable cells and puts every move of the

@@ -2,6 +2,7 @@
 
 #include "data/Checks.h"
 #include "data/TranslationTable.h"
+#include "data/Workspace.h"
 #include "ui/TextConversion.h"
 
 #include <QStringList>
@@ -13,13 +14,16 @@ namespace torvel::ui {
 
 using data::TranslationColumn;
 
-TranslationModel::TranslationModel(data::TranslationTable& table, const platform::TextCodec& codec,
-                                   QObject* parent)
-    : QAbstractTableModel(parent), table_(table), codec_(codec) {}
+TranslationModel::TranslationModel(data::Workspace& workspace, const platform::TextCodec& codec, QObject* parent)
+    : QAbstractTableModel(parent), workspace_(workspace), codec_(codec) {}
+
+const data::TranslationTable& TranslationModel::table() const {
+    return workspace_.table();
+}
 
 int TranslationModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || table_.rowCount() == 0) return 0;
-    return static_cast<int>(std::min<std::size_t>(table_.rowCount() - 1, INT_MAX));
+    if (parent.isValid() || table().rowCount() == 0) return 0;
+    return static_cast<int>(std::min<std::size_t>(table().rowCount() - 1, INT_MAX));
 }
 
 int TranslationModel::columnCount(const QModelIndex& parent) const {
@@ -38,7 +42,7 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
     for (const data::CheckFinding& finding :
-         data::checkTranslation(table_.cell(data::EnglishColumn, row), table_.cell(TranslationColumn, row)))
+         data::checkTranslation(table().cell(data::EnglishColumn, row), table().cell(TranslationColumn, row)))
         lines << toQString(codec_, finding.message);
     if (lines.isEmpty()) return {};
     return lines.join(u'\n');
@@ -70,21 +74,20 @@ bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, 
 // are, so the copy is unchanged (yellow) as the user expects.
 void TranslationModel::copyEnglishText(int modelRow) {
     const std::size_t row = tableRow(modelRow);
-    const std::string_view english = table_.cell(data::EnglishColumn, row);
-    if (english == table_.cell(TranslationColumn, row)) return;
+    const std::string_view english = table().cell(data::EnglishColumn, row);
+    if (english == table().cell(TranslationColumn, row)) return;
     writeTranslation(index(modelRow, TranslationColumn), english);
 }
 
 void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes) {
     const std::size_t row = tableRow(index.row());
-    emit cellAboutToBeEdited(row);
-    table_.setCell(TranslationColumn, row, bytes);
+    workspace_.setTranslation(row, bytes);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
     emit cellEdited(row);
 }
 
 QString TranslationModel::text(int column, std::size_t row) const {
-    return toQString(codec_, table_.cell(column, row));
+    return toQString(codec_, table().cell(column, row));
 }
 
 void TranslationModel::resetWith(const std::function<void()>& change) {

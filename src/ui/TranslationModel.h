@@ -12,7 +12,7 @@
 #include <functional>
 #include <string_view>
 
-namespace torvel::data { class TranslationTable; }
+namespace torvel::data { class TranslationTable; class Workspace; }
 namespace torvel::platform { class TextCodec; }
 
 namespace torvel::ui {
@@ -20,10 +20,11 @@ namespace torvel::ui {
 class TranslationModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    TranslationModel(data::TranslationTable& table, const platform::TextCodec& codec,
-                     QObject* parent = nullptr);
+    TranslationModel(data::Workspace& workspace, const platform::TextCodec& codec, QObject* parent = nullptr);
 
+    // Qt's rows are ints; the table's are sizes. Model row i is table row i + 1.
     static std::size_t tableRow(int modelRow) { return static_cast<std::size_t>(modelRow) + 1; }
+    static int modelRow(std::size_t tableRow) { return static_cast<int>(tableRow) - 1; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,15 +51,16 @@ public:
     static QString withoutLineBreaks(QString text);
 
 signals:
-    // The user is changing the translation of a table row, and has changed it.
-    void cellAboutToBeEdited(std::size_t row);
+    // The user has changed the translation of a table row.
     void cellEdited(std::size_t row);
 
 private:
     void writeTranslation(const QModelIndex& index, std::string_view bytes);
     QVariant checkFindings(std::size_t row) const;
 
-    data::TranslationTable& table_;  // not owned
+    const data::TranslationTable& table() const;
+
+    data::Workspace& workspace_;  // not owned; edits go through it
     const platform::TextCodec& codec_;
     bool checksShown_ = false;
 };

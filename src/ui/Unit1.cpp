@@ -12,14 +12,12 @@
 #include "data/Checks.h"
 #include "data/Navigation.h"
 #include "data/Operations.h"
-#include "platform/FileSearch.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -40,9 +38,6 @@ using data::TranslationColumn;
 
 namespace {
 
-// Every file lies in the process's current folder.
-const std::filesystem::path workingFolder{"."};
-
 constexpr int identColumnWidth = 128;
 constexpr int englishColumnWidth = 220;
 constexpr int translationColumnMargin = 10;
@@ -54,11 +49,12 @@ constexpr int checkMarkSize = 7;
 
 }  // namespace
 
-TMainForm::TMainForm(Messages& messages, QWidget* parent)
+TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QWidget* parent)
     : QMainWindow(parent),
+      FWorkspace(folder, platform::IdentifierCollator::forUserLocale()),
+      FLanguage(FWorkspace.language()),
       FMessages(messages),
-      FCodec(platform::TextCodec::forUserLocale()),
-      FCollator(platform::IdentifierCollator::forUserLocale()) {
+      FCodec(platform::TextCodec::forUserLocale()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Torvel Translator"));
     createActions();
@@ -71,8 +67,8 @@ TMainForm::TMainForm(Messages& messages, QWidget* parent)
     FormCreate();
 }
 
-// The find bar, the grid and its model go before FTable, which they read to
-// the last.
+// The find bar, the grid and its model go before FWorkspace, whose table
+// they read to the last.
 TMainForm::~TMainForm() {
     delete FindBar1;
     StringGrid1->viewport()->removeEventFilter(this);
@@ -160,7 +156,7 @@ void TMainForm::createMenus() {
 void TMainForm::setupGrid() {
     StringGrid1 = new TranslationGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    FModel = new TranslationModel(FTable, FCodec, this);
+    FModel = new TranslationModel(FWorkspace, FCodec, this);
     StringGrid1->setModel(FModel);
     FDelegate = new GridDelegate(StringGrid1);
     StringGrid1->setItemDelegate(FDelegate);
@@ -186,7 +182,6 @@ void TMainForm::setupGrid() {
     columns->setSectionsClickable(false);
     columns->setHighlightSections(false);
     columns->setStretchLastSection(false);
-    disconnect(columns, SIGNAL(sectionHandleDoubleClicked(int)), StringGrid1, SLOT(resizeColumnToContents(int)));
 
     FDelegate->setDrawCell([this](GridCanvas& canvas, const QModelIndex& index, const QRect& rect) {
         const std::size_t row = TranslationModel::tableRow(index.row());
@@ -197,9 +192,8 @@ void TMainForm::setupGrid() {
         StringGrid1SelectCell(column, static_cast<int>(TranslationModel::tableRow(row)), canSelect);
     });
     connect(StringGrid1, &TranslationGrid::gridDoubleClicked, this, &TMainForm::StringGrid1DblClick);
-    connect(columns, &QHeaderView::sectionDoubleClicked, this, &TMainForm::StringGrid1DblClick);
-    connect(columns, &QHeaderView::sectionHandleDoubleClicked, this, &TMainForm::StringGrid1DblClick);
-    connect(FModel, &TranslationModel::cellAboutToBeEdited, this, &TMainForm::cellAboutToBeEdited);
+    connect(static_cast<GridHeader*>(columns), &GridHeader::headerDoubleClicked, this,
+            &TMainForm::StringGrid1DblClick);
     connect(FModel, &TranslationModel::cellEdited, this, &TMainForm::cellEdited);
 
     StringGrid1->viewport()->installEventFilter(this);
@@ -207,7 +201,7 @@ void TMainForm::setupGrid() {
 
 // The bar sits under the grid and takes no room while it is closed.
 void TMainForm::setupFindBar() {
-    FindBar1 = new FindBar(FTable, FCodec, [this] { return currentRow(); }, this);
+    FindBar1 = new FindBar(FWorkspace.table(), FCodec, [this] { return currentRow(); }, this);
     FindBar1->setObjectName(QStringLiteral("FindBar1"));
     connect(FindBar1, &FindBar::found, this, &TMainForm::goToRow);
     connect(FindBar1, &FindBar::closed, StringGrid1, [this] { StringGrid1->setFocus(); });
@@ -235,8 +229,9 @@ void TMainForm::setupStatusBar() {
     StatusBar1->addPermanentWidget(Progress1);
 }
 
+// The header initialisation is FWorkspace's: it starts with "Ident" and
+// "English" written.
 void TMainForm::FormCreate() {
-    FModel->resetWith([this] { data::initHeaders(FTable); });
     StringGrid1->setColumnWidth(EnglishColumn, englishColumnWidth);
     BuildLanguageMenu();
     Reload1Click();
@@ -253,9 +248,8 @@ void TMainForm::FormResize() {
 void TMainForm::Reload1Click() {
     if (!maybeSave()) return;
     data::ReloadResult result;
-    changeTable([&] { result = data::reload(FTable, FLanguage, workingFolder, FCollator); });
+    changeTable([&] { result = FWorkspace.reload(); });
     StringGrid1->selectCellDirectly(FModel->index(0, TranslationColumn));
-    FChanged = false;
     if (result.referenceError) showError(*result.referenceError);
     showMergeResult(result.merge);
 }
@@ -266,15 +260,13 @@ void TMainForm::Save1Click() {
 
 void TMainForm::LoadLanguage(const std::string& name) {
     data::MergeResult result;
-    changeTable([&] { result = data::loadLanguage(FTable, FLanguage, name, workingFolder, FCollator); });
-    FChanged = false;
+    changeTable([&] { result = FWorkspace.chooseLanguage(name); });
     showMergeResult(result);
 }
 
 void TMainForm::BuildLanguageMenu() {
     qDeleteAll(Languages1->actions());
-    for (const std::string& file : platform::findFiles(workingFolder, data::languageExtension)) {
-        const std::string name = file.substr(0, file.rfind('.'));
+    for (const std::string& name : FWorkspace.languages(data::Workspace::Reference::Listed)) {
         auto* item = new QAction(toText(name), this);
         // The caption shows the name through the locale's character set,
         // which cannot show every byte; the item keeps the exact bytes, so
@@ -292,7 +284,9 @@ void TMainForm::LanguageItemClick(QAction* Sender) {
 
 void TMainForm::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
     CanSelect = ACol > EnglishColumn;
-    if (!CanSelect) StringGrid1->selectCellDirectly(FModel->index(ARow - 1, TranslationColumn));
+    if (!CanSelect)
+        StringGrid1->selectCellDirectly(
+            FModel->index(TranslationModel::modelRow(static_cast<std::size_t>(ARow)), TranslationColumn));
 }
 
 void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect) {
@@ -319,7 +313,8 @@ void TMainForm::StringGrid1DblClick() {
 
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
-    if (!data::passesChecks(FTable.cell(EnglishColumn, row), FTable.cell(TranslationColumn, row)))
+    const data::TranslationTable& table = FWorkspace.table();
+    if (!data::passesChecks(table.cell(EnglishColumn, row), table.cell(TranslationColumn, row)))
         canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 
@@ -327,19 +322,15 @@ void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, c
 // the window starts over in the new folder as it did at start-up.
 void TMainForm::OpenFolder1Click() {
     if (!maybeSave()) return;
-    const QString chosen = FMessages.chooseFolder(this, QStringLiteral("Open Folder"), QDir::currentPath());
+    const QString chosen = FMessages.chooseFolder(this, QStringLiteral("Open Folder"),
+                                                  QFile::decodeName(FWorkspace.folder().c_str()));
     if (chosen.isEmpty()) return;
-    const FolderChange entered = enterWorkingFolder(QFile::encodeName(chosen).toStdString());
+    const FolderChange entered = findWorkingFolder(QFile::encodeName(chosen).toStdString());
     if (entered.error) {
         showError("Cannot work in the folder \"" + entered.folder.string() + "\": " + entered.error.message());
         return;
     }
-    FChanged = false;
-    changeTable([this] {
-        FTable = data::TranslationTable();
-        FLanguage.clear();
-        data::initHeaders(FTable);
-    });
+    changeTable([&] { FWorkspace.enterFolder(entered.folder); });
     BuildLanguageMenu();
     Reload1Click();
 }
@@ -357,11 +348,11 @@ void TMainForm::FindPrevious1Click() {
 }
 
 void TMainForm::NextToTranslate1Click() {
-    goToTranslate(data::nextToTranslate(FTable, currentRow()));
+    goToTranslate(data::nextToTranslate(FWorkspace.table(), currentRow()));
 }
 
 void TMainForm::PreviousToTranslate1Click() {
-    goToTranslate(data::previousToTranslate(FTable, currentRow()));
+    goToTranslate(data::previousToTranslate(FWorkspace.table(), currentRow()));
 }
 
 void TMainForm::CopyFromEnglish1Click() {
@@ -401,7 +392,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TMainForm::maybeSave() {
     // Without a language there is no file to save the edits into.
-    if (!FChanged || FLanguage.empty()) return true;
+    if (!FWorkspace.isModified() || FLanguage.empty()) return true;
     const QString question =
         QStringLiteral("Save changes to %1?").arg(toText(data::languageFileName(FLanguage)));
     switch (FMessages.askSaveChanges(this, applicationTitle(), question)) {
@@ -413,14 +404,9 @@ bool TMainForm::maybeSave() {
 }
 
 bool TMainForm::saveLanguageFile() {
-    try {
-        data::saveLanguage(FTable, workingFolder, FLanguage);
-    } catch (const std::exception& error) {
-        showError(error.what());
-        return false;
-    }
-    FChanged = false;
-    return true;
+    const auto error = FWorkspace.save();
+    if (error) showError(*error);
+    return !error;
 }
 
 void TMainForm::changeTable(const std::function<void()>& change) {
@@ -429,19 +415,28 @@ void TMainForm::changeTable(const std::function<void()>& change) {
     if (keptRow >= 0 && keptRow < FModel->rowCount())
         StringGrid1->selectCellDirectly(FModel->index(keptRow, TranslationColumn));
     updateLanguageActions();
-    FStatistics = data::countStatistics(FTable);
     showProgress();
     FindBar1->tableChanged();
 }
 
+// Every dropped line, each followed by CR LF, as the report always read.
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
-    if (!result.unmatched.empty())
-        FMessages.showReport(this, applicationTitle(), toText(data::unmatchedReport(result.unmatched)));
+    if (result.unmatched.empty()) return;
+    std::string report = "Some values were not found in original english file and were deleted:\r\n";
+    for (const std::string& line : result.unmatched) report.append(line).append("\r\n");
+    FMessages.showReport(this, applicationTitle(), toText(report));
+}
+
+void TMainForm::showError(const data::FileError& error) {
+    showError(data::describe(error));
 }
 
 // The message as the error box shows it: with a period after it unless it
-// ends in one (or in a character that sorts below it).
+// ends in one (or in a character that sorts below it). The texts come from
+// the system (strerror's "Permission denied") and from the program, and not
+// all of them end as a sentence: the box makes each one a sentence, as the
+// application's default error handler always did.
 void TMainForm::showError(std::string_view message) {
     QString text = toText(message);
     if (!text.isEmpty() && text.back().unicode() > u'.') text += u'.';
@@ -468,7 +463,7 @@ std::size_t TMainForm::currentRow() const {
 }
 
 void TMainForm::goToRow(std::size_t row) {
-    const QModelIndex cell = FModel->index(static_cast<int>(row) - 1, TranslationColumn);
+    const QModelIndex cell = FModel->index(TranslationModel::modelRow(row), TranslationColumn);
     StringGrid1->selectCellDirectly(cell);
     StringGrid1->scrollTo(cell);
 }
@@ -480,26 +475,19 @@ void TMainForm::goToTranslate(std::optional<std::size_t> row) {
     else Progress1->setText(QStringLiteral("Nothing left to translate"));
 }
 
-// An edit moves one row from its old state to its new one: no count over
-// the whole table on every key.
-void TMainForm::cellAboutToBeEdited(std::size_t row) {
-    FStatistics.add(cellState(row), -1);
-}
-
 void TMainForm::cellEdited(std::size_t row) {
-    FChanged = true;
-    FStatistics.add(cellState(row), +1);
     showProgress();
     FindBar1->rowEdited(row);
 }
 
 data::CellState TMainForm::cellState(std::size_t row) const {
-    return data::classify(FTable.cell(IdentColumn, row), FTable.cell(EnglishColumn, row),
-                          FTable.cell(TranslationColumn, row));
+    const data::TranslationTable& table = FWorkspace.table();
+    return data::classify(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                          table.cell(TranslationColumn, row));
 }
 
 void TMainForm::showProgress() {
-    Progress1->setText(FLanguage.empty() ? QString() : progressText(FStatistics));
+    Progress1->setText(FLanguage.empty() ? QString() : progressText(FWorkspace.statistics()));
 }
 
 }  // namespace torvel::ui

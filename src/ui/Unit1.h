@@ -1,18 +1,17 @@
 // TMainForm, the one window of the editor.
 //
-// How data flows: FTable (the data layer's translation table) is the only
-// store of texts. StringGrid1 shows it through TranslationModel, which
-// decodes the cells the view paints and writes the translations the user
-// types back into FTable at once. Reload, a language choice and Save call the
-// data layer's operations on FTable and the working folder (the process's
-// current folder); a reload or a merge resets the model, and what an
-// operation hands back (dropped lines, errors) goes to the user through
-// Messages. FLanguage is the current language; FChanged says whether the
-// user has edited a translation since it was last loaded or saved.
+// How data flows: FWorkspace (the data layer's session) owns the working
+// folder, the translation table, the current language (FLanguage reads it),
+// the progress figures and whether there are unsaved edits. StringGrid1 shows
+// the table through TranslationModel, which decodes the cells the view paints
+// and hands the translations the user types to FWorkspace at once. Reload, a
+// language choice, Open Folder and Save are FWorkspace's operations; a
+// reload or a merge resets the model, and what an operation hands back
+// (dropped lines, errors) is worded here and goes to the user through
+// Messages.
 //
-// Working through a language: FStatistics holds the progress figures of the
-// status bar; a table change counts them afresh, an edit moves one row from
-// its old state to its new one. The find bar keeps its own list of matching
+// Working through a language: the status bar shows FWorkspace's figures,
+// which it keeps up to date per edit. The find bar keeps its own list of matching
 // rows and is told of every edit and table change. The checks of the data
 // layer mark failing translations and give their tooltips, and decide with
 // the red and yellow states where Ctrl+J goes next. Open Folder enters
@@ -22,11 +21,12 @@
 #include "ui/Messages.h"
 
 #include "data/Statistics.h"
-#include "data/TranslationTable.h"
+#include "data/Workspace.h"
 
 #include <QMainWindow>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +39,7 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 
-namespace torvel::data { struct MergeResult; }
+namespace torvel::data { struct FileError; struct MergeResult; }
 namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
@@ -53,9 +53,12 @@ class TranslationModel;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up in the working folder; every message goes to `messages`.
-    explicit TMainForm(Messages& messages, QWidget* parent = nullptr);
+    // Runs the start-up in `folder`; every message goes to `messages`.
+    TMainForm(Messages& messages, const std::filesystem::path& folder, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // The folder the window works in, absolute.
+    const std::filesystem::path& workingFolder() const { return FWorkspace.folder(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,6 +100,7 @@ private:
     void changeTable(const std::function<void()>& change);
     void showMergeResult(const data::MergeResult& result);
     void showError(std::string_view message);
+    void showError(const data::FileError& error);
     // Save, Ctrl+J and the marks need a language.
     void updateLanguageActions();
     QString toText(std::string_view bytes) const;
@@ -107,7 +111,6 @@ private:
     void goToRow(std::size_t row);
     void goToTranslate(std::optional<std::size_t> row);
     void drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect);
-    void cellAboutToBeEdited(std::size_t row);
     void cellEdited(std::size_t row);
     data::CellState cellState(std::size_t row) const;
     void showProgress();
@@ -123,7 +126,8 @@ private:
     QMenu* Languages1 = nullptr;
     QAction* Save1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    std::string FLanguage;
+    data::Workspace FWorkspace;
+    const std::string& FLanguage;  // FWorkspace's current language
 
     QAction* OpenFolder1 = nullptr;
     QMenu* Edit1 = nullptr;
@@ -135,15 +139,11 @@ private:
     QAction* CopyFromEnglish1 = nullptr;
     FindBar* FindBar1 = nullptr;
     QLabel* Progress1 = nullptr;  // the status bar's right side
-    data::Statistics FStatistics;
 
-    data::TranslationTable FTable;
     TranslationModel* FModel = nullptr;
     GridDelegate* FDelegate = nullptr;
     Messages& FMessages;
     const platform::TextCodec& FCodec;
-    const platform::IdentifierCollator& FCollator;
-    bool FChanged = false;
     bool FCentred = false;
 };
 

@@ -46,12 +46,11 @@ TEST(UnmatchedLineNumbers, PointAtTheLinesAMergeDropped) {
         "French\r\n\r\nopen Ouvrir\r\nGONE Parti\r\nSAVE Enregistrer\r\nGONE Parti\r\nGONE2 x\r\n";
     folder.write("French.txt", french);
     TranslationTable table;
-    std::string language;
     initHeaders(table);
     ASSERT_EQ(reloadReference(table, folder.path()), std::nullopt);
     static const torvel::platform::TextCodec codec("UTF-8");
     const torvel::platform::IdentifierCollator collator("en_US", codec);
-    const MergeResult merge = loadLanguage(table, language, "French", folder.path(), collator);
+    const MergeResult merge = mergeLanguage(table, folder.path(), "French", collator);
     ASSERT_EQ(merge.unmatched, (Lines{"GONE Parti", "GONE Parti", "GONE2 x"}));
     EXPECT_EQ(unmatchedLineNumbers(french, merge.unmatched), (Numbers{4, 6, 7}));
 }
@@ -64,8 +63,7 @@ struct MergedFolder {
         folder.write("French.txt", french);
         initHeaders(table);
         EXPECT_EQ(reloadReference(table, folder.path()), std::nullopt);
-        std::string language;
-        EXPECT_EQ(loadLanguage(table, language, "French", folder.path(), collator).error, std::nullopt);
+        EXPECT_EQ(mergeLanguage(table, folder.path(), "French", collator).error, std::nullopt);
     }
 
     static inline const torvel::platform::TextCodec codec{"UTF-8"};

@@ -1,5 +1,6 @@
 #include "data/Operations.h"
 #include "data/TranslationTable.h"
+#include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
@@ -37,22 +38,26 @@ std::vector<std::string> column(const TranslationTable& table, int column) {
 
 using Cells = std::vector<std::string>;
 
-class Workspace : public ::testing::Test {
+// The worded error, as both front ends show it.
+std::optional<std::string> message(const std::optional<FileError>& error) {
+    if (!error) return std::nullopt;
+    return describe(*error);
+}
+
+class WorkspaceTest : public ::testing::Test {
 protected:
-    Workspace() { initHeaders(table); }
     std::optional<std::string> reloadEnglish(std::string_view text) {
         folder.write("English.txt", text);
-        return reloadReference(table, folder.path());
+        return message(session.reloadReference());
     }
-    MergeResult choose(std::string_view name) {
-        return loadLanguage(table, language, name, folder.path(), collator());
-    }
+    MergeResult choose(std::string_view name) { return session.chooseLanguage(name); }
     TestFolder folder;
-    TranslationTable table;
-    std::string language;
+    Workspace session{folder.path(), collator()};
+    const TranslationTable& table = session.table();
+    const std::string& language = session.language();
 };
 
-TEST_F(Workspace, ReloadFillsIdentifiersAndEnglishInFileOrder) {
+TEST_F(WorkspaceTest, ReloadFillsIdentifiersAndEnglishInFileOrder) {
     EXPECT_EQ(reloadEnglish("Header line\r\nmore\r\n\r\nA Open file\r\nB Close\r\nno-space\r\n A\r\n"),
               std::nullopt);
     EXPECT_EQ(table.rowCount(), 5u);
@@ -60,27 +65,28 @@ TEST_F(Workspace, ReloadFillsIdentifiersAndEnglishInFileOrder) {
     EXPECT_EQ(column(table, 1), (Cells{"English", "Open file", "Close", "no-space", "A"}));
 }
 
-TEST_F(Workspace, ReloadOfHeaderOnlyFileLeavesOnlyTheHeaderRow) {
+TEST_F(WorkspaceTest, ReloadOfHeaderOnlyFileLeavesOnlyTheHeaderRow) {
     EXPECT_EQ(reloadEnglish("h\r\n\r\n"), std::nullopt);
     EXPECT_EQ(table.rowCount(), 1u);
 }
 
-TEST_F(Workspace, MissingReferenceChangesNothingAndSaysNothing) {
-    table.setCell(EnglishColumn, 1, "before");
-    EXPECT_EQ(reloadReference(table, folder.path()), std::nullopt);
+TEST_F(WorkspaceTest, MissingReferenceChangesNothingAndSaysNothing) {
+    reloadEnglish("h\n\nA before\nB b\n");
+    std::filesystem::remove(folder / "English.txt");
+    EXPECT_EQ(session.reloadReference(), std::nullopt);
     EXPECT_EQ(table.rowCount(), 3u);
     EXPECT_EQ(table.cell(EnglishColumn, 1), "before");
 }
 
-TEST_F(Workspace, UnreadableReferenceChangesNothingAndSaysWhy) {
+TEST_F(WorkspaceTest, UnreadableReferenceChangesNothingAndSaysWhy) {
     reloadEnglish("h\n\nA a\n");
     std::filesystem::remove(folder / "English.txt");
     std::filesystem::create_directory(folder / "English.txt");  // opens, but cannot be read
-    EXPECT_EQ(reloadReference(table, folder.path()), "English.txt could not be read: Is a directory.");
+    EXPECT_EQ(message(session.reloadReference()), "English.txt could not be read: Is a directory.");
     EXPECT_EQ(column(table, 1), (Cells{"English", "a"}));
 }
 
-TEST_F(Workspace, ReferenceWithoutEmptyLineEmptiesEnglishOnly) {
+TEST_F(WorkspaceTest, ReferenceWithoutEmptyLineEmptiesEnglishOnly) {
     reloadEnglish("h\n\nA a\nB b\n");
     EXPECT_EQ(reloadEnglish("only\nheader lines\n"),
               "English.txt has no empty line after its header; nothing was loaded.");
@@ -90,9 +96,9 @@ TEST_F(Workspace, ReferenceWithoutEmptyLineEmptiesEnglishOnly) {
     EXPECT_EQ(reloadEnglish(""), "English.txt has no empty line after its header; nothing was loaded.");
 }
 
-TEST_F(Workspace, ShrinkThenGrowBringsBackTranslationsOfHiddenRows) {
+TEST_F(WorkspaceTest, ShrinkThenGrowBringsBackTranslationsOfHiddenRows) {
     reloadEnglish("h\n\nA a\nB b\nC c\n");
-    table.setCell(TranslationColumn, 3, "old C");
+    session.setTranslation(3, "old C");
     reloadEnglish("h\n\nA a\n");
     EXPECT_EQ(table.rowCount(), 2u);
     reloadEnglish("h\n\nX x\nY y\nZ z\n");
@@ -100,7 +106,7 @@ TEST_F(Workspace, ShrinkThenGrowBringsBackTranslationsOfHiddenRows) {
     EXPECT_EQ(table.cell(TranslationColumn, 3), "old C");
 }
 
-TEST_F(Workspace, MergeFillsRowsByIdentifierIgnoringCase) {
+TEST_F(WorkspaceTest, MergeFillsRowsByIdentifierIgnoringCase) {
     reloadEnglish("h\n\nOPEN Open\nClose Close\nSave Save\n");
     folder.write("French.txt", "French header\r\n\r\nopen Ouvrir\r\nCLOSE Fermer\r\n");
     MergeResult merge = choose("French");
@@ -110,17 +116,14 @@ TEST_F(Workspace, MergeFillsRowsByIdentifierIgnoringCase) {
     EXPECT_EQ(column(table, 2), (Cells{"French", "Ouvrir", "Fermer", ""}));
 }
 
-TEST_F(Workspace, MergeCollectsUnmatchedLinesInFileOrderWithDuplicates) {
+TEST_F(WorkspaceTest, MergeCollectsUnmatchedLinesInFileOrderWithDuplicates) {
     reloadEnglish("h\n\nA a\n");
     folder.write("de.txt", "h\n\nZZ eins\nA x\nZZ eins\n\nnospace\n");
     MergeResult merge = choose("de");
     EXPECT_EQ(merge.unmatched, (Cells{"ZZ eins", "ZZ eins", "", "nospace"}));
-    EXPECT_EQ(unmatchedReport(merge.unmatched),
-              "Some values were not found in original english file and were deleted:\r\n"
-              "ZZ eins\r\nZZ eins\r\n\r\nnospace\r\n");
 }
 
-TEST_F(Workspace, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
+TEST_F(WorkspaceTest, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
     reloadEnglish("h\n\nA first\nA second\nB b\n\n");
     folder.write("fr.txt", "h\n\niDeNt Header text\nA un\nB deux\nB trois\n\n");
     MergeResult merge = choose("fr");
@@ -130,7 +133,7 @@ TEST_F(Workspace, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
     EXPECT_EQ(column(table, 2), (Cells{"Header text", "un", "", "trois", ""}));
 }
 
-TEST_F(Workspace, MissingLanguageFileMakesItCurrentSilently) {
+TEST_F(WorkspaceTest, MissingLanguageFileMakesItCurrentSilently) {
     reloadEnglish("h\n\nA a\n");
     MergeResult merge = choose("Klingon");
     EXPECT_EQ(merge.error, std::nullopt);
@@ -139,16 +142,16 @@ TEST_F(Workspace, MissingLanguageFileMakesItCurrentSilently) {
     EXPECT_EQ(table.cell(TranslationColumn, 0), "Klingon");
 }
 
-TEST_F(Workspace, LanguageWithoutEmptyLineMergesNothingAndSaysWhy) {
+TEST_F(WorkspaceTest, LanguageWithoutEmptyLineMergesNothingAndSaysWhy) {
     reloadEnglish("h\n\nA a\n");
     folder.write("fr.txt", "A un\n");
     MergeResult merge = choose("fr");
-    EXPECT_EQ(merge.error, "fr.txt has no empty line after its header; nothing was loaded.");
+    EXPECT_EQ(message(merge.error), "fr.txt has no empty line after its header; nothing was loaded.");
     EXPECT_EQ(language, "fr");
     EXPECT_EQ(table.cell(TranslationColumn, 1), "");
 }
 
-TEST_F(Workspace, ChoosingAnotherLanguageCarriesNoTextsOver) {
+TEST_F(WorkspaceTest, ChoosingAnotherLanguageCarriesNoTextsOver) {
     reloadEnglish("h\n\nA a\nB b\n");
     folder.write("fr.txt", "h\n\nA un\nB deux\n");
     folder.write("de.txt", "h\n\nA eins\n");
@@ -157,43 +160,43 @@ TEST_F(Workspace, ChoosingAnotherLanguageCarriesNoTextsOver) {
     EXPECT_EQ(column(table, 2), (Cells{"de", "eins", ""}));
 }
 
-TEST_F(Workspace, MergingTheCurrentLanguageAgainKeepsEditsInRowsTheFileLacks) {
+TEST_F(WorkspaceTest, MergingTheCurrentLanguageAgainKeepsEditsInRowsTheFileLacks) {
     reloadEnglish("h\n\nA a\nB b\n");
     folder.write("fr.txt", "h\n\nA un\n");
     choose("fr");
-    table.setCell(TranslationColumn, 1, "edited A");
-    table.setCell(TranslationColumn, 2, "edited B");
-    ReloadResult again = reload(table, language, folder.path(), collator());
+    session.setTranslation(1, "edited A");
+    session.setTranslation(2, "edited B");
+    ReloadResult again = session.reload();
     EXPECT_EQ(again.referenceError, std::nullopt);
     EXPECT_EQ(column(table, 2), (Cells{"fr", "un", "edited B"}));
     choose("fr");
     EXPECT_EQ(table.cell(TranslationColumn, 2), "edited B");
 }
 
-TEST_F(Workspace, ReloadMergesTheLanguageEvenWhenTheReferenceFails) {
+TEST_F(WorkspaceTest, ReloadMergesTheLanguageEvenWhenTheReferenceFails) {
     reloadEnglish("h\n\nA a\n");
     folder.write("fr.txt", "h\n\nA un\nX unmatched\n");
     choose("fr");
-    table.setCell(TranslationColumn, 1, "");
+    session.setTranslation(1, "");
     folder.write("English.txt", "no header end");
-    ReloadResult result = reload(table, language, folder.path(), collator());
+    ReloadResult result = session.reload();
     EXPECT_TRUE(result.referenceError.has_value());
     EXPECT_EQ(table.cell(TranslationColumn, 1), "un");
     EXPECT_EQ(result.merge.unmatched, (Cells{"X unmatched"}));
 }
 
-TEST_F(Workspace, EmptyLanguageNameMergesTheDotTxtFileAndLeavesNoLanguage) {
+TEST_F(WorkspaceTest, EmptyLanguageNameMergesTheDotTxtFileAndLeavesNoLanguage) {
     reloadEnglish("h\n\nA a\n");
     folder.write(".txt", "h\n\nA hidden\n");
     choose("");
     EXPECT_EQ(language, "");
     EXPECT_EQ(table.cell(TranslationColumn, 0), "");
     EXPECT_EQ(table.cell(TranslationColumn, 1), "hidden");
-    reload(table, language, folder.path(), collator());  // does not merge it again
+    session.reload();  // does not merge it again
     EXPECT_EQ(table.cell(TranslationColumn, 1), "hidden");
 }
 
-TEST_F(Workspace, AnyBytesSurviveLoadAndMerge) {
+TEST_F(WorkspaceTest, AnyBytesSurviveLoadAndMerge) {
     std::string english = "h\n\n";
     std::string french = "h\n\n";
     std::vector<std::string> texts;
@@ -217,7 +220,7 @@ TEST_F(Workspace, AnyBytesSurviveLoadAndMerge) {
 
 namespace {
 
-TEST_F(Workspace, HugeLineAndBinaryJunkAreKeptByteForByte) {
+TEST_F(WorkspaceTest, HugeLineAndBinaryJunkAreKeptByteForByte) {
     std::string huge(100 * 1024 * 1024, 'x');
     huge[12345] = '\xff';
     huge[777] = '\t';

@@ -31,12 +31,8 @@ protected:
         table.setCell(IdentColumn, 2, "B");
     }
     std::string failureOf(std::string_view language) {
-        try {
-            saveLanguage(table, folder.path(), language);
-        } catch (const SaveError& error) {
-            return error.what();
-        }
-        return "saved";
+        const auto error = saveLanguage(table, folder.path(), language);
+        return error ? describe(*error) : "saved";
     }
     std::string cannotCreate(std::string_view name, std::string_view reason) {
         return "Cannot create file \"" + (folder / name).lexically_normal().string() + "\". " +
@@ -119,12 +115,8 @@ TEST_F(Saving, MessageNamesTheFullPathOfARelativeFolder) {
     fs::create_directory(folder / "sub" / "de.txt");
     fs::path previous = fs::current_path();
     fs::current_path(folder.path());
-    std::string message;
-    try {
-        saveLanguage(table, "sub", "de");
-    } catch (const SaveError& error) {
-        message = error.what();
-    }
+    const auto error = saveLanguage(table, "sub", "de");
+    const std::string message = error ? describe(*error) : "saved";
     fs::current_path(previous);
     EXPECT_EQ(message, cannotCreate("sub/de.txt", "Is a directory"));
 }
@@ -145,11 +137,8 @@ TEST_F(Saving, FullDiskLeavesTheFileAndBackupAsTheyWere) {
     if (child == 0) {
         struct rlimit limit = {1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            saveLanguage(table, folder.path(), "French");
-        } catch (const SaveError& error) {
-            ::_exit(std::string(error.what()) == "Stream write error" ? 0 : 2);
-        }
+        const auto error = saveLanguage(table, folder.path(), "French");
+        if (error) ::_exit(describe(*error) == "Stream write error" ? 0 : 2);
         ::_exit(1);
     }
     int status = 0;

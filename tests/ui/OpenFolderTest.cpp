@@ -32,7 +32,7 @@ protected:
         messages.folders = {chosen};
         key(Qt::Key_O, Qt::ControlModifier);
     }
-    bool worksIn(const fs::path& expected) const { return fs::equivalent(fs::current_path(), expected); }
+    bool worksIn(const fs::path& expected) const { return fs::equivalent(form->workingFolder(), expected); }
     QStringList sortedCaptions() const {
         QStringList captions = languageCaptions();
         captions.sort();

@@ -38,10 +38,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
-    std::filesystem::current_path(argv[1]);
-
     QuietMessages messages;
-    torvel::ui::TMainForm form(messages);
+    torvel::ui::TMainForm form(messages, std::filesystem::absolute(argv[1]));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     form.activateWindow();

@@ -38,17 +38,8 @@ QString FakeMessages::chooseFolder(QWidget*, const QString& title, const QString
     return chosen;
 }
 
-CurrentFolder::CurrentFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-}
-
-CurrentFolder::~CurrentFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-}
-
 void WindowTest::start() {
-    form = std::make_unique<ui::TMainForm>(messages);
+    form = std::make_unique<ui::TMainForm>(messages, folder.path());
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();

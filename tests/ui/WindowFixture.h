@@ -56,22 +56,10 @@ public:
     std::deque<QString> folders;         // cancelled when empty
 };
 
-// Makes a folder the process's working folder for its lifetime.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const std::filesystem::path& folder);
-    ~CurrentFolder();
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    std::filesystem::path previous_;
-};
-
 class WindowTest : public ::testing::Test {
 protected:
-    // Creates the window (its start-up runs in `folder`), shows it and makes
-    // it the active window.
+    // Creates the window working in `folder` (its start-up runs there), shows
+    // it and makes it the active window.
     void start();
 
     ui::TranslationGrid* grid() const;
@@ -113,7 +101,6 @@ protected:
     bool isVisible(int row, int column) const;
 
     TestFolder folder;
-    CurrentFolder enter{folder.path()};
     FakeMessages messages;
     std::unique_ptr<ui::TMainForm> form;
 };

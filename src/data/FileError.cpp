@@ -1,0 +1,41 @@
+#include "data/FileError.h"
+
+#include "platform/Files.h"
+
+namespace torvel::data {
+
+namespace {
+
+std::string interruptedText(const FileError& error, const std::string& name) {
+    switch (error.operation) {
+    case FileOperation::LoadReference: return name + " could not be loaded completely: " + error.detail + ".";
+    case FileOperation::MergeLanguage: return name + " could not be merged completely: " + error.detail + ".";
+    case FileOperation::Save: break;
+    }
+    return name + " could not be saved: " + error.detail + ".";
+}
+
+}  // namespace
+
+std::string describe(const FileError& error) {
+    const std::string name = error.path.filename().string();
+    switch (error.kind) {
+    case FileError::Kind::Unreadable:
+        return name + " could not be read: " + platform::systemErrorText(error.systemError) + ".";
+    case FileError::Kind::NoHeaderEnd:
+        return name + " has no empty line after its header; nothing was loaded.";
+    case FileError::Kind::Interrupted:
+        return interruptedText(error, name);
+    case FileError::Kind::CannotCreate: {
+        // The full path, as a user would type it to find the file.
+        std::error_code ignored;
+        const std::filesystem::path full = std::filesystem::absolute(error.path, ignored).lexically_normal();
+        return "Cannot create file \"" + full.string() + "\". " + platform::systemErrorText(error.systemError);
+    }
+    case FileError::Kind::WriteFailed:
+        return "Stream write error";
+    }
+    return {};
+}
+
+}  // namespace torvel::data

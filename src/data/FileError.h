@@ -1,0 +1,40 @@
+// What went wrong with a file of the working folder, as data: the operation,
+// what failed, the file and the system's error. Loading and saving hand back
+// the same kind, and each front end words it in its own form (the window in
+// an error box, torvel on one line of standard error) from describe().
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace torvel::data {
+
+enum class FileOperation { LoadReference, MergeLanguage, Save };
+
+struct FileError {
+    enum class Kind {
+        Unreadable,    // the file is there but could not be read
+        NoHeaderEnd,   // no empty line ends its header, so it has no entries
+        Interrupted,   // an unforeseen failure part-way through (out of memory)
+        CannotCreate,  // the file may not be written; nothing was changed
+        WriteFailed,   // the text could not be written in full; nothing was changed
+    };
+
+    FileOperation operation;
+    Kind kind;
+    std::filesystem::path path;  // the file, in the working folder
+    int systemError = 0;         // errno behind Unreadable and CannotCreate
+    std::string detail;          // what an Interrupted failure said
+
+    bool operator==(const FileError&) const = default;
+};
+
+// The program's own words for the error, without the final period that the
+// window adds:
+//   "French.txt could not be read: Permission denied."
+//   "French.txt has no empty line after its header; nothing was loaded."
+//   "Cannot create file "/home/ann/po/French.txt". Read-only file system"
+//   "Stream write error"
+std::string describe(const FileError& error);
+
+}  // namespace torvel::data

@@ -13,10 +13,7 @@ namespace {
 class Editor : public WindowTest {
 protected:
     void SetUp() override {
-        folder.write("English.txt", "\nA one\nB two\nC three\nD four\n");
-        folder.write("French.txt", "\nA un\nB deux\n");
-        start();
-        chooseLanguage("French");
+        startInFrench("\nA one\nB two\nC three\nD four\n", "\nA un\nB deux\n");
     }
     // Whether the editor is open on the translation of `row`.
     bool editsRow(int row) const {
@@ -49,6 +46,22 @@ TEST_F(Editor, ADoubleClickOnTheHeaderOrBelowTheRowsEditsTheCurrentTranslation) 
     const QRect last = grid()->visualRect(index(3, 2));
     doubleClick(grid()->viewport(), last.center() + QPoint(0, 3 * last.height()));
     EXPECT_TRUE(editsRow(1));
+}
+
+// Qt's header fits a column to its contents on a double click at its border;
+// this grid's header only opens the editor there.
+TEST_F(Editor, ADoubleClickOnAColumnBorderOpensTheEditorAndResizesNothing) {
+    click(2, 2);
+    QHeaderView* header = grid()->horizontalHeader();
+    const int widths[] = {grid()->columnWidth(0), grid()->columnWidth(1), grid()->columnWidth(2)};
+    for (int section : {0, 1}) {
+        SCOPED_TRACE(section);
+        key(Qt::Key_Escape);
+        const int border = header->sectionViewportPosition(section) + header->sectionSize(section) - 1;
+        doubleClick(header->viewport(), QPoint(border, header->height() / 2));
+        EXPECT_TRUE(editsRow(2));
+        for (int column : {0, 1, 2}) EXPECT_EQ(grid()->columnWidth(column), widths[column]);
+    }
 }
 
 TEST_F(Editor, TypingOpensTheEditorAndEveryKeyIsWrittenAtOnce) {
@@ -109,10 +122,7 @@ TEST_F(WindowTest, CellsTheUserDoesNotChangeKeepTheirBytes) {
 }
 
 TEST_F(WindowTest, ACellTheUserChangesIsWrittenInTheLocalesEncoding) {
-    folder.write("English.txt", "\nA one\n");
-    folder.write("French.txt", "\nA caf\xe9\n");
-    start();
-    chooseLanguage("French");
+    startInFrench("\nA one\n", "\nA caf\xe9\n");
     click(0, 2);
     key(Qt::Key_F2);
     key(Qt::Key_End);

@@ -20,10 +20,7 @@ TEST_F(WindowTest, LanguagesMenuListsTheVisibleTextFilesByName) {
 }
 
 TEST_F(WindowTest, ChoosingALanguageMergesItsFileAndReportsTheDroppedLines) {
-    folder.write("English.txt", "\nA one\nB two\nC three\n");
-    folder.write("French.txt", "French\n\na un\nGONE parti\nC trois\nGONE parti\n");
-    start();
-    chooseLanguage("French");
+    startInFrench("\nA one\nB two\nC three\n", "French\n\na un\nGONE parti\nC trois\nGONE parti\n");
 
     EXPECT_EQ(header(2), "French");
     EXPECT_EQ(cell(0, 2), "un");
@@ -62,10 +59,7 @@ TEST_F(WindowTest, ANameTheLocaleCannotShowStillOpensAndSavesItsOwnFile) {
 }
 
 TEST_F(WindowTest, ALanguageFileThatCannotBeMergedIsShownAsAnError) {
-    folder.write("English.txt", "\nA one\n");
-    folder.write("French.txt", "only a header\nA un\n");
-    start();
-    chooseLanguage("French");
+    startInFrench("\nA one\n", "only a header\nA un\n");
     const auto errors = messagesOf(Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, "French.txt has no empty line after its header; nothing was loaded.");

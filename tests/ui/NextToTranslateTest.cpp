@@ -17,10 +17,8 @@ namespace {
 class NextToTranslate : public WindowTest {
 protected:
     void SetUp() override {
-        folder.write("English.txt", "\nA One\nB Two\nC Three\nD Open %s\nE Five\n\nF Six\n");
-        folder.write("French.txt", "\nA Un\nC Three\nD Ouvrir\nE Cinq\nF Six.\n");
-        start();
-        chooseLanguage("French");
+        startInFrench("\nA One\nB Two\nC Three\nD Open %s\nE Five\n\nF Six\n",
+                      "\nA Un\nC Three\nD Ouvrir\nE Cinq\nF Six.\n");
         click(0, 2);
     }
     static constexpr Qt::KeyboardModifiers back = Qt::ControlModifier | Qt::ShiftModifier;
@@ -89,10 +87,7 @@ TEST_F(WindowTest, NextToTranslateScrollsAFarRowIntoView) {
         english += "ROW_" + std::to_string(i) + " Text\n";
         if (i != 280) french += "ROW_" + std::to_string(i) + " Texte\n";
     }
-    folder.write("English.txt", english);
-    folder.write("French.txt", french);
-    start();
-    chooseLanguage("French");
+    startInFrench(english, french);
     click(0, 2);
     key(Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(current(), index(280, 2));

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 using namespace torvel::test;
 
@@ -37,6 +38,18 @@ TEST_F(WindowTest, OpensCentredAtItsSize) {
     const QPoint screenCentre = form->screen()->availableGeometry().center();
     // Centred with its frame, which the platform may add around it.
     EXPECT_LE((form->frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+// Centring is for the first show only: a window the user moved comes back
+// where it was.
+TEST_F(WindowTest, KeepsItsPlaceWhenShownAgain) {
+    start();
+    const QPoint moved = form->pos() + QPoint(37, 23);
+    form->move(moved);
+    form->hide();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->pos(), moved);
 }
 
 TEST_F(WindowTest, WithoutTheReferenceShowsTheInitialTableAndNoMessage) {

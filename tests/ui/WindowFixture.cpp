@@ -48,6 +48,13 @@ void WindowTest::start() {
     QApplication::processEvents();
 }
 
+void WindowTest::startInFrench(std::string_view english, std::string_view french) {
+    folder.write("English.txt", english);
+    folder.write("French.txt", french);
+    start();
+    chooseLanguage("French");
+}
+
 ui::TranslationGrid* WindowTest::grid() const {
     return form->findChild<ui::TranslationGrid*>(QStringLiteral("StringGrid1"));
 }

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Readable failures: texts and cells as themselves.
@@ -61,6 +62,9 @@ protected:
     // Creates the window working in `folder` (its start-up runs there), shows
     // it and makes it the active window.
     void start();
+    // The usual set-up: English.txt and French.txt written, the window
+    // started, and French chosen.
+    void startInFrench(std::string_view english, std::string_view french);
 
     ui::TranslationGrid* grid() const;
     QAbstractItemModel* model() const;

@@ -34,6 +34,8 @@ KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCo
 
 }  // namespace
 
+Split sortKeySplit() { return {coresUpTo(8), 10'000}; }
+
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
                                  const platform::IdentifierCollator& collator)
     : collator_(collator), version_(table.identifierVersion()) {
@@ -44,7 +46,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
 
     // The keys are the costly part: compute them on every core in blocks of
     // rows, then insert in row order so the first row with a key wins.
-    const auto ranges = splitIntoBlocks(rows);
+    const auto ranges = splitIntoBlocks(0, rows, sortKeySplit());
     std::vector<KeyBlock> blocks(ranges.size());
     runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
         blocks[block] = computeKeys(table, collator, first, last);

@@ -15,6 +15,12 @@ namespace torvel::platform { class IdentifierCollator; }
 namespace torvel::data {
 
 class TranslationTable;
+struct Split;
+
+// How the passes that compute a sort key per row split their rows over the
+// cores: a block of ten thousand keys takes milliseconds, a thread's start
+// a tenth of one.
+Split sortKeySplit();
 
 class IdentifierIndex {
 public:

@@ -209,10 +209,6 @@ FindMatches findRows(const TranslationTable& table, std::u16string_view text,
     return matches;
 }
 
-bool FindMatches::isMatch(std::size_t row) const {
-    return std::binary_search(rows_.begin(), rows_.end(), row);
-}
-
 std::optional<std::size_t> FindMatches::nextFrom(std::size_t row) const {
     if (rows_.empty()) return std::nullopt;
     auto it = std::lower_bound(rows_.begin(), rows_.end(), row);

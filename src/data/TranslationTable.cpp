@@ -109,12 +109,4 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
     return rows;
 }
 
-
-std::optional<std::size_t> TranslationTable::findIdentifierLinear(
-    std::string_view identifier, const platform::IdentifierCollator& collator) const {
-    for (std::size_t row = 0; row < rowCount_; ++row)
-        if (collator.equal(cell(IdentColumn, row), identifier)) return row;
-    return std::nullopt;
-}
-
 }  // namespace torvel::data

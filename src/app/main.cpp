@@ -1,6 +1,7 @@
 // TorvelTranslator [FOLDER]: the editor's window, working in FOLDER (the
 // current folder without one). Every file the window reads or writes is
 // named relative to the working folder, so the folder is entered first.
+#include "platform/FileSizeSignal.h"
 #include "ui/Messages.h"
 #include "ui/Unit1.h"
 #include "ui/WorkingFolder.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    torvel::platform::ignoreFileSizeSignal();
     QApplication application(argc, argv);
 
     QCommandLineParser parser;

@@ -7,9 +7,4 @@ cd "$(dirname "$0")/.."
 bash scripts/setup-machine.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build --parallel
-folder="${1:-examples}"
-if [ -x build/src/app/TorvelTranslator ]; then
-  exec build/src/app/TorvelTranslator "$folder"
-else
-  echo "Built the data layer and its tests; the window is not part of this build yet."
-fi
+exec build/src/app/TorvelTranslator "${1:-examples}"

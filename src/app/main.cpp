@@ -1,5 +1,6 @@
 // TorvelTranslator [FOLDER]: the editor's window, working in FOLDER (the
 // current folder without one, the folder that holds it when it is a file).
+#include "platform/FileSizeSignal.h"
 #include "ui/Messages.h"
 #include "ui/Unit1.h"
 #include "ui/WorkingFolder.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 int main(int argc, char* argv[]) {
+    torvel::platform::ignoreFileSizeSignal();
     QApplication application(argc, argv);
 
     QCommandLineParser parser;

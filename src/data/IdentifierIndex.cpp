@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace torvel::data {
 
@@ -13,11 +14,14 @@ namespace {
 
 std::uint64_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-// Sort keys of a run of rows, packed one after another.
+// Sort keys of a run of rows, packed one after another. The keys of a block
+// of long identifiers pass 4 GiB long before the rows do: offsets are 64-bit.
 struct KeyBlock {
     std::string bytes;
-    std::vector<std::uint32_t> ends;  // end offset of each row's key
+    std::vector<std::size_t> ends;  // end offset of each row's key
 };
+static_assert(std::numeric_limits<decltype(KeyBlock::ends)::value_type>::max() >=
+              std::numeric_limits<decltype(KeyBlock::bytes)::size_type>::max());
 
 KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCollator& collator,
                      std::size_t first, std::size_t last) {
@@ -27,12 +31,14 @@ KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCo
     for (std::size_t row = first; row < last; ++row) {
         collator.sortKey(table.cell(IdentColumn, row), key);
         block.bytes += key;
-        block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()));
+        block.ends.push_back(block.bytes.size());
     }
     return block;
 }
 
 }  // namespace
+
+Split sortKeySplit() { return {coresUpTo(8), 10'000}; }
 
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
                                  const platform::IdentifierCollator& collator)
@@ -44,7 +50,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
 
     // The keys are the costly part: compute them on every core in blocks of
     // rows, then insert in row order so the first row with a key wins.
-    const auto ranges = splitIntoBlocks(rows);
+    const auto ranges = splitIntoBlocks(0, rows, sortKeySplit());
     std::vector<KeyBlock> blocks(ranges.size());
     runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
         blocks[block] = computeKeys(table, collator, first, last);
@@ -52,8 +58,8 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
 
     std::size_t row = 0;
     for (const KeyBlock& block : blocks) {
-        std::uint32_t begin = 0;
-        for (std::uint32_t end : block.ends) {
+        std::size_t begin = 0;
+        for (std::size_t end : block.ends) {
             std::string_view key(block.bytes.data() + begin, end - begin);
             begin = end;
             std::uint64_t hash = hashKey(key);
@@ -61,8 +67,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
             for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
                 Slot& slot = slots_[i];
                 if (slot.row == 0) {
-                    slot = {hash, keys_.size(), static_cast<std::uint32_t>(key.size()),
-                            static_cast<std::uint32_t>(row + 1)};
+                    slot = {hash, keys_.size(), key.size(), row + 1};
                     keys_ += key;
                     break;
                 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ namespace torvel::platform { class IdentifierCollator; }
 namespace torvel::data {
 
 class TranslationTable;
+struct Split;
+
+// How the passes that compute a sort key per row split their rows over the
+// cores: a block of ten thousand keys takes milliseconds, a thread's start
+// a tenth of one.
+Split sortKeySplit();
 
 class IdentifierIndex {
 public:
@@ -26,12 +33,19 @@ public:
     std::uint64_t builtForVersion() const { return version_; }
 
 private:
+    // Offsets and lengths hold any size: all keys together pass 4 GiB in a
+    // large reference of long identifiers.
     struct Slot {
         std::uint64_t hash = 0;
-        std::uint64_t keyOffset = 0;
-        std::uint32_t keyLength = 0;
-        std::uint32_t row = 0;  // row + 1; 0 marks an empty slot
+        std::size_t keyOffset = 0;
+        std::size_t keyLength = 0;
+        std::size_t row = 0;  // row + 1; 0 marks an empty slot
     };
+    template <class Offset>
+    static constexpr bool holdsAnySize =
+        std::numeric_limits<Offset>::max() >= std::numeric_limits<std::string::size_type>::max();
+    static_assert(holdsAnySize<decltype(Slot::keyOffset)> && holdsAnySize<decltype(Slot::keyLength)> &&
+                  holdsAnySize<decltype(Slot::row)>);
     std::optional<std::size_t> lookup(std::string_view key, std::uint64_t hash) const;
 
     const platform::IdentifierCollator& collator_;

@@ -1,12 +1,11 @@
 #include "data/Search.h"
 
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
 
 #include <algorithm>
 #include <cstring>
-#include <future>
 #include <string>
-#include <thread>
 
 #include <unicode/uchar.h>
 #include <unicode/ucnv.h>
@@ -25,10 +24,6 @@ char32_t fold(UChar32 c) { return static_cast<char32_t>(u_foldCase(c, U_FOLD_CAS
 constexpr char32_t noCharacter = 0xFFFFFFFF;
 
 char32_t foldAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
-
-// A table this size is worth the threads' start-up (about 0.1 ms each).
-constexpr std::size_t rowsPerThread = 100'000;
-constexpr std::size_t maxThreads = 4;
 
 // Reads one character of UTF-8 and folds it.
 struct Utf8Reader {
@@ -202,27 +197,16 @@ FindMatches findRows(const TranslationTable& table, std::u16string_view text,
     const CaselessText& caseless = matches.text_.emplace(text, codec);
     if (caseless.empty() || table.rowCount() < 2) return matches;
 
-    const std::size_t first = 1, end = table.rowCount();
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>((end - first) / rowsPerThread, std::thread::hardware_concurrency()), 1,
-        maxThreads);
-    const std::size_t chunk = (end - first + threads - 1) / threads;
-    std::vector<std::future<std::vector<std::size_t>>> others;
-    for (std::size_t t = 1; t < threads; ++t) {
-        std::size_t from = std::min(end, first + t * chunk), to = std::min(end, from + chunk);
-        others.push_back(std::async(std::launch::async, collectRows, std::cref(table),
-                                    std::cref(caseless), from, to));
-    }
-    matches.rows_ = collectRows(table, caseless, first, std::min(end, first + chunk));
-    for (auto& part : others) {
-        std::vector<std::size_t> rows = part.get();
-        matches.rows_.insert(matches.rows_.end(), rows.begin(), rows.end());
-    }
+    // A block this size is worth a thread's start-up (about 0.1 ms).
+    const auto blocks = splitIntoBlocks(1, table.rowCount(), {coresUpTo(4), 100'000});
+    std::vector<std::vector<std::size_t>> parts(blocks.size());
+    runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
+        parts[block] = collectRows(table, caseless, first, last);
+    });
+    matches.rows_ = std::move(parts.front());
+    for (std::size_t b = 1; b < parts.size(); ++b)
+        matches.rows_.insert(matches.rows_.end(), parts[b].begin(), parts[b].end());
     return matches;
-}
-
-bool FindMatches::isMatch(std::size_t row) const {
-    return std::binary_search(rows_.begin(), rows_.end(), row);
 }
 
 std::optional<std::size_t> FindMatches::nextFrom(std::size_t row) const {

@@ -66,7 +66,6 @@ public:
 
     const std::vector<std::size_t>& rows() const { return rows_; }
     std::size_t count() const { return rows_.size(); }
-    bool isMatch(std::size_t row) const;
 
     // As the user types: `row` itself when it matches, else the next match.
     std::optional<std::size_t> nextFrom(std::size_t row) const;

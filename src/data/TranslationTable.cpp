@@ -101,18 +101,12 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
     const platform::IdentifierCollator& collator) const {
     const IdentifierIndex& index = indexFor(collator);
     std::vector<std::size_t> rows(identifiers.size());
-    runBlocks(splitIntoBlocks(identifiers.size()), [&](std::size_t, std::size_t first, std::size_t last) {
+    const auto blocks = splitIntoBlocks(0, identifiers.size(), sortKeySplit());
+    runBlocks(blocks, [&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
             rows[i] = index.find(identifiers[i]).value_or(notFound);
     });
     return rows;
-}
-
-std::optional<std::size_t> TranslationTable::findIdentifierLinear(
-    std::string_view identifier, const platform::IdentifierCollator& collator) const {
-    for (std::size_t row = 0; row < rowCount_; ++row)
-        if (collator.equal(cell(IdentColumn, row), identifier)) return row;
-    return std::nullopt;
 }
 
 }  // namespace torvel::data

@@ -57,9 +57,6 @@ public:
     static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
     std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
                                              const platform::IdentifierCollator& collator) const;
-    // The same answer by a plain search from the top; for checking the index.
-    std::optional<std::size_t> findIdentifierLinear(std::string_view identifier,
-                                                    const platform::IdentifierCollator& collator) const;
 
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }

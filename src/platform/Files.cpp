@@ -1,7 +1,6 @@
 #include "platform/Files.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -156,14 +155,6 @@ bool linkOrCopyNoReplace(const std::filesystem::path& from, const std::filesyste
 ReplaceResult replaceFile(const std::filesystem::path& path, std::string_view bytes,
                           const std::filesystem::path* backup) {
     using Status = ReplaceResult::Status;
-    // Past a file-size limit the write must fail with EFBIG rather than end
-    // the process.
-    static const bool ignoringFileSizeSignal = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return true;
-    }();
-    (void)ignoringFileSizeSignal;
-
     const std::filesystem::path folder = folderOf(path);
     struct stat old {};
     const bool exists = ::stat(path.c_str(), &old) == 0;

@@ -50,6 +50,8 @@ struct ReplaceResult {
 // file's permission bits. When `backup` is given, does not exist yet and
 // `path` does, `backup` is made a second name of the old file just before the
 // rename. After any failure no temporary file is left and `path` is unchanged.
+// A write past the file-size limit is a WriteFailed only in a program that
+// ignores SIGXFSZ (ignoreFileSizeSignal); elsewhere the signal ends it.
 ReplaceResult replaceFile(const std::filesystem::path& path, std::string_view bytes,
                           const std::filesystem::path* backup = nullptr);
 

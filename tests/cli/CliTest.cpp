@@ -296,6 +296,18 @@ TEST_F(Cli, AFileThatCannotBeWrittenFailsAndKeepsItsText) {
     EXPECT_EQ(folder.read("French.txt"), frenchNormalised);
 }
 
+// A disk that fills up: the write fails and is reported, rather than the
+// file-size signal ending the program halfway through.
+TEST_F(Cli, AFileThatOutgrowsTheFileSizeLimitFailsAndKeepsItsText) {
+    const std::string longFrench = "French\n\nMENU_OPEN " + std::string(5000, 'x') + "\n";
+    folder.write("French.txt", longFrench);
+    const ProcessResult result = torvel::test::runTorvel({"normalize", "French"}, folder.path(), {}, 1000);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "torvel: Stream write error\n");
+    EXPECT_EQ(folder.read("French.txt"), longFrench);
+    EXPECT_FALSE(folder.exists("French.~txt"));
+}
+
 TEST_F(Cli, OutputThatCannotBeWrittenFails) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const ProcessResult result =

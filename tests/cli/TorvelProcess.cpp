@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +37,8 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 ProcessResult runTorvel(const std::vector<std::string>& arguments,
                         const std::filesystem::path& workingFolder,
-                        const std::filesystem::path& outputFile) {
+                        const std::filesystem::path& outputFile,
+                        std::optional<std::uint64_t> fileSizeLimit) {
     TestFolder capture;
     const std::string outPath = outputFile.empty() ? (capture / "out").string()
                                                            : outputFile.string();
@@ -55,6 +57,10 @@ ProcessResult runTorvel(const std::vector<std::string>& arguments,
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
             ::chdir(workingFolder.c_str()) != 0)
             ::_exit(127);
+        if (fileSizeLimit) {
+            const struct rlimit limit = {*fileSizeLimit, *fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
         ::execve(argvPointers[0], argvPointers.data(), environmentPointers.data());
         ::_exit(127);
     }

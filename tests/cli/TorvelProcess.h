@@ -2,7 +2,9 @@
 // wrote and how it ended.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,11 @@ struct ProcessResult {
 // Runs torvel with `arguments` in `workingFolder`, under the C.UTF-8 locale
 // so that every run decodes and compares names the same way. Standard output
 // is collected, or goes to `outputFile` when one is given ("/dev/full").
+// A `fileSizeLimit` in bytes caps every file it writes (RLIMIT_FSIZE), as a
+// full disk would; keep it above what the run prints.
 ProcessResult runTorvel(const std::vector<std::string>& arguments,
                         const std::filesystem::path& workingFolder,
-                        const std::filesystem::path& outputFile = {});
+                        const std::filesystem::path& outputFile = {},
+                        std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
 
 }  // namespace torvel::test

@@ -1,5 +1,6 @@
 #include "data/Operations.h"
 #include "data/TranslationTable.h"
+#include "platform/FileSizeSignal.h"
 
 #include "TestFolder.h"
 
@@ -127,7 +128,7 @@ TEST_F(Saving, EmptyLanguageNameWritesDotTxt) {
 }
 
 // A disk that fills up mid-save: a file-size limit in a child process makes
-// every write past it fail.
+// every write past it fail, as it does in the programs, which ignore SIGXFSZ.
 TEST_F(Saving, FullDiskLeavesTheFileAndBackupAsTheyWere) {
     std::string big(100000, 'x');
     table.setCell(TranslationColumn, 1, big);
@@ -135,6 +136,7 @@ TEST_F(Saving, FullDiskLeavesTheFileAndBackupAsTheyWere) {
     pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+        torvel::platform::ignoreFileSizeSignal();
         struct rlimit limit = {1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const auto error = saveLanguage(table, folder.path(), "French");

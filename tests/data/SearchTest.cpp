@@ -3,6 +3,7 @@
 #include "platform/TextCodec.h"
 
 #include "EntryTable.h"
+#include "ReferenceSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ const TextCodec& utf8() {
 }
 
 using torvel::test::Entry;
+using torvel::test::isMatch;
 using torvel::test::tableOf;
 
 class Find : public ::testing::Test {
@@ -94,8 +96,8 @@ TEST_F(Find, TellsWhichMatchOfHowMany) {
     EXPECT_EQ(matches.ordinal(1), 1u);
     EXPECT_EQ(matches.ordinal(4), 4u);
     EXPECT_EQ(matches.ordinal(5), std::nullopt);
-    EXPECT_TRUE(matches.isMatch(3));
-    EXPECT_FALSE(matches.isMatch(0));
+    EXPECT_TRUE(isMatch(matches, 3));
+    EXPECT_FALSE(isMatch(matches, 0));
 }
 
 TEST_F(Find, IgnoresTheCaseOfAccentedLettersButNotTheAccents) {

@@ -2,6 +2,8 @@
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
+#include "ReferenceSearch.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +13,7 @@
 using namespace torvel::data;
 using torvel::platform::IdentifierCollator;
 using torvel::platform::TextCodec;
+using torvel::test::findIdentifierLinear;
 
 namespace {
 
@@ -78,7 +81,7 @@ TEST_P(IndexAgreement, IndexAndLinearSearchFindTheSameRow) {
         probes.emplace_back(extra);
     for (const std::string& probe : probes) {
         SCOPED_TRACE(probe);
-        EXPECT_EQ(table.findIdentifier(probe, collator), table.findIdentifierLinear(probe, collator));
+        EXPECT_EQ(table.findIdentifier(probe, collator), findIdentifierLinear(table, probe, collator));
     }
 }
 
@@ -117,7 +120,7 @@ TEST(IndexAgreement, LargeRandomTableWithCaseVariantsAndDuplicates) {
     for (int i = 0; i < 300; ++i) {
         std::string probe = randomId();
         SCOPED_TRACE(probe);
-        ASSERT_EQ(table.findIdentifier(probe, collator), table.findIdentifierLinear(probe, collator));
+        ASSERT_EQ(table.findIdentifier(probe, collator), findIdentifierLinear(table, probe, collator));
     }
 }
 

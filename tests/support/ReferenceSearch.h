@@ -1,0 +1,30 @@
+// The plain answers that the tests hold the fast searches to: a look from the
+// top of the table, and a look through the whole list of matches.
+#pragma once
+
+#include "data/Search.h"
+#include "data/TranslationTable.h"
+#include "platform/IdentifierCollator.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace torvel::test {
+
+// What TranslationTable::findIdentifier must answer: the first row, header
+// included, whose identifier the collator finds equal.
+inline std::optional<std::size_t> findIdentifierLinear(const data::TranslationTable& table,
+                                                       std::string_view identifier,
+                                                       const platform::IdentifierCollator& collator) {
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        if (collator.equal(table.cell(data::IdentColumn, row), identifier)) return row;
+    return std::nullopt;
+}
+
+inline bool isMatch(const data::FindMatches& matches, std::size_t row) {
+    return std::find(matches.rows().begin(), matches.rows().end(), row) != matches.rows().end();
+}
+
+}  // namespace torvel::test

@@ -78,15 +78,18 @@ std::size_t braceLength(std::string_view s, std::size_t i) {
 // Whether printf directives ("%s", "%%") count as placeholders.
 enum class Printf { Counted, Ignored };
 
-void collectPlaceholders(std::string_view s, Printf printf, std::vector<Placeholder>& out) {
+void collectPlaceholders(std::string_view s, Printf directives, std::vector<Placeholder>& out) {
     for (std::size_t i = s.find_first_of("%{"); i < s.size();) {
         std::size_t length = 0;  // of a placeholder at i
         std::size_t skip = 1;
         bool sequential = false;
         if (s.substr(i, 2) == "%%") {
             // a literal percent sign: no argument, but printing needs it doubled
-            (printf == Printf::Counted ? length : skip) = 2;
-        } else if (s[i] == '%' && printf == Printf::Ignored) {
+            if (directives == Printf::Counted)
+                length = 2;
+            else
+                skip = 2;
+        } else if (s[i] == '%' && directives == Printf::Ignored) {
             length = numberedLength(s, i);
         } else if (s[i] == '%') {
             bool numbered = false;
@@ -255,6 +258,7 @@ std::string formatProblemMessage(const PrintfFormat& translation) {
     std::string text = "\"" + std::string(translation.problemText) + "\"";
     switch (translation.problem) {
     case FormatProblem::Unterminated:
+        if (translation.problemText.size() > 1) return "The translation ends with " + text + ", an unfinished placeholder.";
         return "The translation ends with " + text + ", which is no placeholder; a percent sign is written \"%%\".";
     case FormatProblem::BadConversion:
         return "The translation has " + text + ", which is no placeholder; a percent sign is written \"%%\".";
@@ -292,10 +296,10 @@ bool checkPrintf(const PrintfFormat& english, const PrintfFormat& translation, S
 // has its other placeholders compared as sets, since nothing says how the
 // program fills them in; printf directives count only when the English text
 // has none at all, so that one new in the translation ("%s") is found.
-bool checkLoosePlaceholders(std::string_view english, std::string_view translation, Printf printf, Sink out) {
+bool checkLoosePlaceholders(std::string_view english, std::string_view translation, Printf directives, Sink out) {
     std::vector<Placeholder> e, t;
-    collectPlaceholders(english, printf, e);
-    collectPlaceholders(translation, printf, t);
+    collectPlaceholders(english, directives, e);
+    collectPlaceholders(translation, directives, t);
     if (sortedTexts(e) != sortedTexts(t)) {
         if (out) reportCounts(e, t, *out);
         return false;

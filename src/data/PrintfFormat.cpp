@@ -1,7 +1,7 @@
 #include "data/PrintfFormat.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 namespace torvel::data {
 
@@ -121,8 +121,12 @@ private:
     }
 
     std::uint32_t length() {
-        if (s_.substr(p_, 3) == "I64") return p_ += 3, type::Bits64;
-        if (s_.substr(p_, 3) == "I32") return p_ += 3, type::Bits32;
+        for (auto [name, size] : {std::pair{"I64", type::Bits64}, std::pair{"I32", type::Bits32}}) {
+            if (s_.substr(p_, 3) == name) {
+                p_ += 3;
+                return size;
+            }
+        }
         std::uint32_t size = 0;
         for (;; ++p_) {
             switch (here()) {

@@ -237,6 +237,7 @@ TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
           "The translation has %d, which the English text does not have."}},
         {"%d%%", "%d %",
          {"The translation ends with \"%\", which is no placeholder; a percent sign is written \"%%\"."}},
+        {"%1$s to %2$s", "%1$s vers %2", {"The translation ends with \"%2\", an unfinished placeholder."}},
         {"%d files", "%d %y",
          {"The translation has \"%y\", which is no placeholder; a percent sign is written \"%%\"."}},
         {"%s", "%1$s %s",

@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db groff
+  # msgfmt and msgunfmt, and the message catalogs the placeholder check is
+  # held against (libc's are in libc-l10n; the others come with the programs)
+  gettext libc-l10n coreutils grep sed tar dpkg
 )
 
 missing=()

@@ -1,8 +1,11 @@
 #include "data/Checks.h"
 
+#include "data/PrintfFormat.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace torvel::data {
 
@@ -45,7 +48,7 @@ std::size_t printfLength(std::string_view s, std::size_t i, bool& numbered) {
     while (p < s.size() && std::string_view("-+#0'").find(s[p]) != std::string_view::npos) ++p;
     p = skipCount(s, p);
     if (p < s.size() && s[p] == '.') p = skipCount(s, p + 1);
-    for (std::string_view length : {"hh", "ll", "h", "l", "L", "q", "j", "z", "Z", "t"}) {
+    for (std::string_view length : {"hh", "ll", "h", "l", "L", "q", "j", "z", "Z", "t", "I64", "I32"}) {
         if (s.substr(p).starts_with(length)) {
             p += length.size();
             break;
@@ -55,10 +58,15 @@ std::size_t printfLength(std::string_view s, std::size_t i, bool& numbered) {
     return p < s.size() && conversions.find(s[p]) != std::string_view::npos ? p + 1 - i : 0;
 }
 
-// "%1" to "%99", as a program that numbers its arguments writes them.
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "%1" to "%99", as a program that numbers its arguments writes them; not
+// when a letter or digit follows, as in the date format "%4Y".
 std::size_t numberedLength(std::string_view s, std::size_t i) {
     if (i + 1 >= s.size() || s[i + 1] < '1' || s[i + 1] > '9') return 0;
-    return i + 2 < s.size() && isDigit(s[i + 2]) ? 3 : 2;
+    std::size_t length = i + 2 < s.size() && isDigit(s[i + 2]) ? 3 : 2;
+    char next = i + length < s.size() ? s[i + length] : ' ';
+    return isAsciiLetter(next) || isDigit(next) ? 0 : length;
 }
 
 // "{0}", "{12}".
@@ -67,13 +75,22 @@ std::size_t braceLength(std::string_view s, std::size_t i) {
     return end > i + 1 && end < s.size() && s[end] == '}' ? end + 1 - i : 0;
 }
 
-void collectPlaceholders(std::string_view s, std::vector<Placeholder>& out) {
+// Whether printf directives ("%s", "%%") count as placeholders.
+enum class Printf { Counted, Ignored };
+
+void collectPlaceholders(std::string_view s, Printf directives, std::vector<Placeholder>& out) {
     for (std::size_t i = s.find_first_of("%{"); i < s.size();) {
         std::size_t length = 0;  // of a placeholder at i
         std::size_t skip = 1;
         bool sequential = false;
         if (s.substr(i, 2) == "%%") {
-            length = 2;  // a literal percent sign: no argument, but printing needs it doubled
+            // a literal percent sign: no argument, but printing needs it doubled
+            if (directives == Printf::Counted)
+                length = 2;
+            else
+                skip = 2;
+        } else if (s[i] == '%' && directives == Printf::Ignored) {
+            length = numberedLength(s, i);
         } else if (s[i] == '%') {
             bool numbered = false;
             if ((length = printfLength(s, i, numbered)) != 0)
@@ -87,6 +104,16 @@ void collectPlaceholders(std::string_view s, std::vector<Placeholder>& out) {
         }
         if (length > 0) out.push_back({s.substr(i, length), sequential});
         i = s.find_first_of("%{", i + std::max(length, skip));
+    }
+}
+
+void collectBraces(std::string_view s, std::vector<Placeholder>& out) {
+    for (std::size_t i = s.find('{'); i < s.size(); i = s.find('{', i + 1)) {
+        if (s.substr(i, 2) == "{{") {
+            ++i;  // a literal brace
+        } else if (std::size_t length = braceLength(s, i); length > 0) {
+            out.push_back({s.substr(i, length), false});
+        }
     }
 }
 
@@ -146,26 +173,164 @@ std::string joined(const std::vector<std::string_view>& texts) {
     return out;
 }
 
-bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
-    auto mayHavePlaceholders = [](std::string_view s) {
-        return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;
+void reportOrder(const std::vector<std::string_view>& english, const std::vector<std::string_view>& translation,
+                 std::vector<CheckFinding>& out) {
+    out.push_back({CheckKind::PlaceholderOrder,
+                   "The translation has " + joined(translation) + " in another order than the English text (" +
+                       joined(english) + "); without numbers such as %1$s, the order must stay."});
+}
+
+// The argument types by number, 0 where a number is not taken.
+std::vector<std::uint32_t> typesByNumber(const PrintfFormat& format) {
+    std::vector<std::uint32_t> types(format.highestNumber(), 0);
+    for (const PrintfArgument& a : format.arguments) types[a.number - 1] = a.type;
+    return types;
+}
+
+// What one directive takes ("%*d" takes two ints), for telling which
+// directives are missing or new without numbers to go by.
+struct Directive {
+    std::string_view text;
+    std::vector<std::uint32_t> types;
+};
+
+std::vector<Directive> directivesOf(const PrintfFormat& format) {
+    std::vector<Directive> list;
+    for (const PrintfArgument& a : format.arguments) {
+        if (list.empty() || list.back().text.data() != a.directive.data()) list.push_back({a.directive, {}});
+        list.back().types.push_back(a.type);
+    }
+    return list;
+}
+
+void reportUnnumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
+    std::vector<Directive> e = directivesOf(english), t = directivesOf(translation);
+    auto count = [](const std::vector<Directive>& list, const Directive& d) {
+        return static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(), [&d](const Directive& x) { return x.types == d.types; }));
     };
-    if (!mayHavePlaceholders(english) && !mayHavePlaceholders(translation)) return true;
+    std::vector<const Directive*> seen;
+    bool counted = false;
+    for (const auto* list : {&e, &t}) {
+        for (const Directive& d : *list) {
+            if (std::any_of(seen.begin(), seen.end(), [&d](const Directive* s) { return s->types == d.types; }))
+                continue;
+            seen.push_back(&d);
+            std::size_t inEnglish = count(e, d), inTranslation = count(t, d);
+            if (inEnglish == inTranslation) continue;
+            out.push_back({CheckKind::Placeholders, countMessage(d.text, inEnglish, inTranslation)});
+            counted = true;
+        }
+    }
+    if (counted) return;
+    auto texts = [](const std::vector<Directive>& list) {
+        std::vector<std::string_view> result;
+        for (const Directive& d : list) result.push_back(d.text);
+        return result;
+    };
+    reportOrder(texts(e), texts(t), out);
+}
+
+const PrintfArgument* argument(const PrintfFormat& format, unsigned number) {
+    for (const PrintfArgument& a : format.arguments)
+        if (a.number == number) return &a;
+    return nullptr;
+}
+
+void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
+    unsigned last = std::max(english.highestNumber(), translation.highestNumber());
+    for (unsigned n = 1; n <= last; ++n) {
+        const PrintfArgument *e = argument(english, n), *t = argument(translation, n);
+        if (e && t && e->type == t->type) continue;
+        std::string place = e ? "The English text has " + std::string(e->directive) + " as placeholder " +
+                                    std::to_string(n) + "; the translation has "
+                              : "";
+        if (!t)
+            out.push_back({CheckKind::Placeholders, place + "none."});
+        else if (!e)
+            out.push_back({CheckKind::Placeholders, countMessage(t->directive, 0, 1)});
+        else
+            out.push_back({CheckKind::Placeholders, place + std::string(t->directive) + "."});
+    }
+}
+
+std::string formatProblemMessage(const PrintfFormat& translation) {
+    std::string text = "\"" + std::string(translation.problemText) + "\"";
+    switch (translation.problem) {
+    case FormatProblem::Unterminated:
+        if (translation.problemText.size() > 1) return "The translation ends with " + text + ", an unfinished placeholder.";
+        return "The translation ends with " + text + ", which is no placeholder; a percent sign is written \"%%\".";
+    case FormatProblem::BadConversion:
+        return "The translation has " + text + ", which is no placeholder; a percent sign is written \"%%\".";
+    case FormatProblem::ArgumentZero:
+        return "The translation has " + text + ", but placeholders are numbered from 1.";
+    case FormatProblem::MixedNumbering:
+        return "The translation mixes numbered and unnumbered placeholders (" + text +
+               "); number all of them or none.";
+    case FormatProblem::ConflictingUse:
+        return "The translation takes one placeholder as two different kinds (" + text + ").";
+    case FormatProblem::None:
+    case FormatProblem::SkippedArgument:
+        break;
+    }
+    return {};
+}
+
+// A printf format's translation must take the same arguments: the n-th of
+// the English text (or its "%n$") and the translation's "%n$" (or its n-th)
+// of one type. How each is written (flags, width, precision) may change.
+bool checkPrintf(const PrintfFormat& english, const PrintfFormat& translation, Sink out) {
+    bool comparable = translation.isValid() || translation.problem == FormatProblem::SkippedArgument;
+    if (comparable && typesByNumber(english) == typesByNumber(translation)) return true;
+    if (!out) return false;
+    if (!comparable)
+        out->push_back({CheckKind::Placeholders, formatProblemMessage(translation)});
+    else if (!english.numbered && !translation.numbered)
+        reportUnnumbered(english, translation, *out);
+    else
+        reportNumbered(english, translation, *out);
+    return false;
+}
+
+// An English text that is no printf format ("%1 of %2", "Open {0}", "%b %e")
+// has its other placeholders compared as sets, since nothing says how the
+// program fills them in; printf directives count only when the English text
+// has none at all, so that one new in the translation ("%s") is found.
+bool checkLoosePlaceholders(std::string_view english, std::string_view translation, Printf directives, Sink out) {
     std::vector<Placeholder> e, t;
-    collectPlaceholders(english, e);
-    collectPlaceholders(translation, t);
+    collectPlaceholders(english, directives, e);
+    collectPlaceholders(translation, directives, t);
     if (sortedTexts(e) != sortedTexts(t)) {
         if (out) reportCounts(e, t, *out);
         return false;
     }
     std::vector<std::string_view> englishOrder = sequentialTexts(e), translationOrder = sequentialTexts(t);
     if (englishOrder == translationOrder) return true;
-    if (out)
-        out->push_back({CheckKind::PlaceholderOrder,
-                        "The translation has " + joined(translationOrder) +
-                            " in another order than the English text (" + joined(englishOrder) +
-                            "); without numbers such as %1$s, the order must stay."});
+    if (out) reportOrder(englishOrder, translationOrder, *out);
     return false;
+}
+
+bool checkBraces(std::string_view english, std::string_view translation, Sink out) {
+    std::vector<Placeholder> e, t;
+    collectBraces(english, e);
+    collectBraces(translation, t);
+    if (sortedTexts(e) == sortedTexts(t)) return true;
+    if (out) reportCounts(e, t, *out);
+    return false;
+}
+
+bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
+    auto mayHavePlaceholders = [](std::string_view s) {
+        return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;
+    };
+    if (!mayHavePlaceholders(english) && !mayHavePlaceholders(translation)) return true;
+    PrintfFormat format = parsePrintfFormat(english, FormatText::English);
+    if (format.isValid() && format.directives == 0)
+        return checkLoosePlaceholders(english, translation, Printf::Counted, out);
+    if (!format.isValid()) return checkLoosePlaceholders(english, translation, Printf::Ignored, out);
+    bool braces = checkBraces(english, translation, out);
+    if (!braces && !out) return false;
+    return checkPrintf(format, parsePrintfFormat(translation, FormatText::Translation), out) && braces;
 }
 
 bool hasAccessKey(std::string_view s) {

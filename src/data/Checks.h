@@ -11,7 +11,7 @@
 namespace torvel::data {
 
 enum class CheckKind {
-    Placeholders,      // a placeholder missing, extra, or there a different number of times
+    Placeholders,      // a placeholder missing, extra, of another type, or no placeholder at all ("%y")
     PlaceholderOrder,  // unnumbered printf placeholders ("%s %d") in another order
     AccessKey,         // an "&" marker in one text and none in the other
     LeadingSpaces,
@@ -32,11 +32,18 @@ struct CheckFinding {
 // English text has no findings (those are painted red or yellow instead).
 //
 // Placeholders, as a program fills them in:
-//   printf:   %s %d %-5.2f %lld %%  (flags - + # 0 ', width, precision, length)
-//             unnumbered ones must stay in the English order, since their
-//             order is the order of the arguments;
-//   numbered: %1$s (printf), %1 ... %99, {0} {1} ... ("{{" is a literal brace)
-//             may be reordered: compared as a multiset.
+//   printf:   when the English text is a printf format (see PrintfFormat.h),
+//             the translation must be one that takes the same arguments:
+//             argument n of one text ("%s" in n-th place, or "%n$s") has the
+//             type of argument n of the other. So "%2$s de %1$u" translates
+//             "%u-bit %s"; flags, widths and precisions may change ("%'d" for
+//             "%d"), lengths may not ("%d" for "%lld"); "%%" and "%m" take no
+//             argument, and "50% off" holds "% o" as printf reads it. These
+//             are the rules of gettext's msgfmt --check-format.
+//   numbered: %1 ... %99, {0} {1} ... ("{{" is a literal brace) may be
+//             reordered: compared as a multiset. In an English text that is
+//             no printf format ("%b %e", "100%"), printf directives are left
+//             alone; in one without any "%", a translation's new one counts.
 // "&" followed by anything but "&", a space or the end marks an access key;
 // "&&" is an escaped ampersand.
 std::vector<CheckFinding> checkTranslation(std::string_view english, std::string_view translation);

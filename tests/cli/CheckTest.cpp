@@ -70,9 +70,8 @@ TEST_F(Check, ReportsEachFailedCheckAtTheLineWhoseTextTheRowHolds) {
               "French.txt:4: \"MSG_SAVED\": The English text has %s; the translation has none.\n"
               "French.txt:4: \"MSG_SAVED\": The English text ends with \".\"; the translation does not.\n"
               "French.txt:6: unmatched identifier \"OLD_ENTRY\"\n"
-              "French.txt:9: \"MSG_COPY\": The English text has %2$s; the translation has none.\n"
-              "French.txt:9: \"MSG_COPY\": The translation has %2, which the English text does not have.\n"
-              "French.txt: 5 entries, 1 unmatched, 0 missing, 1 unchanged, 5 failed checks\n");
+              "French.txt:9: \"MSG_COPY\": The translation ends with \"%2\", an unfinished placeholder.\n"
+              "French.txt: 5 entries, 1 unmatched, 0 missing, 1 unchanged, 4 failed checks\n");
 }
 
 TEST_F(Check, SumsUpEveryLanguageAfterItsOwnFindings) {

@@ -61,17 +61,80 @@ TEST(Checks, PrintfPlaceholdersKeepTheirOrderNumberedOnesMayMove) {
         {"Open", "Ouvrir %s", {Placeholders}},
         {"%s: %d", "%d : %s", {Order}},
         {"%s %s", "%s", {Placeholders}},
-        {"%5.2f", "%.2f", {Placeholders, Placeholders}},  // one gone, one new
+        {"%5.2f", "%.2f", {}},  // the same argument, shown another way
         {"%1 of %2", "%1 sur %1", {Placeholders, Placeholders}},
         {"{0} files", "fichiers", {Placeholders}},
         {"%d%%", "%d %", {Placeholders}},  // a lone "%" at the end is no placeholder
-        {"%1$s", "%s", {Placeholders, Placeholders}},
+        {"%1$s", "%s", {}},
+    });
+}
+
+// What msgfmt --check-format accepts for a c-format entry.
+TEST(Checks, NumberedPlaceholdersOfATranslationTakeTheEnglishTextsInOrder) {
+    expectVerdicts({
+        {"encrypted with %u-bit %s key, ID %s, created %s",
+         "chiffr\xC3\xA9 avec une clef %2$s de %1$u bits, identifiant %3$s, cr\xC3\xA9\xC3\xA9" "e le %4$s", {}},
+        {"%s copied to %s", "%2$s re\xC3\xA7oit %1$s", {}},
+        {"%1$s copied to %2$s", "%s copi\xC3\xA9 vers %s", {}},
+        {"%s", "%1$s, %1$s", {}},  // one argument shown twice
+        {"%.*s", "%2$.*1$s", {}},
+        {"%d of %s", "%2$d de %1$s", {Placeholders, Placeholders}},  // their types swapped
+        {"%2$d: %1$s", "%d : %s", {Placeholders, Placeholders}},
+        {"%s and %s", "%2$s", {Placeholders}},  // the first left out
+        {"%s", "%1$s %2$d", {Placeholders}},
+        {"%s", "%1$s %s", {Placeholders}},  // numbered and unnumbered mixed
+        {"%s", "%0$s", {Placeholders}},
+        {"%s", "%1$s %1$d", {Placeholders}},  // one argument as two types
+    });
+}
+
+TEST(Checks, FlagsWidthsPrecisionsAndLengthsArePartsOfOnePlaceholder) {
+    expectVerdicts({
+        {"%'d files", "%'d fichiers", {}},
+        {"%-10s name", "%-10s nom", {}},
+        {"Name: %.*s", "Nom : %.*s", {}},
+        {"%lld bytes", "%lld octets", {}},
+        {"%zu items", "%zu \xC3\xA9l\xC3\xA9ments", {}},
+        {"%jd seconds", "%jd secondes", {}},
+        {"%I64d rows", "%I64d lignes", {}},
+        {"%<PRIu64> blocks", "%<PRIu64> blocs", {}},
+        {"%'d files", "%d fichiers", {}},     // how a number is shown may change
+        {"%5.2f MB", "%.1f Mo", {}},
+        {"Code %x", "Code %u", {}},           // both unsigned
+        {"%d files", "%Id fichiers", {}},     // the locale's digits
+        {"Cannot open %s: %m", "Impossible d'ouvrir %s", {}},  // "%m" takes no argument
+        {"%lld bytes", "%d octets", {Placeholders, Placeholders}},
+        {"%zu items", "%u \xC3\xA9l\xC3\xA9ments", {Placeholders, Placeholders}},
+        {"%I64d rows", "%lld lignes", {Placeholders, Placeholders}},
+        {"%<PRIu64> blocks", "%lu blocs", {Placeholders, Placeholders}},
+        {"Code %x", "Code %d", {Placeholders, Placeholders}},  // unsigned and signed
+        {"%s", "%ls", {Placeholders, Placeholders}},           // a wide string
+    });
+}
+
+TEST(Checks, ATranslationOfAPrintfFormatMustBeOneToo) {
+    expectVerdicts({
+        {"%d%% done", "%d%% fait", {}},
+        {"%d%% done", "%d pour cent", {}},  // "%%" takes no argument
+        {"%d%%", "%d %", {Placeholders}},
+        {"%s: %d files", "%s : %d %y", {Placeholders}},
+        {"100%% of %s", "100 % de %s", {Placeholders}},  // "% d" takes an int
+        {"50% off", "50 % de remise", {Placeholders, Placeholders}},   // "% o" and "% d", as printf reads them
+    });
+}
+
+TEST(Checks, AnEnglishTextThatIsNoPrintfFormatLeavesPrintfAlone) {
+    expectVerdicts({
+        {"%b %e  %Y", "%Y-%m-%d", {}},  // a date format: "%b" is no printf conversion
+        {"%+4Y-%m-%d", "%4Y-%m-%d", {}},
+        {"Use%", "%u\xC5\xBC", {}},
+        {"%1 of %2 (100%)", "%2 sur %1 (100 %)", {}},
+        {"%1 of %2 (100%)", "%1 sur %1 (100 %)", {Placeholders, Placeholders}},
     });
 }
 
 TEST(Checks, TextThatOnlyLooksLikeAPlaceholderIsNone) {
     expectVerdicts({
-        {"50% off", "50 % de remise", {}},  // "% o" would be printf's space flag
         {"Use {{braces}}", "Utiliser {{accolades}}", {}},
         {"Use {{0}}", "Utiliser", {}},
         {"{name}", "{nom}", {}},
@@ -133,7 +196,8 @@ TEST(Checks, EveryDifferenceIsReportedInAFixedOrder) {
 
 TEST(Checks, BytesThatAreNoTextAreCheckedSafely) {
     expectVerdicts({
-        {"\xFF%", "\xFE%s", {Placeholders}},
+        {"\xFF%d", "\xFE%s", {Placeholders, Placeholders}},
+        {"\xFF%", "\xFE%s", {}},  // "%" at the end: no printf format, as msgfmt sees it
         {"{", "%", {}},
         {"%1$", "{12", {Placeholders}},  // "%1" is left of an unfinished "%1$s"
         {"&", "&&", {}},
@@ -163,6 +227,23 @@ TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
         {"Name:", "Nom", {"The English text ends with \":\"; the translation does not."}},
         {"Name", "Nom.", {"The translation ends with \".\"; the English text does not."}},
         {"Loading...", "Chargement.", {"The English text ends with \"...\"; the translation with \".\"."}},
+        {"%d of %s", "%2$d de %1$s",
+         {"The English text has %d as placeholder 1; the translation has %1$s.",
+          "The English text has %s as placeholder 2; the translation has %2$d."}},
+        {"%s and %s", "%2$s", {"The English text has %s as placeholder 1; the translation has none."}},
+        {"%s", "%1$s %2$d", {"The translation has %2$d, which the English text does not have."}},
+        {"%lld bytes", "%d octets",
+         {"The English text has %lld; the translation has none.",
+          "The translation has %d, which the English text does not have."}},
+        {"%d%%", "%d %",
+         {"The translation ends with \"%\", which is no placeholder; a percent sign is written \"%%\"."}},
+        {"%1$s to %2$s", "%1$s vers %2", {"The translation ends with \"%2\", an unfinished placeholder."}},
+        {"%d files", "%d %y",
+         {"The translation has \"%y\", which is no placeholder; a percent sign is written \"%%\"."}},
+        {"%s", "%1$s %s",
+         {"The translation mixes numbered and unnumbered placeholders (\"%s\"); number all of them or none."}},
+        {"%s", "%0$s", {"The translation has \"%0$\", but placeholders are numbered from 1."}},
+        {"%s", "%1$s %1$d", {"The translation takes one placeholder as two different kinds (\"%1$d\")."}},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " -> " + c.translation);

@@ -44,8 +44,9 @@ struct MergeResult {
 };
 
 // Merges the language file `language`.txt of `folder` into column 2: each
-// entry line's text goes to the first row whose identifier matches; the
-// header of column 2 becomes the language's name. Rows the file lacks keep
+// entry line's text goes to the row findIdentifiers gives (the first row
+// whose identifier matches, unless several rows share it); the header of
+// column 2 becomes the language's name. Rows the file lacks keep
 // their texts.
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,

@@ -130,6 +130,40 @@ TEST_F(Workspace, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
     EXPECT_EQ(column(table, 2), (Cells{"Header text", "un", "", "trois", ""}));
 }
 
+// A save must load back as it was, whatever the reference repeats.
+TEST_F(Workspace, SaveReloadSaveKeepsTheBytesOfRepeatedIdentifiers) {
+    struct Case {
+        const char* name;
+        const char* english;
+        std::vector<std::string> texts;  // column 2 below the header
+    };
+    const Case cases[] = {
+        {"case variants", "h\n\nMENU_OPEN Open\nmenu_open open\nB b\n", {"Ouvrir", "", "bé"}},
+        {"exact duplicates", "h\n\nA a\nA a\nA a\n", {"", "deux", ""}},
+        {"an empty identifier twice", "h\n\n\nA a\n\n", {"", "un", "fin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reloadEnglish(c.english);
+        language.clear();
+        choose("French");
+        for (std::size_t row = 0; row < c.texts.size(); ++row)
+            table.setCell(TranslationColumn, row + 1, c.texts[row]);
+        saveLanguage(table, folder.path(), "French");
+        const std::string first = folder.read("French.txt");
+
+        language.clear();  // a fresh choice empties column 2 first
+        EXPECT_TRUE(choose("French").unmatched.empty());
+        EXPECT_EQ(column(table, 2), [&] {
+            Cells expected{"French"};
+            expected.insert(expected.end(), c.texts.begin(), c.texts.end());
+            return expected;
+        }());
+        saveLanguage(table, folder.path(), "French");
+        EXPECT_EQ(folder.read("French.txt"), first);
+    }
+}
+
 TEST_F(Workspace, MissingLanguageFileMakesItCurrentSilently) {
     reloadEnglish("h\n\nA a\n");
     MergeResult merge = choose("Klingon");

@@ -18,11 +18,20 @@ struct FileLines {
     std::optional<std::string> error;
 };
 
+std::string notRegular(const std::string& name) { return name + " is not a regular file."; }
+
+[[noreturn]] void throwCannotCreate(const std::filesystem::path& path, int error) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
+    throw SaveError("Cannot create file \"" + full.string() + "\". " + platform::systemErrorText(error));
+}
+
 // Reads and splits the file; false when it is missing or unreadable.
 bool readLines(const std::filesystem::path& folder, const std::string& name, FileLines& out) {
     out.file = platform::readWholeFile(folder / name);
     if (out.file.status == ReadStatus::Failed)
         out.error = name + " could not be read: " + platform::systemErrorText(out.file.error) + ".";
+    if (out.file.status == ReadStatus::NotRegular) out.error = notRegular(name);
     if (out.file.status != ReadStatus::Ok) return false;
     out.lines = splitLines(out.file.bytes);
     return true;
@@ -161,12 +170,12 @@ void saveLanguage(const TranslationTable& table, const std::filesystem::path& fo
     switch (result.status) {
     case platform::ReplaceResult::Status::Ok:
         return;
-    case platform::ReplaceResult::Status::CannotCreate: {
-        std::error_code ec;
-        std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
-        throw SaveError("Cannot create file \"" + full.string() + "\". " +
-                        platform::systemErrorText(result.error));
-    }
+    case platform::ReplaceResult::Status::CannotCreate:
+        throwCannotCreate(path, result.error);
+    case platform::ReplaceResult::Status::BackupFailed:
+        throwCannotCreate(backup, result.error);
+    case platform::ReplaceResult::Status::NotRegular:
+        throw SaveError(notRegular(languageFileName(language)));
     case platform::ReplaceResult::Status::WriteFailed:
         throw SaveError("Stream write error");
     }

@@ -81,9 +81,11 @@ public:
 
 // Writes column 2 to `language`.txt in `folder` in the normalised form. The
 // first save keeps the old file as `language`.~txt; an existing backup is
-// never replaced. The file is replaced atomically: on any failure it keeps
-// its old text. Throws SaveError with "Cannot create file "<full path>".
-// <reason>" or "Stream write error".
+// never replaced; a backup that cannot be made stops the save. A language
+// file that is a symbolic link is written through. The file is replaced
+// atomically: on any failure it keeps its old text. Throws SaveError with
+// "Cannot create file "<full path of the file or its backup>". <reason>",
+// "Stream write error" or "<name> is not a regular file.".
 void saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                   std::string_view language);
 

@@ -31,6 +31,10 @@ FileContents readWholeFile(const std::filesystem::path& path);
 // periods ("Permission denied").
 std::string systemErrorText(int error);
 
+// Whether both paths name one existing file: the same name in another letter
+// case on a file system that ignores case, a link, a second hard link.
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // Renames `from` to `to` unless `to` exists; never replaces. Returns false on
 // any failure, including an existing target.
 bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -10,6 +10,7 @@
 #include "platform/IdentifierCollator.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace torvel::cli {
 
@@ -106,6 +107,21 @@ void printUnmatched(std::ostream& err, const std::string& file, const std::vecto
     for (const std::string& line : unmatched) err << line << '\n';
 }
 
+// Normalizing the reference would rewrite it from itself: a new header, and
+// the later of two rows with one identifier emptied. Whatever names it (in
+// another letter case where the file system ignores case, or through a link)
+// refuses the whole command.
+std::optional<std::string> referenceAmongLanguages(const Workspace& workspace) {
+    const std::filesystem::path reference = workspace.session().folder() / data::referenceFileName;
+    for (const std::string& language : workspace.languages()) {
+        const std::string file = data::languageFileName(language);
+        if (!platform::isSameFile(workspace.session().folder() / file, reference)) continue;
+        return (file == data::referenceFileName ? file : file + " is English.txt; it") +
+               " is the reference, not a language to normalize; nothing was written.";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err) {
@@ -158,6 +174,10 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
 }
 
 int runNormalize(Workspace& workspace, std::ostream& err) {
+    if (const auto refusal = referenceAmongLanguages(workspace)) {
+        reportFailure(err, *refusal);
+        return exitFailure;
+    }
     int status = exitSuccess;
     data::Workspace& session = workspace.session();
     for (const std::string& language : workspace.languages()) {

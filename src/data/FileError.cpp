@@ -22,6 +22,8 @@ std::string describe(const FileError& error) {
     switch (error.kind) {
     case FileError::Kind::Unreadable:
         return name + " could not be read: " + platform::systemErrorText(error.systemError) + ".";
+    case FileError::Kind::NotRegular:
+        return name + " is not a regular file.";
     case FileError::Kind::NoHeaderEnd:
         return name + " has no empty line after its header; nothing was loaded.";
     case FileError::Kind::Interrupted:

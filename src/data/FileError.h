@@ -14,6 +14,7 @@ enum class FileOperation { LoadReference, MergeLanguage, Save };
 struct FileError {
     enum class Kind {
         Unreadable,    // the file is there but could not be read
+        NotRegular,    // a FIFO, a device or the like: never read nor replaced
         NoHeaderEnd,   // no empty line ends its header, so it has no entries
         Interrupted,   // an unforeseen failure part-way through (out of memory)
         CannotCreate,  // the file may not be written; nothing was changed
@@ -33,6 +34,7 @@ struct FileError {
 // window adds:
 //   "French.txt could not be read: Permission denied."
 //   "French.txt has no empty line after its header; nothing was loaded."
+//   "French.txt is not a regular file."
 //   "Cannot create file "/home/ann/po/French.txt". Read-only file system"
 //   "Stream write error"
 std::string describe(const FileError& error);

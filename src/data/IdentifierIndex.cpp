@@ -71,8 +71,13 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
                     keys_ += key;
                     break;
                 }
-                if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key)
-                    break;  // an earlier row has this key already
+                if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key) {
+                    // An earlier row has this key already.
+                    std::vector<std::size_t>& rowsOfKey = shared_[slot.row - 1];
+                    if (rowsOfKey.empty()) rowsOfKey.push_back(slot.row - 1);
+                    rowsOfKey.push_back(row);
+                    break;
+                }
             }
             ++row;
         }
@@ -87,6 +92,13 @@ std::optional<std::size_t> IdentifierIndex::lookup(std::string_view key, std::ui
         if (slot.hash == hash && std::string_view(keys_).substr(slot.keyOffset, slot.keyLength) == key)
             return slot.row - 1;
     }
+}
+
+std::size_t IdentifierIndex::sameIdentifierRow(std::size_t firstRow, std::size_t occurrence) const {
+    const auto rowsOfKey = shared_.find(firstRow);
+    if (rowsOfKey == shared_.end()) return firstRow;
+    const std::vector<std::size_t>& rows = rowsOfKey->second;
+    return rows[std::min(occurrence, rows.size() - 1)];
 }
 
 std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier) const {

@@ -1,5 +1,6 @@
 // A hash index over the identifier column: the collator's sort key of each
-// identifier mapped to the first row that has it. Looking an identifier up
+// identifier mapped to the first row that has it, and, for the rare key that
+// several rows share, to all of them from the top. Looking an identifier up
 // gives exactly what a search from the top would give.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvel::platform { class IdentifierCollator; }
@@ -28,6 +30,12 @@ public:
     IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator);
 
     std::optional<std::size_t> find(std::string_view identifier) const;
+    // Among the rows whose identifier equals that of `firstRow` (a row find()
+    // gave), the one `occurrence` places down from it, counting from 0; the
+    // last of them when there are fewer.
+    std::size_t sameIdentifierRow(std::size_t firstRow, std::size_t occurrence) const;
+    bool hasSharedIdentifiers() const { return !shared_.empty(); }
+    bool isShared(std::size_t firstRow) const { return shared_.contains(firstRow); }
 
     const platform::IdentifierCollator& collator() const { return collator_; }
     std::uint64_t builtForVersion() const { return version_; }
@@ -52,6 +60,8 @@ private:
     std::uint64_t version_;
     std::string keys_;          // all distinct sort keys, one after another
     std::vector<Slot> slots_;   // open addressing, power-of-two size
+    // First row of a key that later rows repeat -> every row with that key.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> shared_;
 };
 
 }  // namespace torvel::data

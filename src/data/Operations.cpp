@@ -28,6 +28,8 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
     out.file = platform::readWholeFile(path);
     if (out.file.status == ReadStatus::Failed)
         out.error = failure(operation, FileError::Kind::Unreadable, path, out.file.error);
+    if (out.file.status == ReadStatus::NotRegular)
+        out.error = failure(operation, FileError::Kind::NotRegular, path);
     if (out.file.status != ReadStatus::Ok) return false;
     out.lines = splitLines(out.file.bytes);
     return true;
@@ -151,6 +153,10 @@ std::optional<FileError> saveLanguage(const TranslationTable& table, const std::
         return std::nullopt;
     case platform::ReplaceResult::Status::CannotCreate:
         return failure(operation, FileError::Kind::CannotCreate, path, result.error);
+    case platform::ReplaceResult::Status::BackupFailed:
+        return failure(operation, FileError::Kind::CannotCreate, backup, result.error);
+    case platform::ReplaceResult::Status::NotRegular:
+        return failure(operation, FileError::Kind::NotRegular, path);
     case platform::ReplaceResult::Status::WriteFailed:
         break;
     }

@@ -48,8 +48,9 @@ struct MergeResult {
 };
 
 // Merges the language file `language`.txt of `folder` into column 2: each
-// entry line's text goes to the first row whose identifier matches; the
-// header of column 2 becomes the language's name. Rows the file lacks keep
+// entry line's text goes to the row findIdentifiers gives (the first row
+// whose identifier matches, unless several rows share it); the header of
+// column 2 becomes the language's name. Rows the file lacks keep
 // their texts.
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,
@@ -62,8 +63,9 @@ struct ReloadResult {
 
 // Writes column 2 to `language`.txt in `folder` in the normalised form. The
 // first save keeps the old file as `language`.~txt; an existing backup is
-// never replaced. The file is replaced atomically: after any failure it
-// keeps its old text.
+// never replaced; a backup that cannot be made stops the save. A language
+// file that is a symbolic link is written through. The file is replaced
+// atomically: after any failure it keeps its old text.
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language);
 

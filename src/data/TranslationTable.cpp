@@ -5,6 +5,7 @@
 #include "platform/IdentifierCollator.h"
 
 #include <cassert>
+#include <unordered_map>
 
 namespace torvel::data {
 
@@ -106,6 +107,12 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
         for (std::size_t i = first; i < last; ++i)
             rows[i] = index.find(identifiers[i]).value_or(notFound);
     });
+    if (!index.hasSharedIdentifiers()) return rows;
+    // The k-th line naming an identifier that several rows share goes to the
+    // k-th of those rows, so a save of such rows loads back as it was.
+    std::unordered_map<std::size_t, std::size_t> seen;  // first row -> lines so far
+    for (std::size_t& row : rows)
+        if (row != notFound && index.isShared(row)) row = index.sameIdentifierRow(row, seen[row]++);
     return rows;
 }
 

@@ -52,8 +52,11 @@ public:
     // on first use and kept until column 0 or the row count changes.
     std::optional<std::size_t> findIdentifier(std::string_view identifier,
                                               const platform::IdentifierCollator& collator) const;
-    // findIdentifier for many identifiers at once, spread over the cores;
-    // `notFound` where there is no match.
+    // The rows of the lines of a language file naming `identifiers`, in file
+    // order, spread over the cores; `notFound` where there is no match. The
+    // k-th line naming an identifier goes to the k-th row with it, from the
+    // top; a line beyond the last such row goes to that last row. For an
+    // identifier that one row has, every line goes to findIdentifier's row.
     static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
     std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
                                              const platform::IdentifierCollator& collator) const;

@@ -1,6 +1,11 @@
 #include "platform/Files.h"
 
+#include "platform/FileDescriptor.h"
+#include "platform/TemporaryFile.h"
+
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -12,29 +17,9 @@ namespace torvel::platform {
 
 namespace {
 
-// Closes a descriptor when it goes out of scope.
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() { reset(); }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = fd;
-    }
-    // Closes now and reports the result (a delayed write error shows here).
-    int close() {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
+namespace fs = std::filesystem;
 
-private:
-    int fd_;
-};
+std::atomic<testSeams::LinkFunction> hardLink{&::link};
 
 bool writeAll(int fd, std::string_view bytes, int& error) {
     while (!bytes.empty()) {
@@ -53,14 +38,14 @@ bool writeAll(int fd, std::string_view bytes, int& error) {
     return true;
 }
 
-void syncFolder(const std::filesystem::path& folder) {
-    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void syncFolder(const fs::path& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir) ::fsync(dir.get());
 }
 
-std::filesystem::path folderOf(const std::filesystem::path& path) {
+fs::path folderOf(const fs::path& path) {
     auto parent = path.parent_path();
-    return parent.empty() ? std::filesystem::path(".") : parent;
+    return parent.empty() ? fs::path(".") : parent;
 }
 
 // A file or folder without any write permission bit is read-only, also for
@@ -73,45 +58,124 @@ mode_t defaultFileMode() {
     return 0666 & ~mask;
 }
 
-}  // namespace
-
-FileContents readWholeFile(const std::filesystem::path& path) {
-    FileContents result;
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd) {
-        result.error = errno;
-        result.status = (errno == ENOENT) ? ReadStatus::Missing : ReadStatus::Failed;
-        return result;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        result.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    // Read to the end, whatever the size said: the file may grow or shrink
-    // while it is read.
+// Reads what an open descriptor holds, to the end whatever its size said:
+// the file may grow or shrink while it is read.
+int readAll(int fd, std::string& bytes) {
     char buffer[1 << 16];
     for (;;) {
-        std::size_t room = result.bytes.capacity() - result.bytes.size();
+        std::size_t room = bytes.capacity() - bytes.size();
+        ssize_t n;
         if (room >= sizeof buffer) {
-            std::size_t old = result.bytes.size();
-            result.bytes.resize(result.bytes.capacity());
-            ssize_t n = ::read(fd.get(), result.bytes.data() + old, room);
-            result.bytes.resize(old + (n > 0 ? static_cast<std::size_t>(n) : 0));
-            if (n > 0) continue;
-            if (n == 0) break;
+            std::size_t old = bytes.size();
+            bytes.resize(bytes.capacity());
+            n = ::read(fd, bytes.data() + old, room);
+            bytes.resize(old + (n > 0 ? static_cast<std::size_t>(n) : 0));
         } else {
-            ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-            if (n > 0) {
-                result.bytes.append(buffer, static_cast<std::size_t>(n));
-                continue;
-            }
-            if (n == 0) break;
+            n = ::read(fd, buffer, sizeof buffer);
+            if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
         }
-        if (errno == EINTR) continue;
-        result.error = errno;
-        result.status = ReadStatus::Failed;
+        if (n > 0) continue;
+        if (n == 0) return 0;
+        if (errno != EINTR) return errno;
+    }
+}
+
+// A new file takes the old one's owner and group where the system allows
+// (root saving another user's file); the group alone may still be possible.
+void keepOwner(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
+// Copies `from` to `to` through a temporary file, so `to` appears complete
+// or not at all. Returns 0 or the errno that stopped it.
+int copyNoReplace(const fs::path& from, const fs::path& to) {
+    FileContents contents = readWholeFile(from);
+    if (contents.status == ReadStatus::NotRegular) return EINVAL;
+    if (contents.status != ReadStatus::Ok) return contents.error;
+    struct stat st {};
+    const bool known = ::stat(from.c_str(), &st) == 0;
+    const mode_t mode = known ? (st.st_mode & 07777) : defaultFileMode();
+    TemporaryFile temp;
+    if (int error = temp.create(folderOf(to), to.filename().string(), mode)) return error;
+    if (known) keepOwner(temp.fd(), st);
+    if (::fchmod(temp.fd(), mode) != 0) return errno;
+    int error = 0;
+    if (!writeAll(temp.fd(), contents.bytes, error)) return error;
+    if (::fsync(temp.fd()) != 0) return errno;
+    return temp.publish(to, TemporaryFile::Publish::NoReplace);
+}
+
+// A second name for `from`, or a copy where there can be none. Returns 0 or
+// the errno that stopped it.
+int linkOrCopy(const fs::path& from, const fs::path& to) {
+    if (hardLink.load()(from.c_str(), to.c_str()) == 0) return 0;
+    if (errno == EEXIST || errno == ENOENT) return errno;
+    return copyNoReplace(from, to);
+}
+
+// The file that writing to `path` would write: `path` itself, or the final
+// target of the symbolic links it names (which need not exist yet).
+int resolveLinks(const fs::path& path, fs::path& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode)) return 0;
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return errno;
+        link.resize(static_cast<std::size_t>(n));
+        target = fs::path(link).is_absolute() ? fs::path(link) : folderOf(target) / link;
+    }
+    return ELOOP;
+}
+
+// Why `path` (the resolved target, `old` its status when it exists) and its
+// folder may not be replaced, or none.
+ReplaceResult refusal(const fs::path& path, bool exists, const struct stat& old) {
+    using Status = ReplaceResult::Status;
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) return {Status::CannotCreate, EISDIR};
+        if (!S_ISREG(old.st_mode)) return {Status::NotRegular, 0};
+        if (isReadOnly(old) || ::access(path.c_str(), W_OK) != 0) return {Status::CannotCreate, EACCES};
+    }
+    struct stat dir {};
+    if (::stat(folderOf(path).c_str(), &dir) != 0) return {Status::CannotCreate, errno};
+    if (isReadOnly(dir)) return {Status::CannotCreate, EACCES};
+    return {};
+}
+
+}  // namespace
+
+FileContents readWholeFile(const fs::path& path) {
+    FileContents result;
+    auto fail = [&](ReadStatus status, int error) {
+        result.status = status;
+        result.error = error;
+        return result;
+    };
+    // A FIFO would block the open itself, and a device may never end: look
+    // before opening, and again at what was opened, without blocking.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return fail(ReadStatus::NotRegular, 0);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) {
+        // ENXIO: a socket, or a device without its driver.
+        const int error = errno;
+        if (error == ENOENT) return fail(ReadStatus::Missing, error);
+        return fail(error == ENXIO ? ReadStatus::NotRegular : ReadStatus::Failed, error);
+    }
+    if (::fstat(fd.get(), &st) != 0) return fail(ReadStatus::Failed, errno);
+    if (S_ISDIR(st.st_mode)) return fail(ReadStatus::Failed, EISDIR);
+    if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, 0);
+    ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+
+    if (st.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    if (int error = readAll(fd.get(), result.bytes)) {
         result.bytes.clear();
         result.bytes.shrink_to_fit();
-        return result;
+        return fail(ReadStatus::Failed, error);
     }
     return result;
 }
@@ -122,7 +186,13 @@ std::string systemErrorText(int error) {
     return text;
 }
 
-bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+bool isSameFile(const fs::path& a, const fs::path& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+bool renameNoReplace(const fs::path& from, const fs::path& to) {
 #ifdef SYS_renameat2
     if (::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 1 /* RENAME_NOREPLACE */) == 0)
         return true;
@@ -135,60 +205,46 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return true;
 }
 
-bool linkOrCopyNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::link(from.c_str(), to.c_str()) == 0) return true;
-    if (errno == EEXIST || errno == ENOENT) return false;
-    // A file system without hard links: copy, never over an existing file.
-    FileContents contents = readWholeFile(from);
-    if (contents.status != ReadStatus::Ok) return false;
-    struct stat st {};
-    mode_t mode = (::stat(from.c_str(), &st) == 0) ? (st.st_mode & 07777) : defaultFileMode();
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (!out) return false;
-    int error = 0;
-    bool ok = writeAll(out.get(), contents.bytes, error) && ::fsync(out.get()) == 0;
-    ok = (out.close() == 0) && ok;
-    if (!ok) ::unlink(to.c_str());
-    return ok;
-}
+bool linkOrCopyNoReplace(const fs::path& from, const fs::path& to) { return linkOrCopy(from, to) == 0; }
 
-ReplaceResult replaceFile(const std::filesystem::path& path, std::string_view bytes,
-                          const std::filesystem::path* backup) {
+ReplaceResult replaceFile(const fs::path& path, std::string_view bytes, const fs::path* backup) {
     using Status = ReplaceResult::Status;
-    const std::filesystem::path folder = folderOf(path);
+    fs::path target;
+    if (int error = resolveLinks(path, target)) return {Status::CannotCreate, error};
     struct stat old {};
-    const bool exists = ::stat(path.c_str(), &old) == 0;
-    if (exists) {
-        if (S_ISDIR(old.st_mode)) return {Status::CannotCreate, EISDIR};
-        if (isReadOnly(old) || ::access(path.c_str(), W_OK) != 0)
-            return {Status::CannotCreate, EACCES};
-    } else if (errno != ENOENT) {
-        return {Status::CannotCreate, errno};
-    }
-    struct stat dir {};
-    if (::stat(folder.c_str(), &dir) != 0) return {Status::CannotCreate, errno};
-    if (isReadOnly(dir)) return {Status::CannotCreate, EACCES};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) return {Status::CannotCreate, errno};
+    if (ReplaceResult refused = refusal(target, exists, old); refused.status != Status::Ok) return refused;
 
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    Fd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd) return {Status::CannotCreate, errno};
-    auto fail = [&](Status status, int error) {
-        fd.reset();
-        ::unlink(temp.c_str());
-        return ReplaceResult{status, error};
-    };
-
+    const fs::path folder = folderOf(target);
+    TemporaryFile::removeLeftovers(folder, target.filename().string());
+    if (backup) TemporaryFile::removeLeftovers(folderOf(*backup), backup->filename().string());
     const mode_t mode = exists ? (old.st_mode & 07777) : defaultFileMode();
-    if (::fchmod(fd.get(), mode) != 0) return fail(Status::CannotCreate, errno);
+    TemporaryFile temp;
+    if (int error = temp.create(folder, target.filename().string(), mode)) return {Status::CannotCreate, error};
+    if (exists) keepOwner(temp.fd(), old);
+    if (::fchmod(temp.fd(), mode) != 0) return {Status::CannotCreate, errno};
     int error = 0;
-    if (!writeAll(fd.get(), bytes, error)) return fail(Status::WriteFailed, error);
-    if (::fsync(fd.get()) != 0) return fail(Status::WriteFailed, errno);
-    if (fd.close() != 0) return fail(Status::WriteFailed, errno);
+    if (!writeAll(temp.fd(), bytes, error)) return {Status::WriteFailed, error};
+    if (::fsync(temp.fd()) != 0) return {Status::WriteFailed, errno};
 
-    if (backup && exists) linkOrCopyNoReplace(path, *backup);  // its result does not stop the save
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail(Status::CannotCreate, errno);
+    struct stat existing {};
+    if (backup && exists && ::lstat(backup->c_str(), &existing) != 0) {
+        error = linkOrCopy(target, *backup);
+        if (error != 0 && error != EEXIST) return {Status::BackupFailed, error};
+    }
+    if ((error = temp.publish(target, TemporaryFile::Publish::Replace)) != 0)
+        return {Status::CannotCreate, error};
     syncFolder(folder);
     return {};
 }
+
+namespace testSeams {
+
+void setLinkFunction(LinkFunction link) { hardLink = link ? link : &::link; }
+
+void setUnnamedTemporaryFiles(bool allowed) { TemporaryFile::allowUnnamed(allowed); }
+
+}  // namespace testSeams
 
 }  // namespace torvel::platform

@@ -8,7 +8,12 @@
 
 namespace torvel::platform {
 
-enum class ReadStatus { Ok, Missing, Failed };
+enum class ReadStatus {
+    Ok,
+    Missing,
+    Failed,
+    NotRegular,  // a FIFO, a device, a socket: never read, as it may block or never end
+};
 
 struct FileContents {
     ReadStatus status = ReadStatus::Ok;
@@ -16,13 +21,19 @@ struct FileContents {
     int error = 0;      // errno when status is not Ok
 };
 
-// Reads the whole file. A file that does not exist is Missing; anything else
-// that stops the read (no permission, a folder, an I/O error) is Failed.
+// Reads the whole file. A file that does not exist is Missing; one that is
+// no regular file and no folder is NotRegular, found without blocking even
+// on a FIFO; anything else that stops the read (no permission, a folder, an
+// I/O error) is Failed.
 FileContents readWholeFile(const std::filesystem::path& path);
 
 // The system's description of an error number, without trailing blanks and
 // periods ("Permission denied").
 std::string systemErrorText(int error);
+
+// Whether both paths name one existing file: the same name in another letter
+// case on a file system that ignores case, a link, a second hard link.
+bool isSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Renames `from` to `to` unless `to` exists; never replaces. Returns false on
 // any failure, including an existing target.
@@ -30,7 +41,8 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
 
 // Makes `to` a second name of `from` (a hard link), or, where the file system
 // has no hard links, a full copy of it. Never replaces an existing `to`, and
-// never leaves a partial copy behind. Returns false on any failure.
+// never leaves a partial copy behind, even when killed. Returns false on any
+// failure.
 bool linkOrCopyNoReplace(const std::filesystem::path& from, const std::filesystem::path& to);
 
 struct ReplaceResult {
@@ -38,21 +50,41 @@ struct ReplaceResult {
         Ok,
         CannotCreate,  // the file may not be written, or no temporary file could be made
         WriteFailed,   // the text could not be written in full (a full disk, say)
+        NotRegular,    // the file is a FIFO, a device or a socket
+        BackupFailed,  // the backup could be neither linked nor copied
     };
     Status status = Status::Ok;
     int error = 0;  // errno behind a failure
 };
 
-// Replaces `path` with `bytes` atomically: the text goes to a hidden temporary
-// file in the same folder, is flushed to disk, and is renamed over `path`.
-// A `path` that may not be written (no write permission bit, or the folder
-// refuses it) is refused before anything changes. The new file keeps the old
-// file's permission bits. When `backup` is given, does not exist yet and
-// `path` does, `backup` is made a second name of the old file just before the
-// rename. After any failure no temporary file is left and `path` is unchanged.
+// Replaces `path` with `bytes` atomically: the text goes to a temporary file
+// in the same folder, is flushed to disk, and is renamed over `path`. The
+// temporary file has no name until just before the rename where the file
+// system allows, so a killed save leaves nothing behind; elsewhere it is the
+// hidden ".<name>.XXXXXX", and such leftovers of an earlier save are removed.
+// A `path` that is a symbolic link is written through: its final target is
+// replaced in the target's own folder and the link stays. A `path` that may
+// not be written (no write permission bit, or the folder refuses it) or that
+// is no regular file is refused before anything changes. The new file keeps
+// the old file's permission bits and, where the system lets it, its owner
+// and group. When `backup` is given, does not exist yet and `path` does,
+// the old file is given the second name `backup` (or copied there) just
+// before the rename; when that fails nothing is replaced. After any failure
+// no temporary file is left and `path` is unchanged.
 // A write past the file-size limit is a WriteFailed only in a program that
 // ignores SIGXFSZ (ignoreFileSizeSignal); elsewhere the signal ends it.
 ReplaceResult replaceFile(const std::filesystem::path& path, std::string_view bytes,
                           const std::filesystem::path* backup = nullptr);
+
+// Seams for tests of paths that the machine running them may not take by
+// itself. Not for use outside tests.
+namespace testSeams {
+// The call that makes a backup a second name of the old file; nullptr
+// restores link(2).
+using LinkFunction = int (*)(const char* from, const char* to);
+void setLinkFunction(LinkFunction link);
+// Whether temporary files may be made without a name (O_TMPFILE).
+void setUnnamedTemporaryFiles(bool allowed);
+}  // namespace testSeams
 
 }  // namespace torvel::platform

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -207,6 +209,57 @@ TEST_F(Cli, NormalizeLeavesAFileThatCannotBeLoadedAsItIs) {
     EXPECT_EQ(folder.read("Broken.txt"), broken);
     EXPECT_FALSE(folder.exists("Broken.~txt"));
     EXPECT_EQ(folder.read("French.txt"), frenchNormalised) << "the other languages are still done";
+}
+
+// The reference is never rewritten from itself, by whatever name it is given.
+TEST_F(Cli, NormalizeRefusesTheReferenceAndWritesNothing) {
+    fs::create_symlink("English.txt", folder / "Reference.txt");
+    fs::create_hard_link(folder / "English.txt", folder / "Copy.txt");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string refused = " is the reference, not a language to normalize; nothing was written.\n";
+    const std::vector<Case> cases{
+        {{"normalize", "English"}, "torvel: English.txt" + refused},
+        {{"normalize", "French", "English.txt"}, "torvel: English.txt" + refused},
+        {{"normalize", "Reference"}, "torvel: Reference.txt is English.txt; it" + refused},
+        {{"normalize", "German", "Copy"}, "torvel: Copy.txt is English.txt; it" + refused},
+        {{"normalize"}, "torvel: Copy.txt is English.txt; it" + refused},  // found in the folder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const ProcessResult result = torvel(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(folder.read("English.txt"), english);
+        EXPECT_EQ(folder.read("French.txt"), french);
+        EXPECT_EQ(folder.read("German.txt"), german);
+        EXPECT_EQ(folder.listing(), ".Hidden.txt Archive.txt Copy.txt English.txt Español.txt French.txt "
+                                    "German.txt Notes.md Reference.txt");
+    }
+    EXPECT_TRUE(fs::is_symlink(folder / "Reference.txt"));
+    EXPECT_EQ(torvel({"stats", "English"}).status, 0) << "reading the reference as a language writes nothing";
+}
+
+// A FIFO would block the open, a link to a device would read for ever.
+TEST_F(Cli, FilesThatAreNoRegularFileAreRefused) {
+    ASSERT_EQ(::mkfifo((folder / "Fifo.txt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "Zero.txt");
+    const ProcessResult result = torvel({"normalize", "Fifo", "Zero", "German"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err,
+              "torvel: Fifo.txt is not a regular file. Fifo.txt was left as it is.\n"
+              "torvel: Zero.txt is not a regular file. Zero.txt was left as it is.\n");
+    EXPECT_EQ(folder.read("German.txt"), germanNormalised);
+    EXPECT_EQ(fs::status(folder / "Fifo.txt").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(folder / "Zero.txt"));
+
+    fs::remove(folder / "English.txt");
+    ASSERT_EQ(::mkfifo((folder / "English.txt").c_str(), 0644), 0);
+    const ProcessResult reference = torvel({"stats"});
+    EXPECT_EQ(reference.status, 2);
+    EXPECT_EQ(reference.err, "torvel: English.txt is not a regular file.\n");
 }
 
 TEST_F(Cli, DashCWorksInTheGivenFolderFromAnywhere) {

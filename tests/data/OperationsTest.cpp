@@ -133,6 +133,40 @@ TEST_F(WorkspaceTest, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
     EXPECT_EQ(column(table, 2), (Cells{"Header text", "un", "", "trois", ""}));
 }
 
+// A save must load back as it was, whatever the reference repeats.
+TEST_F(WorkspaceTest, SaveReloadSaveKeepsTheBytesOfRepeatedIdentifiers) {
+    struct Case {
+        const char* name;
+        const char* english;
+        std::vector<std::string> texts;  // column 2 below the header
+    };
+    const Case cases[] = {
+        {"case variants", "h\n\nMENU_OPEN Open\nmenu_open open\nB b\n", {"Ouvrir", "", "bé"}},
+        {"exact duplicates", "h\n\nA a\nA a\nA a\n", {"", "deux", ""}},
+        {"an empty identifier twice", "h\n\n\nA a\n\n", {"", "un", "fin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reloadEnglish(c.english);
+        choose("Other");  // a fresh choice of French empties column 2 first
+        choose("French");
+        for (std::size_t row = 0; row < c.texts.size(); ++row)
+            session.setTranslation(row + 1, c.texts[row]);
+        ASSERT_EQ(session.save(), std::nullopt);
+        const std::string first = folder.read("French.txt");
+
+        choose("Other");
+        EXPECT_TRUE(choose("French").unmatched.empty());
+        EXPECT_EQ(column(table, 2), [&] {
+            Cells expected{"French"};
+            expected.insert(expected.end(), c.texts.begin(), c.texts.end());
+            return expected;
+        }());
+        ASSERT_EQ(session.save(), std::nullopt);
+        EXPECT_EQ(folder.read("French.txt"), first);
+    }
+}
+
 TEST_F(WorkspaceTest, MissingLanguageFileMakesItCurrentSilently) {
     reloadEnglish("h\n\nA a\n");
     MergeResult merge = choose("Klingon");

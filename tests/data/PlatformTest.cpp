@@ -1,14 +1,20 @@
 #include "platform/FileSearch.h"
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
+#include "platform/TemporaryFile.h"
 #include "platform/TextCodec.h"
 
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace torvel::platform;
 using torvel::test::TestFolder;
@@ -47,6 +53,44 @@ TEST(ReadWholeFile, TellsMissingFromUnreadable) {
     EXPECT_EQ(systemErrorText(failed.error), "Is a directory");
 }
 
+// A FIFO blocks an ordinary open until a writer comes, and a device may
+// never end: each read runs in a child process that an alarm ends if it
+// hangs.
+TEST(ReadWholeFile, RefusesWhatIsNoRegularFileWithoutBlocking) {
+    TestFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo.txt").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", folder / "zero.txt");
+    fs::create_symlink("/dev/null", folder / "null.txt");
+    fs::create_symlink("fifo.txt", folder / "to-fifo.txt");
+    for (const char* name : {"fifo.txt", "zero.txt", "null.txt", "to-fifo.txt"}) {
+        SCOPED_TRACE(name);
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::alarm(5);
+            const FileContents contents = readWholeFile(folder / name);
+            ::_exit(contents.status == ReadStatus::NotRegular && contents.bytes.empty() ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "the read hung or ran out of memory";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+}
+
+TEST(IsSameFile, TellsOneFileByAnyNameFromTwoFiles) {
+    TestFolder folder;
+    folder.write("a", "same");
+    folder.write("b", "same");
+    fs::create_symlink("a", folder / "link");
+    fs::create_hard_link(folder / "a", folder / "hard");
+    EXPECT_TRUE(isSameFile(folder / "a", folder / "link"));
+    EXPECT_TRUE(isSameFile(folder / "hard", folder / "a"));
+    EXPECT_TRUE(isSameFile(folder / "a", folder.path() / "." / "a"));
+    EXPECT_FALSE(isSameFile(folder / "a", folder / "b"));
+    EXPECT_FALSE(isSameFile(folder / "missing", folder / "missing"));
+}
+
 TEST(RenameNoReplace, NeverReplacesAnExistingFile) {
     TestFolder folder;
     folder.write("a", "A");
@@ -68,6 +112,50 @@ TEST(LinkOrCopyNoReplace, MakesASecondNameOnlyWhenFree) {
     EXPECT_TRUE(linkOrCopyNoReplace(folder / "a", folder / "c"));
     EXPECT_EQ(folder.read("c"), "A");
     EXPECT_EQ(folder.read("a"), "A");
+}
+
+// The copy made where the file system has no hard links.
+TEST(LinkOrCopyNoReplace, CopiesWhereNoHardLinkCanBeMade) {
+    testSeams::setLinkFunction([](const char*, const char*) {
+        errno = EPERM;
+        return -1;
+    });
+    TestFolder folder;
+    folder.write("a", std::string("A\0\r\n", 4));
+    folder.write("b", "B");
+    EXPECT_FALSE(linkOrCopyNoReplace(folder / "a", folder / "b"));
+    EXPECT_TRUE(linkOrCopyNoReplace(folder / "a", folder / "c"));
+    testSeams::setLinkFunction(nullptr);
+    EXPECT_EQ(folder.read("b"), "B");
+    EXPECT_EQ(folder.read("c"), std::string("A\0\r\n", 4));
+    EXPECT_EQ(fs::hard_link_count(folder / "a"), 1u) << "a copy, not a second name";
+    EXPECT_EQ(folder.listing(), "a b c");
+}
+
+// Unnamed where the file system allows, so a kill leaves nothing; the
+// named form otherwise. Either way the name appears only when published.
+TEST(TemporaryFile, HasANameOnlyOncePublished) {
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        TemporaryFile::allowUnnamed(unnamed);
+        TestFolder folder;
+        folder.write("x.txt", "old");
+        TemporaryFile temp;
+        ASSERT_EQ(temp.create(folder.path(), "x.txt", 0644), 0);
+        ASSERT_EQ(::write(temp.fd(), "new", 3), 3);
+        if (unnamed) EXPECT_EQ(folder.listing(), "x.txt");
+        else EXPECT_EQ(folder.listing().size(), std::string(".x.txt.XXXXXX x.txt").size());
+        EXPECT_EQ(temp.publish(folder / "x.txt", TemporaryFile::Publish::NoReplace), EEXIST);
+        EXPECT_EQ(folder.listing(), "x.txt");
+
+        TemporaryFile other;
+        ASSERT_EQ(other.create(folder.path(), "x.txt", 0644), 0);
+        ASSERT_EQ(::write(other.fd(), "new", 3), 3);
+        EXPECT_EQ(other.publish(folder / "x.txt", TemporaryFile::Publish::Replace), 0);
+        EXPECT_EQ(folder.read("x.txt"), "new");
+        EXPECT_EQ(folder.listing(), "x.txt");
+    }
+    TemporaryFile::allowUnnamed(true);
 }
 
 TEST(TextCodec, Utf8KeepsValidTextAndMarksInvalidBytes) {

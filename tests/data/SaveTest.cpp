@@ -1,12 +1,15 @@
 #include "data/Operations.h"
 #include "data/TranslationTable.h"
 #include "platform/FileSizeSignal.h"
+#include "platform/Files.h"
 
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -142,6 +145,186 @@ TEST_F(Saving, FullDiskLeavesTheFileAndBackupAsTheyWere) {
         const auto error = saveLanguage(table, folder.path(), "French");
         if (error) ::_exit(describe(*error) == "Stream write error" ? 0 : 2);
         ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save was killed by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(folder.read("French.txt"), "old text\n\n");
+    EXPECT_EQ(folder.listing(), "French.txt");
+}
+
+// A file system without hard links, for as long as it lives: every backup
+// must then be a copy.
+class WithoutHardLinks {
+public:
+    WithoutHardLinks() {
+        torvel::platform::testSeams::setLinkFunction([](const char*, const char*) {
+            errno = EPERM;
+            return -1;
+        });
+    }
+    ~WithoutHardLinks() { torvel::platform::testSeams::setLinkFunction(nullptr); }
+};
+
+// A file system without O_TMPFILE, for as long as it lives.
+class WithNamedTemporaryFiles {
+public:
+    WithNamedTemporaryFiles() { torvel::platform::testSeams::setUnnamedTemporaryFiles(false); }
+    ~WithNamedTemporaryFiles() { torvel::platform::testSeams::setUnnamedTemporaryFiles(true); }
+};
+
+struct stat statusOf(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+TEST_F(Saving, WithoutHardLinksTheBackupIsACopyOfTheOldBytes) {
+    WithoutHardLinks noLinks;
+    folder.write("French.txt", "old\n\nA vieux\n");
+    fs::permissions(folder / "French.txt", fs::perms(0640));
+    saveLanguage(table, folder.path(), "French");
+    EXPECT_EQ(folder.read("French.txt"), savedFrench);
+    EXPECT_EQ(folder.read("French.~txt"), "old\n\nA vieux\n");
+    EXPECT_EQ(statusOf(folder / "French.~txt").st_mode & 07777, 0640u);
+    EXPECT_EQ(folder.listing(), "French.txt French.~txt");
+}
+
+// When no hard link is possible and the copy fails too (here the disk fills
+// while copying a large old file), nothing may be replaced.
+TEST_F(Saving, ABackupThatCannotBeMadeStopsTheSave) {
+    const std::string old = "old\n\n" + std::string(100000, 'x') + "\n";
+    folder.write("French.txt", old);
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        WithoutHardLinks noLinks;
+        struct rlimit limit = {1000, 1000};  // room for the new text, not for the old one
+        torvel::platform::ignoreFileSizeSignal();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const std::string expected = cannotCreate("French.~txt", "File too large");
+        ::_exit(failureOf("French") == expected ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the save was killed by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not the backup's failure";
+    EXPECT_EQ(folder.read("French.txt"), old);
+    EXPECT_EQ(folder.listing(), "French.txt");
+}
+
+TEST_F(Saving, WithoutUnnamedTemporaryFilesTheNamedOneIsUsedAndRemoved) {
+    WithNamedTemporaryFiles named;
+    folder.write("French.txt", "old\n\n");
+    saveLanguage(table, folder.path(), "French");
+    EXPECT_EQ(folder.read("French.txt"), savedFrench);
+    EXPECT_EQ(folder.read("French.~txt"), "old\n\n");
+    EXPECT_EQ(folder.listing(), "French.txt French.~txt");
+}
+
+TEST_F(Saving, LeftoversOfKilledSavesOfThatLanguageAreRemoved) {
+    folder.write("French.txt", "old\n\n");
+    for (const char* name : {".French.txt.a1B2c3", ".French.txt.XXXXXX", ".French.~txt.zz9ZZ9"})
+        folder.write(name, "a killed save's text");
+    // Not of this pattern, or not of this language, or no regular file.
+    for (const char* name : {".French.txt.a1B2c", ".French.txt.a1B2c34", ".French.txt.a1-2c3",
+                             "French.txt.a1B2c3", ".German.txt.a1B2c3", ".French.txt.~1B2c3"})
+        folder.write(name, "kept");
+    fs::create_directory(folder / ".French.txt.Folder");
+    saveLanguage(table, folder.path(), "French");
+    EXPECT_EQ(folder.listing(),
+              ".French.txt.Folder .French.txt.a1-2c3 .French.txt.a1B2c .French.txt.a1B2c34 "
+              ".French.txt.~1B2c3 .German.txt.a1B2c3 French.txt French.txt.a1B2c3 French.~txt");
+}
+
+TEST_F(Saving, AFileThatIsNoRegularFileIsRefused) {
+    ASSERT_EQ(::mkfifo((folder / "French.txt").c_str(), 0644), 0);
+    EXPECT_EQ(failureOf("French"), "French.txt is not a regular file.");
+    EXPECT_TRUE(S_ISFIFO(statusOf(folder / "French.txt").st_mode));
+    EXPECT_EQ(folder.listing(), "French.txt");
+}
+
+// A language file that is a symbolic link is written through: its target
+// gets the new text in its own folder, the link stays, and the backup holds
+// the old bytes in a file of its own.
+TEST_F(Saving, ASymbolicLinkIsWrittenThroughAndKept) {
+    struct Case {
+        const char* name;
+        std::string link;    // French.txt's target
+        std::string target;  // the file finally written, relative to the folder
+    };
+    const Case cases[] = {
+        {"beside it", "fr.txt", "fr.txt"},
+        {"in another folder", "real/fr.txt", "real/fr.txt"},
+        {"absolute", (folder / "real" / "fr.txt").string(), "real/fr.txt"},
+        {"a link to a link", "hop.txt", "real/fr.txt"},
+        {"a dangling link", "real/new.txt", "real/new.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"French.txt", "French.~txt", "hop.txt", "fr.txt"}) fs::remove(folder / name);
+        fs::remove_all(folder / "real");
+        fs::create_directory(folder / "real");
+        const bool dangling = c.target == "real/new.txt";
+        if (!dangling) folder.write(c.target, "old\n\n");
+        fs::create_symlink("real/fr.txt", folder / "hop.txt");
+        fs::create_symlink(c.link, folder / "French.txt");
+
+        saveLanguage(table, folder.path(), "French");
+        EXPECT_TRUE(fs::is_symlink(folder / "French.txt"));
+        EXPECT_EQ(fs::read_symlink(folder / "French.txt"), c.link);
+        EXPECT_EQ(folder.read(c.target), savedFrench);
+        if (dangling) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "French.~txt")));
+        } else {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "French.~txt")));
+            EXPECT_EQ(folder.read("French.~txt"), "old\n\n");
+        }
+        // No temporary file left in either folder.
+        EXPECT_EQ(folder.listing(), std::string(c.target == "fr.txt" ? "French.txt French.~txt fr.txt hop.txt real"
+                                                 : dangling ? "French.txt hop.txt real"
+                                                            : "French.txt French.~txt hop.txt real"));
+        std::string inReal;
+        for (const auto& entry : fs::directory_iterator(folder / "real")) inReal += entry.path().filename().string();
+        EXPECT_EQ(inReal, c.target == "fr.txt" ? "" : fs::path(c.target).filename().string());
+    }
+}
+
+// Only root can give a file to another user.
+TEST_F(Saving, RootSavingAnotherUsersFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    for (bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "backup linked" : "backup copied");
+        fs::remove(folder / "French.~txt");
+        folder.write("French.txt", "old\n\n");
+        ASSERT_EQ(::chown((folder / "French.txt").c_str(), 65534, 65534), 0);
+        std::optional<WithoutHardLinks> noLinks;
+        if (!hardLinks) noLinks.emplace();
+        saveLanguage(table, folder.path(), "French");
+        for (const char* name : {"French.txt", "French.~txt"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(statusOf(folder / name).st_uid, 65534u);
+            EXPECT_EQ(statusOf(folder / name).st_gid, 65534u);
+        }
+    }
+    fs::remove(folder / "German.txt");
+    saveLanguage(table, folder.path(), "German");  // a new file is root's
+    EXPECT_EQ(statusOf(folder / "German.txt").st_uid, 0u);
+}
+
+// The disk fills mid-save, whichever temporary file is made.
+TEST_F(Saving, FullDiskWithANamedTemporaryFileLeavesNothingBehind) {
+    WithNamedTemporaryFiles named;
+    table.setCell(TranslationColumn, 1, std::string(100000, 'x'));
+    folder.write("French.txt", "old text\n\n");
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        struct rlimit limit = {1000, 1000};
+        torvel::platform::ignoreFileSizeSignal();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(failureOf("French") == "Stream write error" ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -124,4 +124,82 @@ TEST(IndexAgreement, LargeRandomTableWithCaseVariantsAndDuplicates) {
     }
 }
 
+// The rule for the lines of a language file, by a plain search from the top:
+// the k-th line naming an identifier goes to the k-th row with it, or to the
+// last such row when there are fewer.
+std::vector<std::size_t> rowsByTheRule(const TranslationTable& table,
+                                       const std::vector<std::string_view>& lines,
+                                       const IdentifierCollator& collator) {
+    std::vector<std::string> rowKeys(table.rowCount());
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        collator.sortKey(table.cell(IdentColumn, row), rowKeys[row]);
+    std::vector<std::string> lineKeys(lines.size());
+    std::vector<std::size_t> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        collator.sortKey(lines[i], lineKeys[i]);
+        std::size_t earlier = 0;
+        for (std::size_t j = 0; j < i; ++j) earlier += lineKeys[j] == lineKeys[i];
+        std::size_t found = TranslationTable::notFound, seen = 0;
+        for (std::size_t row = 0; row < table.rowCount() && seen <= earlier; ++row)
+            if (rowKeys[row] == lineKeys[i]) found = row, ++seen;
+        rows.push_back(found);
+    }
+    return rows;
+}
+
+TranslationTable tableOf(const std::vector<std::string>& identifiers) {
+    TranslationTable table;
+    table.setRowCount(identifiers.size());
+    for (std::size_t row = 0; row < identifiers.size(); ++row) table.setCell(IdentColumn, row, identifiers[row]);
+    return table;
+}
+
+TEST(FindIdentifiers, KthLineGoesToTheKthRowOfItsIdentifier) {
+    TextCodec codec("UTF-8");
+    IdentifierCollator collator("en_US", codec);
+    constexpr std::size_t none = TranslationTable::notFound;
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<std::string_view> lines;
+        std::vector<std::size_t> expected;
+    };
+    const Case cases[] = {
+        {"an identifier of one row: every line to it", {"Ident", "A", "B"}, {"A", "a", "B", "A"}, {1, 1, 2, 1}},
+        {"exact duplicates in order", {"Ident", "A", "B", "A"}, {"A", "B", "A"}, {1, 2, 3}},
+        {"case variants count as one identifier", {"Ident", "MENU_OPEN", "menu_open"},
+         {"MENU_OPEN", "menu_open"}, {1, 2}},
+        {"a line beyond the last row goes to the last", {"Ident", "A", "A"}, {"a", "A", "A"}, {1, 2, 2}},
+        {"the header row is the first of its identifier", {"Ident", "X", "IDENT"}, {"ident", "Ident"}, {0, 2}},
+        {"other lines in between do not count", {"Ident", "A", "B", "A", "B"},
+         {"B", "A", "missing", "b", "a"}, {2, 1, none, 4, 3}},
+        {"empty identifiers", {"Ident", "", "A", ""}, {"", "", ""}, {1, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TranslationTable table = tableOf(c.rows);
+        EXPECT_EQ(table.findIdentifiers(c.lines, collator), c.expected);
+        EXPECT_EQ(rowsByTheRule(table, c.lines, collator), c.expected);
+    }
+}
+
+TEST(FindIdentifiers, IndexFollowsTheRuleOnALargeTableWithDuplicates) {
+    TextCodec codec("UTF-8");
+    IdentifierCollator collator("en_US", codec);
+    std::mt19937 random(13);
+    const char* alphabet[] = {"a", "B", "é", "É", "_", "1", "ß", "SS"};
+    auto randomId = [&] {
+        std::string id;
+        for (int i = 0, n = 1 + static_cast<int>(random() % 3); i < n; ++i) id += alphabet[random() % 8];
+        return id;
+    };
+    std::vector<std::string> identifiers(30000);  // large enough for the index to split its work
+    for (std::string& id : identifiers) id = randomId();
+    const TranslationTable table = tableOf(identifiers);
+    std::vector<std::string> probes(3000);
+    for (std::string& probe : probes) probe = randomId();
+    const std::vector<std::string_view> lines(probes.begin(), probes.end());
+    EXPECT_EQ(table.findIdentifiers(lines, collator), rowsByTheRule(table, lines, collator));
+}
+
 }  // namespace

@@ -20,12 +20,12 @@ struct KeyBlock {
 };
 
 KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCollator& collator,
-                     std::size_t first, std::size_t last) {
+                     const platform::TextCodec& codec, std::size_t first, std::size_t last) {
     KeyBlock block;
     block.ends.reserve(last - first);
     std::string key;
     for (std::size_t row = first; row < last; ++row) {
-        collator.sortKey(table.cell(IdentColumn, row), key);
+        collator.sortKey(table.cell(IdentColumn, row), codec, key);
         block.bytes += key;
         block.ends.push_back(static_cast<std::uint32_t>(block.bytes.size()));
     }
@@ -35,8 +35,9 @@ KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCo
 }  // namespace
 
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
-                                 const platform::IdentifierCollator& collator)
-    : collator_(collator), version_(table.identifierVersion()) {
+                                 const platform::IdentifierCollator& collator,
+                                 const platform::TextCodec& tableCodec)
+    : collator_(collator), tableCodec_(tableCodec), version_(table.identifierVersion()) {
     const std::size_t rows = table.rowCount();
     std::size_t capacity = 16;
     while (capacity < rows * 2) capacity *= 2;
@@ -47,7 +48,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     const auto ranges = splitIntoBlocks(rows);
     std::vector<KeyBlock> blocks(ranges.size());
     runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
-        blocks[block] = computeKeys(table, collator, first, last);
+        blocks[block] = computeKeys(table, collator, tableCodec, first, last);
     });
 
     std::size_t row = 0;
@@ -84,9 +85,10 @@ std::optional<std::size_t> IdentifierIndex::lookup(std::string_view key, std::ui
     }
 }
 
-std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier) const {
+std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier,
+                                                 const platform::TextCodec& codec) const {
     thread_local std::string key;
-    collator_.sortKey(identifier, key);
+    collator_.sortKey(identifier, codec, key);
     return lookup(key, hashKey(key));
 }
 

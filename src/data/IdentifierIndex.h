@@ -1,6 +1,8 @@
 // A hash index over the identifier column: the collator's sort key of each
 // identifier mapped to the first row that has it. Looking an identifier up
-// gives exactly what a search from the top would give.
+// gives exactly what a search from the top would give. The identifiers of the
+// table are read with the codec of the reference file; each looked-up one
+// with the codec of its own file.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +12,10 @@
 #include <string_view>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -18,11 +23,13 @@ class TranslationTable;
 
 class IdentifierIndex {
 public:
-    IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator);
+    IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
+                    const platform::TextCodec& tableCodec);
 
-    std::optional<std::size_t> find(std::string_view identifier) const;
+    std::optional<std::size_t> find(std::string_view identifier, const platform::TextCodec& codec) const;
 
     const platform::IdentifierCollator& collator() const { return collator_; }
+    const platform::TextCodec& tableCodec() const { return tableCodec_; }
     std::uint64_t builtForVersion() const { return version_; }
 
 private:
@@ -35,6 +42,7 @@ private:
     std::optional<std::size_t> lookup(std::string_view key, std::uint64_t hash) const;
 
     const platform::IdentifierCollator& collator_;
+    const platform::TextCodec& tableCodec_;
     std::uint64_t version_;
     std::string keys_;          // all distinct sort keys, one after another
     std::vector<Slot> slots_;   // open addressing, power-of-two size

@@ -18,7 +18,10 @@
 #include <string_view>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -48,24 +51,40 @@ public:
     void clearColumn(int column, std::size_t firstRow = 0);
 
     // The first row, from row 0 (the header included) to rowCount - 1, whose
-    // identifier equals `identifier` under the collator. Uses an index built
-    // on first use and kept until column 0 or the row count changes.
+    // identifier equals `identifier` under the collator. Column 0 is read
+    // with `tableCodec` (the reference file's), `identifier` with
+    // `identifierCodec` (its own file's); without them, both with the
+    // collator's codec. Uses an index built on first use and kept until
+    // column 0, the row count or the table's codec changes.
     std::optional<std::size_t> findIdentifier(std::string_view identifier,
                                               const platform::IdentifierCollator& collator) const;
+    std::optional<std::size_t> findIdentifier(std::string_view identifier,
+                                              const platform::IdentifierCollator& collator,
+                                              const platform::TextCodec& tableCodec,
+                                              const platform::TextCodec& identifierCodec) const;
     // findIdentifier for many identifiers at once, spread over the cores;
     // `notFound` where there is no match.
     static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
     std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
                                              const platform::IdentifierCollator& collator) const;
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator,
+                                             const platform::TextCodec& tableCodec,
+                                             const platform::TextCodec& identifierCodec) const;
     // The same answer by a plain search from the top; for checking the index.
     std::optional<std::size_t> findIdentifierLinear(std::string_view identifier,
                                                     const platform::IdentifierCollator& collator) const;
+    std::optional<std::size_t> findIdentifierLinear(std::string_view identifier,
+                                                    const platform::IdentifierCollator& collator,
+                                                    const platform::TextCodec& tableCodec,
+                                                    const platform::TextCodec& identifierCodec) const;
 
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }
 
 private:
-    const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator) const;
+    const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator,
+                                    const platform::TextCodec& tableCodec) const;
 
     class StringColumn {
     public:

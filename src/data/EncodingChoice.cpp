@@ -3,6 +3,7 @@
 #include "platform/Encodings.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -75,9 +76,22 @@ bool keepsAscii(const char* name) {
     }
 }
 
-constexpr int32_t confidentEnough = 50;  // of ICU's 0 to 100
+// ICU rates a clear page of Russian in windows-1251 at about 45 of 100, and
+// three code pages at 42 each for a lone letter: confident means a fair
+// rating well ahead of the next encoding that could read the file.
+constexpr int32_t confidentEnough = 40;
+constexpr int32_t aheadOfTheNext = 10;
+// A lone letter rates 60 for KOI8-R: below this many bytes that are not
+// ASCII, no rating counts.
+constexpr std::size_t enoughNonAscii = 32;
+
+std::size_t nonAsciiBytes(std::string_view sample) {
+    return static_cast<std::size_t>(std::count_if(sample.begin(), sample.end(),
+                                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
+}
 
 std::optional<std::string> detect(std::string_view sample) {
+    if (nonAsciiBytes(sample) < enoughNonAscii) return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status), ucsdet_close);
     if (U_FAILURE(status)) return std::nullopt;
@@ -85,12 +99,18 @@ std::optional<std::string> detect(std::string_view sample) {
     int32_t count = 0;
     const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
     if (U_FAILURE(status)) return std::nullopt;
+    std::optional<std::string> best;
+    int32_t bestConfidence = 0;
     for (int32_t i = 0; i < count; ++i) {  // best first
-        if (ucsdet_getConfidence(matches[i], &status) < confidentEnough) break;
+        const int32_t confidence = ucsdet_getConfidence(matches[i], &status);
         const char* name = ucsdet_getName(matches[i], &status);
-        if (U_SUCCESS(status) && keepsAscii(name)) return platform::canonicalEncodingName(name);
+        if (U_FAILURE(status) || !keepsAscii(name)) continue;
+        if (best) return confidence + aheadOfTheNext <= bestConfidence ? best : std::nullopt;
+        if (confidence < confidentEnough) return std::nullopt;
+        best = platform::canonicalEncodingName(name);
+        bestConfidence = confidence;
     }
-    return std::nullopt;
+    return best;
 }
 
 std::string localeEncoding() {

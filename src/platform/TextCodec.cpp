@@ -154,7 +154,22 @@ TextCodec::TextCodec(const std::string& charset)
     } else if (ucnv_getMaxCharSize(converter_) == 1) {
         kind_ = Kind::SingleByte;
         readByteTable();
+    } else {
+        keepsAscii_ = readsAsciiAsAscii();
     }
+}
+
+// A multi-byte code page whose ASCII bytes stand for themselves needs no
+// converter (and no lock) for plain ASCII, which most identifiers are.
+bool TextCodec::readsAsciiAsAscii() const {
+    std::string ascii(128, '\0');
+    for (std::size_t byte = 1; byte < ascii.size(); ++byte) ascii[byte] = static_cast<char>(byte);
+    std::u16string decoded;
+    decodeWith(strict_, ascii, decoded);
+    if (decoded.size() != ascii.size()) return false;
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        if (decoded[i] != static_cast<char16_t>(ascii[i])) return false;
+    return true;
 }
 
 void TextCodec::readByteTable() {
@@ -209,7 +224,9 @@ void TextCodec::decode(std::string_view bytes, std::u16string& out) const {
         out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
         return;
     }
-    case Kind::Other: decodeWith(converter_, bytes, out); return;
+    case Kind::Other:
+        if (!keepsAscii_ || !copyAscii(bytes, out)) decodeWith(converter_, bytes, out);
+        return;
     }
 }
 
@@ -234,7 +251,9 @@ void TextCodec::decodeEscaped(std::string_view bytes, std::u16string& out) const
             else out.push_back(byteTable_[b]);
         }
         return;
-    case Kind::Other: decodeWith(strict_, bytes, out); return;
+    case Kind::Other:
+        if (!keepsAscii_ || !copyAscii(bytes, out)) decodeWith(strict_, bytes, out);
+        return;
     }
 }
 

@@ -80,6 +80,7 @@ public:
 private:
     enum class Kind { Utf8, SingleByte, Other };
     void readByteTable();
+    bool readsAsciiAsAscii() const;
     void decodeWith(UConverter* converter, std::string_view bytes, std::u16string& out) const;
     bool encodeRun(std::u16string_view run, std::size_t offset, EncodeResult& result) const;
 
@@ -88,6 +89,7 @@ private:
     Kind kind_ = Kind::Other;
     std::array<char16_t, 256> byteTable_{};
     bool hasInvalidBytes_ = false;  // single-byte: some byte is no character
+    bool keepsAscii_ = false;       // each ASCII byte alone is its own character
     mutable std::mutex mutex_;  // guards the converters, which are stateful
     UConverter* converter_ = nullptr;  // substitutes
     UConverter* strict_ = nullptr;     // escapes invalid bytes; stops at unencodable characters

@@ -29,6 +29,19 @@ TEST(TextCodecSamples, DecodeAsIconvWroteThemAndEncodeBackByteForByte) {
     }
 }
 
+// Converting a file to UTF-8: every text decoded and encoded again; bytes
+// that were invalid in the old encoding come through as they were.
+TEST(TextCodecSamples, ConvertToUtf8AsIconvDoes) {
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    for (const LegacySample& s : legacySamples) {
+        SCOPED_TRACE(s.file);
+        EncodeResult converted = utf8.tryEncode(TextCodec::forEncoding(s.encoding).decodeEscaped(sample(s.file)));
+        EXPECT_EQ(converted.bytes, utf8Sample(s.file));
+    }
+    EncodeResult kept = utf8.tryEncode(TextCodec::forEncoding("Shift_JIS").decodeEscaped("\x93\xFA\x85"));
+    EXPECT_EQ(kept.bytes, "\xE6\x97\xA5\x85");  // "日", then the lone lead byte as it was
+}
+
 // The second byte of a Shift_JIS or GBK character may be "\", "{", "@" or
 // "|", but never CR, LF, NUL or a space: lines and entries split on bytes
 // alone still give whole characters.

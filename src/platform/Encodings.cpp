@@ -13,6 +13,7 @@ namespace {
 // ICU's own name of the converter behind `name`, which differs from the
 // alias used ("windows-1252" is "ibm-5348_P100-1997").
 std::optional<std::string> converterName(const std::string& name) {
+    if (name.empty()) return std::nullopt;  // ICU would take it for its default converter
     UErrorCode status = U_ZERO_ERROR;
     UConverter* converter = ucnv_open(name.c_str(), &status);
     if (U_FAILURE(status) || !converter) return std::nullopt;

@@ -158,6 +158,7 @@ TEST(EncodingNames, EveryAliasShowsUnderOneName) {
         {"cp932", "Shift_JIS"},     {"utf8", "UTF-8"},        {"CP936", "GBK"},
         {"koi8", "KOI8-R"},         {"ms949", "windows-949"}, {"TIS-620", "windows-874"},
         {"latin9", "ISO-8859-15"},  {"big5", "Big5"},         {"no-such-encoding", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& [alias, expected] : cases) {
         SCOPED_TRACE(alias);

@@ -1,10 +1,12 @@
 // Reload, merge and save on generated folders of 10,000 to 1,000,000
 // entries: a reference file and a language file with a translation for
 // every entry, a few in another letter case and a few unmatched lines.
+#include "data/EncodingChoice.h"
 #include "data/FileFormat.h"
 #include "data/Operations.h"
 #include "data/Workspace.h"
 #include "data/TranslationTable.h"
+#include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
@@ -92,8 +94,18 @@ void loadMergeSave(benchmark::State& state) {
     }
 }
 
+// Choosing the encoding of a language file that is valid UTF-8: the one
+// pass over all of its bytes that opening a file adds.
+void chooseEncoding(benchmark::State& state) {
+    fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
+    const std::string bytes = platform::readWholeFile(folder / "French.txt").bytes;
+    for (auto _ : state) benchmark::DoNotOptimize(data::chooseEncoding("French.txt", bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
 }  // namespace
 
+BENCHMARK(chooseEncoding)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(reloadReference)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,14 @@
 #include "data/Checks.h"
 
 #include "data/PrintfFormat.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include <unicode/ustring.h>
 
 namespace torvel::data {
 
@@ -463,7 +466,42 @@ bool isChecked(std::string_view english, std::string_view translation) {
     return !translation.empty() && translation != english;
 }
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// `text` as UTF-8: itself when it is UTF-8 or plain ASCII already (every
+// encoding offered keeps ASCII as it is), else decoded into `buffer`.
+std::string_view asUtf8(std::string_view text, const platform::TextCodec& codec, std::string& buffer) {
+    if (codec.isUtf8() || isAscii(text)) return text;
+    const std::u16string decoded = codec.decode(text);
+    buffer.resize(decoded.size() * 3);
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strToUTF8WithSub(buffer.data(), static_cast<int32_t>(buffer.size()), &length, decoded.data(),
+                       static_cast<int32_t>(decoded.size()), 0xFFFD, nullptr, &status);
+    buffer.resize(U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+    return buffer;
+}
+
 }  // namespace
+
+std::vector<CheckFinding> checkTranslation(std::string_view english, const platform::TextCodec& englishCodec,
+                                           std::string_view translation,
+                                           const platform::TextCodec& translationCodec) {
+    if (translation.empty()) return {};
+    std::string englishBuffer, translationBuffer;
+    return checkTranslation(asUtf8(english, englishCodec, englishBuffer),
+                            asUtf8(translation, translationCodec, translationBuffer));
+}
+
+bool passesChecks(std::string_view english, const platform::TextCodec& englishCodec,
+                  std::string_view translation, const platform::TextCodec& translationCodec) {
+    if (translation.empty()) return true;
+    thread_local std::string englishBuffer, translationBuffer;
+    return passesChecks(asUtf8(english, englishCodec, englishBuffer),
+                        asUtf8(translation, translationCodec, translationBuffer));
+}
 
 std::vector<CheckFinding> checkTranslation(std::string_view english, std::string_view translation) {
     std::vector<CheckFinding> findings;

@@ -1,12 +1,16 @@
 // Checks on a translated cell: what a translation must keep of its English
 // text so the program shows it right. The window marks a failing cell and
 // shows the findings as its tooltip; the command-line tool prints them.
-// Texts are the 8-bit cells of the table; "…" is looked for as UTF-8.
+// Texts are the 8-bit cells of the table, each in its own file's encoding;
+// the checks read them as UTF-8, so "…" in UTF-8 and 0x85 in windows-1252
+// are the same mark. The messages are UTF-8.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace torvel::platform { class TextCodec; }
 
 namespace torvel::data {
 
@@ -46,10 +50,18 @@ struct CheckFinding {
 //             alone; in one without any "%", a translation's new one counts.
 // "&" followed by anything but "&", a space or the end marks an access key;
 // "&&" is an escaped ampersand.
+//
+// Without codecs both texts are taken for UTF-8.
 std::vector<CheckFinding> checkTranslation(std::string_view english, std::string_view translation);
+std::vector<CheckFinding> checkTranslation(std::string_view english, const platform::TextCodec& englishCodec,
+                                           std::string_view translation,
+                                           const platform::TextCodec& translationCodec);
 
 // The verdict alone, without the messages: cheap enough to run on every row
-// while looking for the next entry to translate or painting.
+// while looking for the next entry to translate or painting. Texts in plain
+// ASCII or UTF-8 are read as they are, without a conversion.
 bool passesChecks(std::string_view english, std::string_view translation);
+bool passesChecks(std::string_view english, const platform::TextCodec& englishCodec,
+                  std::string_view translation, const platform::TextCodec& translationCodec);
 
 }  // namespace torvel::data

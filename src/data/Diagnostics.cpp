@@ -2,6 +2,7 @@
 
 #include "data/FileFormat.h"
 #include "data/TranslationTable.h"
+#include "platform/IdentifierCollator.h"
 
 namespace torvel::data {
 
@@ -20,6 +21,14 @@ std::vector<std::size_t> unmatchedLineNumbers(std::string_view fileText,
 std::vector<std::size_t> translationLineNumbers(std::string_view fileText,
                                                 const TranslationTable& table,
                                                 const platform::IdentifierCollator& collator) {
+    return translationLineNumbers(fileText, table, collator, collator.codec(), collator.codec());
+}
+
+std::vector<std::size_t> translationLineNumbers(std::string_view fileText,
+                                                const TranslationTable& table,
+                                                const platform::IdentifierCollator& collator,
+                                                const platform::TextCodec& referenceCodec,
+                                                const platform::TextCodec& fileCodec) {
     std::vector<std::size_t> numbers(table.rowCount(), 0);
     const std::vector<std::string_view> lines = splitLines(fileText);
     const auto body = bodyStart(lines);
@@ -28,7 +37,7 @@ std::vector<std::size_t> translationLineNumbers(std::string_view fileText,
     std::vector<std::string_view> identifiers;
     identifiers.reserve(lines.size() - *body);
     for (std::size_t i = *body; i < lines.size(); ++i) identifiers.push_back(splitEntry(lines[i]).identifier);
-    const std::vector<std::size_t> rows = table.findIdentifiers(identifiers, collator);
+    const std::vector<std::size_t> rows = table.findIdentifiers(identifiers, collator, referenceCodec, fileCodec);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i] != TranslationTable::notFound) numbers[rows[i]] = *body + i + 1;
 

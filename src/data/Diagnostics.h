@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -30,9 +33,16 @@ std::vector<std::size_t> unmatchedLineNumbers(std::string_view fileText,
 // lines whose identifier finds a row, the last one wins. `table` must be as
 // that merge left it: the rows are found again by the same identifier
 // search. 0 for a row that no line wrote, and for one whose translation is
-// not that line's text (the file changed since the merge).
+// not that line's text (the file changed since the merge). The identifiers
+// are compared as the merge did: column 0 through the reference's codec,
+// the file's through its own (both the collator's when not given).
 std::vector<std::size_t> translationLineNumbers(std::string_view fileText,
                                                 const TranslationTable& table,
                                                 const platform::IdentifierCollator& collator);
+std::vector<std::size_t> translationLineNumbers(std::string_view fileText,
+                                                const TranslationTable& table,
+                                                const platform::IdentifierCollator& collator,
+                                                const platform::TextCodec& referenceCodec,
+                                                const platform::TextCodec& fileCodec);
 
 }  // namespace torvel::data

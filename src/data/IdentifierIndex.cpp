@@ -24,12 +24,12 @@ static_assert(std::numeric_limits<decltype(KeyBlock::ends)::value_type>::max() >
               std::numeric_limits<decltype(KeyBlock::bytes)::size_type>::max());
 
 KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCollator& collator,
-                     std::size_t first, std::size_t last) {
+                     const platform::TextCodec& codec, std::size_t first, std::size_t last) {
     KeyBlock block;
     block.ends.reserve(last - first);
     std::string key;
     for (std::size_t row = first; row < last; ++row) {
-        collator.sortKey(table.cell(IdentColumn, row), key);
+        collator.sortKey(table.cell(IdentColumn, row), codec, key);
         block.bytes += key;
         block.ends.push_back(block.bytes.size());
     }
@@ -41,8 +41,9 @@ KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCo
 Split sortKeySplit() { return {coresUpTo(8), 10'000}; }
 
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
-                                 const platform::IdentifierCollator& collator)
-    : collator_(collator), version_(table.identifierVersion()) {
+                                 const platform::IdentifierCollator& collator,
+                                 const platform::TextCodec& tableCodec)
+    : collator_(collator), tableCodec_(tableCodec), version_(table.identifierVersion()) {
     const std::size_t rows = table.rowCount();
     std::size_t capacity = 16;
     while (capacity < rows * 2) capacity *= 2;
@@ -53,7 +54,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     const auto ranges = splitIntoBlocks(0, rows, sortKeySplit());
     std::vector<KeyBlock> blocks(ranges.size());
     runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
-        blocks[block] = computeKeys(table, collator, first, last);
+        blocks[block] = computeKeys(table, collator, tableCodec, first, last);
     });
 
     std::size_t row = 0;
@@ -101,9 +102,10 @@ std::size_t IdentifierIndex::sameIdentifierRow(std::size_t firstRow, std::size_t
     return rows[std::min(occurrence, rows.size() - 1)];
 }
 
-std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier) const {
+std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier,
+                                                 const platform::TextCodec& codec) const {
     thread_local std::string key;
-    collator_.sortKey(identifier, key);
+    collator_.sortKey(identifier, codec, key);
     return lookup(key, hashKey(key));
 }
 

@@ -1,7 +1,9 @@
 // A hash index over the identifier column: the collator's sort key of each
 // identifier mapped to the first row that has it, and, for the rare key that
 // several rows share, to all of them from the top. Looking an identifier up
-// gives exactly what a search from the top would give.
+// gives exactly what a search from the top would give. The identifiers of the
+// table are read with the codec of the reference file; each looked-up one
+// with the codec of its own file.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -27,9 +32,10 @@ Split sortKeySplit();
 
 class IdentifierIndex {
 public:
-    IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator);
+    IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
+                    const platform::TextCodec& tableCodec);
 
-    std::optional<std::size_t> find(std::string_view identifier) const;
+    std::optional<std::size_t> find(std::string_view identifier, const platform::TextCodec& codec) const;
     // Among the rows whose identifier equals that of `firstRow` (a row find()
     // gave), the one `occurrence` places down from it, counting from 0; the
     // last of them when there are fewer.
@@ -38,6 +44,7 @@ public:
     bool isShared(std::size_t firstRow) const { return shared_.contains(firstRow); }
 
     const platform::IdentifierCollator& collator() const { return collator_; }
+    const platform::TextCodec& tableCodec() const { return tableCodec_; }
     std::uint64_t builtForVersion() const { return version_; }
 
 private:
@@ -57,6 +64,7 @@ private:
     std::optional<std::size_t> lookup(std::string_view key, std::uint64_t hash) const;
 
     const platform::IdentifierCollator& collator_;
+    const platform::TextCodec& tableCodec_;
     std::uint64_t version_;
     std::string keys_;          // all distinct sort keys, one after another
     std::vector<Slot> slots_;   // open addressing, power-of-two size

@@ -8,7 +8,6 @@
 #include <string>
 
 #include <unicode/uchar.h>
-#include <unicode/ucnv.h>
 #include <unicode/uniset.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -45,21 +44,11 @@ struct SingleByteReader {
     char32_t next(const unsigned char*& at, const unsigned char*) const { return folded[*at++]; }
 };
 
-bool isSingleByte(const platform::TextCodec& codec) {
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(codec.name().c_str(), &status);
-    bool single = U_SUCCESS(status) && ucnv_getMaxCharSize(converter) == 1;
-    if (converter) ucnv_close(converter);
-    return single;
-}
-
 }  // namespace
 
 CaselessText::CaselessText(std::u16string_view text, const platform::TextCodec& codec)
     : codec_(&codec),
-      cells_(ucnv_compareNames(codec.name().c_str(), "UTF-8") == 0 ? Cells::Utf8
-             : isSingleByte(codec)                                 ? Cells::SingleByte
-                                                                   : Cells::Other) {
+      cells_(codec.isUtf8() ? Cells::Utf8 : codec.isSingleByte() ? Cells::SingleByte : Cells::Other) {
     for (std::size_t i = 0; i < text.size();) {
         UChar32 c;
         U16_NEXT(text.data(), i, text.size(), c);
@@ -67,11 +56,9 @@ CaselessText::CaselessText(std::u16string_view text, const platform::TextCodec& 
     }
     if (folded_.empty()) return;
     if (cells_ == Cells::SingleByte) {
-        for (unsigned byte = 0; byte < 256; ++byte) {
-            char in = static_cast<char>(byte);
-            std::u16string decoded = codec.decode(std::string_view(&in, 1));
-            byteFolded_[byte] = decoded.size() == 1 && decoded[0] != u'\uFFFD' ? fold(decoded[0]) : noCharacter;
-        }
+        const std::array<char16_t, 256>& characters = codec.byteTable();
+        for (unsigned byte = 0; byte < 256; ++byte)
+            byteFolded_[byte] = characters[byte] != u'\uFFFD' ? fold(characters[byte]) : noCharacter;
     }
     markStartBytes(folded_[0], startBytes_);
     if (folded_.size() > 1) markStartBytes(folded_[1], secondBytes_);
@@ -175,17 +162,27 @@ bool CaselessText::search(std::string_view cell, const Reader& reader) const {
 }
 
 bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& text) {
-    return text.foundIn(table.cell(IdentColumn, row)) || text.foundIn(table.cell(EnglishColumn, row)) ||
-           text.foundIn(table.cell(TranslationColumn, row));
+    return rowContains(table, row, text, text);
+}
+
+bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& referenceText,
+                 const CaselessText& translationText) {
+    return referenceText.foundIn(table.cell(IdentColumn, row)) ||
+           referenceText.foundIn(table.cell(EnglishColumn, row)) ||
+           translationText.foundIn(table.cell(TranslationColumn, row));
+}
+
+bool FindMatches::rowMatches(const TranslationTable& table, std::size_t row) const {
+    return rowContains(table, row, *text_, translationText_ ? *translationText_ : *text_);
 }
 
 namespace {
 
-std::vector<std::size_t> collectRows(const TranslationTable& table, const CaselessText& text,
+std::vector<std::size_t> collectRows(const TranslationTable& table, const FindMatches& matches,
                                      std::size_t first, std::size_t end) {
     std::vector<std::size_t> rows;
     for (std::size_t row = first; row < end; ++row)
-        if (rowContains(table, row, text)) rows.push_back(row);
+        if (matches.rowMatches(table, row)) rows.push_back(row);
     return rows;
 }
 
@@ -193,15 +190,21 @@ std::vector<std::size_t> collectRows(const TranslationTable& table, const Casele
 
 FindMatches findRows(const TranslationTable& table, std::u16string_view text,
                      const platform::TextCodec& codec) {
+    return findRows(table, text, codec, codec);
+}
+
+FindMatches findRows(const TranslationTable& table, std::u16string_view text,
+                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec) {
     FindMatches matches;
-    const CaselessText& caseless = matches.text_.emplace(text, codec);
+    const CaselessText& caseless = matches.text_.emplace(text, referenceCodec);
+    if (&languageCodec != &referenceCodec) matches.translationText_.emplace(text, languageCodec);
     if (caseless.empty() || table.rowCount() < 2) return matches;
 
     // A block this size is worth a thread's start-up (about 0.1 ms).
     const auto blocks = splitIntoBlocks(1, table.rowCount(), {coresUpTo(4), 100'000});
     std::vector<std::vector<std::size_t>> parts(blocks.size());
     runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
-        parts[block] = collectRows(table, caseless, first, last);
+        parts[block] = collectRows(table, matches, first, last);
     });
     matches.rows_ = std::move(parts.front());
     for (std::size_t b = 1; b < parts.size(); ++b)
@@ -235,7 +238,7 @@ std::optional<std::size_t> FindMatches::ordinal(std::size_t row) const {
 
 void FindMatches::update(const TranslationTable& table, std::size_t row) {
     if (!text_) return;
-    bool matches = row >= 1 && row < table.rowCount() && rowContains(table, row, *text_);
+    bool matches = row >= 1 && row < table.rowCount() && rowMatches(table, row);
     auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
     bool listed = it != rows_.end() && *it == row;
     if (matches && !listed) rows_.insert(it, row);

@@ -79,11 +79,14 @@ public:
     // Tests one row again after an edit of its cells, so the figures stay
     // right without a new pass over the table.
     void update(const TranslationTable& table, std::size_t row);
+    // The row holds the text looked for, each cell read with its own codec.
+    bool rowMatches(const TranslationTable& table, std::size_t row) const;
 
 private:
     friend FindMatches findRows(const TranslationTable&, std::u16string_view,
-                                const platform::TextCodec&);
-    std::optional<CaselessText> text_;
+                                const platform::TextCodec&, const platform::TextCodec&);
+    std::optional<CaselessText> text_;             // in the reference's cells
+    std::optional<CaselessText> translationText_;  // when the language's codec differs
     std::vector<std::size_t> rows_;
 };
 
@@ -92,8 +95,17 @@ private:
 // during the call.
 FindMatches findRows(const TranslationTable& table, std::u16string_view text,
                      const platform::TextCodec& codec = platform::TextCodec::forUserLocale());
+// The same with the cells of each file read through its own codec: the
+// identifier and the English text through the reference's, the translation
+// through the language's.
+FindMatches findRows(const TranslationTable& table, std::u16string_view text,
+                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec);
 
-// One row's identifier, English text or translation contains `text`.
+// One row's identifier, English text or translation contains `text`; or,
+// with two texts, the first in the identifier or English text and the second
+// (the same text for the language's codec) in the translation.
 bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& text);
+bool rowContains(const TranslationTable& table, std::size_t row, const CaselessText& referenceText,
+                 const CaselessText& translationText);
 
 }  // namespace torvel::data

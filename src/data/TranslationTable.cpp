@@ -86,26 +86,40 @@ void TranslationTable::clearColumn(int column, std::size_t firstRow) {
     if (column == IdentColumn) ++identVersion_;
 }
 
-const IdentifierIndex& TranslationTable::indexFor(const platform::IdentifierCollator& collator) const {
-    if (!index_ || &index_->collator() != &collator || index_->builtForVersion() != identVersion_)
-        index_ = std::make_unique<IdentifierIndex>(*this, collator);
+const IdentifierIndex& TranslationTable::indexFor(const platform::IdentifierCollator& collator,
+                                                  const platform::TextCodec& tableCodec) const {
+    if (!index_ || &index_->collator() != &collator || &index_->tableCodec() != &tableCodec ||
+        index_->builtForVersion() != identVersion_)
+        index_ = std::make_unique<IdentifierIndex>(*this, collator, tableCodec);
     return *index_;
 }
 
 std::optional<std::size_t> TranslationTable::findIdentifier(
     std::string_view identifier, const platform::IdentifierCollator& collator) const {
-    return indexFor(collator).find(identifier);
+    return findIdentifier(identifier, collator, collator.codec(), collator.codec());
+}
+
+std::optional<std::size_t> TranslationTable::findIdentifier(
+    std::string_view identifier, const platform::IdentifierCollator& collator,
+    const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec) const {
+    return indexFor(collator, tableCodec).find(identifier, identifierCodec);
 }
 
 std::vector<std::size_t> TranslationTable::findIdentifiers(
     const std::vector<std::string_view>& identifiers,
     const platform::IdentifierCollator& collator) const {
-    const IdentifierIndex& index = indexFor(collator);
+    return findIdentifiers(identifiers, collator, collator.codec(), collator.codec());
+}
+
+std::vector<std::size_t> TranslationTable::findIdentifiers(
+    const std::vector<std::string_view>& identifiers, const platform::IdentifierCollator& collator,
+    const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec) const {
+    const IdentifierIndex& index = indexFor(collator, tableCodec);
     std::vector<std::size_t> rows(identifiers.size());
     const auto blocks = splitIntoBlocks(0, identifiers.size(), sortKeySplit());
     runBlocks(blocks, [&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
-            rows[i] = index.find(identifiers[i]).value_or(notFound);
+            rows[i] = index.find(identifiers[i], identifierCodec).value_or(notFound);
     });
     if (!index.hasSharedIdentifiers()) return rows;
     // The k-th line naming an identifier that several rows share goes to the

@@ -18,7 +18,10 @@
 #include <string_view>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -48,24 +51,37 @@ public:
     void clearColumn(int column, std::size_t firstRow = 0);
 
     // The first row, from row 0 (the header included) to rowCount - 1, whose
-    // identifier equals `identifier` under the collator. Uses an index built
-    // on first use and kept until column 0 or the row count changes.
+    // identifier equals `identifier` under the collator. Column 0 is read
+    // with `tableCodec` (the reference file's), `identifier` with
+    // `identifierCodec` (its own file's); without them, both with the
+    // collator's codec. Uses an index built on first use and kept until
+    // column 0, the row count or the table's codec changes.
     std::optional<std::size_t> findIdentifier(std::string_view identifier,
                                               const platform::IdentifierCollator& collator) const;
+    std::optional<std::size_t> findIdentifier(std::string_view identifier,
+                                              const platform::IdentifierCollator& collator,
+                                              const platform::TextCodec& tableCodec,
+                                              const platform::TextCodec& identifierCodec) const;
     // The rows of the lines of a language file naming `identifiers`, in file
     // order, spread over the cores; `notFound` where there is no match. The
     // k-th line naming an identifier goes to the k-th row with it, from the
     // top; a line beyond the last such row goes to that last row. For an
     // identifier that one row has, every line goes to findIdentifier's row.
+    // The codecs are those of findIdentifier.
     static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
     std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
                                              const platform::IdentifierCollator& collator) const;
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator,
+                                             const platform::TextCodec& tableCodec,
+                                             const platform::TextCodec& identifierCodec) const;
 
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }
 
 private:
-    const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator) const;
+    const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator,
+                                    const platform::TextCodec& tableCodec) const;
 
     class StringColumn {
     public:

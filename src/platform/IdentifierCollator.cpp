@@ -57,16 +57,25 @@ IdentifierCollator::IdentifierCollator(const std::string& locale, const TextCode
 IdentifierCollator::~IdentifierCollator() = default;
 
 bool IdentifierCollator::equal(std::string_view a, std::string_view b) const {
-    if (a == b) return true;
-    std::u16string ua = codec_.decode(a);
-    std::u16string ub = codec_.decode(b);
+    return equal(a, codec_, b, codec_);
+}
+
+bool IdentifierCollator::equal(std::string_view a, const TextCodec& codecA, std::string_view b,
+                               const TextCodec& codecB) const {
+    if (a == b && &codecA == &codecB) return true;
+    std::u16string ua = codecA.decodeEscaped(a);
+    std::u16string ub = codecB.decodeEscaped(b);
     UErrorCode status = U_ZERO_ERROR;
     return collator_->compare(ua.data(), static_cast<int32_t>(ua.size()), ub.data(),
                               static_cast<int32_t>(ub.size()), status) == UCOL_EQUAL;
 }
 
 void IdentifierCollator::sortKey(std::string_view bytes, std::string& key) const {
-    codec_.decode(bytes, scratch.text);
+    sortKey(bytes, codec_, key);
+}
+
+void IdentifierCollator::sortKey(std::string_view bytes, const TextCodec& codec, std::string& key) const {
+    codec.decodeEscaped(bytes, scratch.text);
     if (key.size() < 64) key.resize(64);
     for (;;) {
         int32_t needed = collator_->getSortKey(scratch.text.data(),

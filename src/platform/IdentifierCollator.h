@@ -1,6 +1,10 @@
 // Identifiers match without regard to letter case, under the collation of the
 // user's default locale: ICU at secondary strength (case ignored, accents
 // significant). Two identifiers are equal exactly when their sort keys are.
+// Each identifier is decoded with the codec of the file it comes from, bytes
+// invalid there each as a character of their own, so an ASCII reference and
+// a windows-1251 language file still match, and "CAF\xC9" never equals
+// "CAF\xC8" in UTF-8.
 #pragma once
 
 #include <memory>
@@ -28,12 +32,18 @@ public:
     IdentifierCollator(const IdentifierCollator&) = delete;
     IdentifierCollator& operator=(const IdentifierCollator&) = delete;
 
+    // Both in the collator's own codec.
     bool equal(std::string_view a, std::string_view b) const;
+    bool equal(std::string_view a, const TextCodec& codecA, std::string_view b,
+               const TextCodec& codecB) const;
     // Writes the sort key of `bytes` into `key` (replacing its contents).
     // Safe to call from several threads at once.
     void sortKey(std::string_view bytes, std::string& key) const;
+    void sortKey(std::string_view bytes, const TextCodec& codec, std::string& key) const;
 
     const std::string& localeName() const { return locale_; }
+    // The codec of identifiers whose file's encoding is not given.
+    const TextCodec& codec() const { return codec_; }
 
 private:
     std::string locale_;

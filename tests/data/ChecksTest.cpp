@@ -1,4 +1,5 @@
 #include "data/Checks.h"
+#include "platform/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,43 @@ TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
         for (const CheckFinding& f : checkTranslation(c.english, c.translation)) messages.push_back(f.message);
         EXPECT_EQ(messages, c.messages);
     }
+}
+
+// The checks read decoded texts: the same mark in two encodings is the same
+// mark, and bytes of a multi-byte character are never punctuation.
+TEST(Checks, CompareTextsEachDecodedWithItsOwnCodec) {
+    using torvel::platform::TextCodec;
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    struct CodecCase {
+        const char* english;
+        const char* encoding;
+        const char* translation;
+        Kinds expected;
+    };
+    const CodecCase cases[] = {
+        {"Wait\xE2\x80\xA6", "windows-1252", "Patientez\x85", {}},          // "…" both
+        {"Wait\xE2\x80\xA6", "windows-1252", "Patientez", {Punctuation}},
+        {"Done.", "Shift_JIS", "\x8A\xAE\x97\xB9\x81\x42", {}},            // "完了。"
+        {"Done.", "GBK", "\xCD\xEA\xB3\xC9\xA1\xA3", {}},                  // "完成。"
+        {"Value", "GBK", "\x81{0}", {}},       // "亄0}": its "{" is the second byte of "亄"
+        {"Value {0}", "GBK", "\x81{0}", {Placeholders}},
+        {"Size: %d", "windows-1251", "\xD0\xE0\xE7\xEC\xE5\xF0: %d", {}},  // "Размер: %d"
+        {"&Open", "Shift_JIS", "\x8A\x4A\x82\xAD(&O)", {}},                 // "開く(&O)"
+    };
+    for (const CodecCase& c : cases) {
+        SCOPED_TRACE(std::string(c.encoding) + ": " + c.translation);
+        const TextCodec& codec = TextCodec::forEncoding(c.encoding);
+        EXPECT_EQ(kindsOf(checkTranslation(c.english, utf8, c.translation, codec)), c.expected);
+        EXPECT_EQ(passesChecks(c.english, utf8, c.translation, codec), c.expected.empty());
+    }
+    // Read as bytes, the windows-1252 ellipsis is no mark at all, and GBK's
+    // second byte makes a placeholder.
+    EXPECT_FALSE(passesChecks("Wait\xE2\x80\xA6", "Patientez\x85"));
+    EXPECT_FALSE(passesChecks("Value", "\x81{0}"));
+    // The messages quote the translation's mark as UTF-8.
+    const auto findings = checkTranslation("Wait", utf8, "Patientez\x85", TextCodec::forEncoding("windows-1252"));
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].message, "The translation ends with \"\xE2\x80\xA6\"; the English text does not.");
 }
 
 }  // namespace

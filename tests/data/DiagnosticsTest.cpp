@@ -110,4 +110,20 @@ TEST(TranslationLineNumbers, GiveNoLineForATextTheFileNoLongerHolds) {
         << "no header end: no entry lines";
 }
 
+// Rows found again as a merge across two encodings found them: a UTF-8
+// reference, a windows-1251 language file.
+TEST(TranslationLineNumbers, FindRowsThroughEachFilesCodec) {
+    using torvel::platform::TextCodec;
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    torvel::platform::IdentifierCollator collator("en_US", utf8);
+    TranslationTable table;
+    table.setCell(IdentColumn, 1, "\xD0\x98\xD0\x9C\xD0\xAF");  // "ИМЯ"
+    table.setCell(TranslationColumn, 1, "\xC8\xE2\xE0\xED");    // "Иван"
+    table.setCell(IdentColumn, 2, "B");
+    const std::string french = "H\r\n\r\n\xE8\xEC\xFF \xC8\xE2\xE0\xED\r\n";  // "имя Иван"
+    EXPECT_EQ(translationLineNumbers(french, table, collator, utf8, TextCodec::forEncoding("windows-1251")),
+              (Numbers{0, 3, 0}));
+    EXPECT_EQ(translationLineNumbers(french, table, collator), (Numbers{0, 0, 0}));
+}
+
 }  // namespace

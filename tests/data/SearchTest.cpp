@@ -147,6 +147,30 @@ TEST(FindCharacters, CellsInAMultiByteCharacterSetOtherThanUtf8) {
     EXPECT_EQ(findRows(table, u"\\", shiftJis).rows(), Rows{2});
 }
 
+// An ASCII or UTF-8 English.txt beside a windows-1252 language file: each
+// column is read through its own file's codec.
+TEST(FindCharacters, EachColumnReadThroughItsFilesCodec) {
+    const TextCodec& reference = TextCodec::forEncoding("UTF-8");
+    const TextCodec& language = TextCodec::forEncoding("windows-1252");
+    TranslationTable table = tableOf({
+        {"SUMMER", "Summer", "\xC9t\xE9"},                  // 1: "Été" in windows-1252
+        {"CAFE", "Caf\xC3\xA9", "Bistrot"},                  // 2: "Café" in UTF-8
+        {"WAIT", "Wait\xE2\x80\xA6", "Patientez\x85"},       // 3: "…" in each
+        {"\xC3\xA9T\xC3\xA9", "Summer", "\xC3\xA9t\xC3\xA9"},  // 4: UTF-8 bytes in the language column
+    });
+    EXPECT_EQ(findRows(table, u"\u00E9t\u00E9", reference, language).rows(), (Rows{1, 4}));
+    EXPECT_EQ(findRows(table, u"caf\u00E9", reference, language).rows(), Rows{2});
+    EXPECT_EQ(findRows(table, u"\u2026", reference, language).rows(), Rows{3});
+    EXPECT_EQ(findRows(table, u"\u00C3", reference, language).rows(), Rows{4});  // "Ã" of "Ã©"
+    // One codec for all columns, as before.
+    EXPECT_EQ(findRows(table, u"\u00E9t\u00E9", reference).rows(), Rows{4});
+
+    FindMatches matches = findRows(table, u"hiver", reference, language);
+    table.setCell(TranslationColumn, 2, "\xC9t\xE9 et hiver");
+    matches.update(table, 2);
+    EXPECT_EQ(matches.rows(), Rows{2});
+}
+
 TEST_F(Find, FollowsEditsOfOneRow) {
     FindMatches matches = findRows(table, u"copie", utf8());
     EXPECT_EQ(matches.count(), 0u);

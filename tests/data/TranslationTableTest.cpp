@@ -1,8 +1,10 @@
 #include "data/TranslationTable.h"
 #include "platform/IdentifierCollator.h"
+#include "data/FileFormat.h"
 #include "platform/TextCodec.h"
 
 #include "ReferenceSearch.h"
+#include "Samples.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +202,106 @@ TEST(FindIdentifiers, IndexFollowsTheRuleOnALargeTableWithDuplicates) {
     for (std::string& probe : probes) probe = randomId();
     const std::vector<std::string_view> lines(probes.begin(), probes.end());
     EXPECT_EQ(table.findIdentifiers(lines, collator), rowsByTheRule(table, lines, collator));
+}
+
+// The reference's identifiers read in its encoding, the language file's in
+// its own; the index must still answer as the search from the top.
+TEST(IndexAcrossEncodings, LegacyIdentifiersFindTheirRowsInAUtf8Reference) {
+    IdentifierCollator collator("en_US", TextCodec::forEncoding("UTF-8"));
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    const std::vector<std::string> identifiers = {
+        "Ident", "MENU_OPEN", "MSG_\xC3\x89T\xC3\x89", "\xD0\x98\xD0\x9C\xD0\xAF", "caf\xC3\xA9",
+        "CAF\xC9", "CAF\xC8", "\xE6\x97\xA5\xE6\x9C\xAC", "",
+    };
+    TranslationTable table;
+    table.setRowCount(identifiers.size());
+    for (std::size_t row = 0; row < identifiers.size(); ++row) table.setCell(IdentColumn, row, identifiers[row]);
+
+    struct Probe {
+        const char* encoding;
+        std::string identifier;
+        std::optional<std::size_t> row;
+    };
+    const Probe probes[] = {
+        {"windows-1252", "menu_open", 1},
+        {"windows-1252", "msg_\xE9t\xE9", 2},      // "msg_été"
+        {"windows-1251", "\xE8\xEC\xFF", 3},        // "имя"
+        {"windows-1250", "CAF\xC9", 4},             // "CAFÉ": the letter, not the invalid byte
+        {"UTF-8", "CAF\xC9", 5},                    // invalid bytes: each its own
+        {"UTF-8", "caf\xC8", 6},
+        {"UTF-8", "CAF\xBF", std::nullopt},
+        {"UTF-8", "CAF\xEF\xBF\xBD", std::nullopt}, // a real U+FFFD is no invalid byte
+        {"Shift_JIS", "\x93\xFA\x96\x7B", 7},       // "日本"
+        {"GBK", "\xC8\xD5\xB1\xBE", 7},
+        {"windows-1251", "\xC9", std::nullopt},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::string(p.encoding) + " " + p.identifier);
+        const TextCodec& codec = TextCodec::forEncoding(p.encoding);
+        EXPECT_EQ(table.findIdentifier(p.identifier, collator, utf8, codec), p.row);
+        EXPECT_EQ(findIdentifierLinear(table, p.identifier, collator, utf8, codec), p.row);
+        EXPECT_EQ(table.findIdentifiers({p.identifier}, collator, utf8, codec)[0],
+                  p.row.value_or(TranslationTable::notFound));
+    }
+}
+
+TEST(IndexAcrossEncodings, RebuildsWhenTheReferencesEncodingChanges) {
+    IdentifierCollator collator("en_US", TextCodec::forEncoding("UTF-8"));
+    const TextCodec& cp1252 = TextCodec::forEncoding("windows-1252");
+    const TextCodec& cp1251 = TextCodec::forEncoding("windows-1251");
+    TranslationTable table;
+    table.setCell(IdentColumn, 1, "\xC9");  // "É" in windows-1252, "Й" in windows-1251
+    EXPECT_EQ(table.findIdentifier("\xE9", collator, cp1252, cp1252), 1u);
+    EXPECT_EQ(table.findIdentifier("\xE9", collator, cp1251, cp1251), 1u);
+    EXPECT_EQ(table.findIdentifier("\xE9", collator, cp1251, cp1252), std::nullopt);  // "Й" is not "é"
+}
+
+// Every entry of every legacy sample finds its row of the ASCII English.txt,
+// the lower-case "msg_done" too.
+TEST(IndexAcrossEncodings, SamplesMatchTheAsciiReference) {
+    IdentifierCollator collator("en_US", TextCodec::forEncoding("UTF-8"));
+    const std::string english = torvel::test::sample("English.txt");
+    const auto englishLines = splitLines(english);
+    TranslationTable table;
+    table.setRowCount(englishLines.size() - *bodyStart(englishLines) + 1);
+    for (std::size_t i = *bodyStart(englishLines), row = 1; i < englishLines.size(); ++i, ++row)
+        table.setCell(IdentColumn, row, splitEntry(englishLines[i]).identifier);
+    for (const auto& s : torvel::test::legacySamples) {
+        SCOPED_TRACE(s.file);
+        const std::string bytes = torvel::test::sample(s.file);
+        const auto lines = splitLines(bytes);
+        std::vector<std::string_view> identifiers;
+        for (std::size_t i = *bodyStart(lines); i < lines.size(); ++i)
+            identifiers.push_back(splitEntry(lines[i]).identifier);
+        const auto rows = table.findIdentifiers(identifiers, collator, TextCodec::forEncoding("UTF-8"),
+                                                TextCodec::forEncoding(s.encoding));
+        for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i], i + 1) << identifiers[i];
+    }
+}
+
+TEST(IndexAcrossEncodings, RandomLegacyIdentifiersAgreeWithTheLinearSearch) {
+    IdentifierCollator collator("de_DE", TextCodec::forEncoding("UTF-8"));
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    const TextCodec& cp1252 = TextCodec::forEncoding("windows-1252");
+    std::mt19937 random(5);
+    // UTF-8 and windows-1252 spellings of the same letters, and bytes that
+    // are invalid UTF-8.
+    const char* utf8Letters[] = {"a", "B", "\xC3\xA9", "\xC3\x89", "\xC3\x9F", "SS", "\xC9", "\xE9"};
+    const char* cp1252Letters[] = {"A", "b", "\xE9", "\xC9", "\xDF", "ss", "\xC3", "\x85"};
+    auto randomId = [&](const char* const* letters) {
+        std::string id;
+        for (int i = 0, n = 1 + static_cast<int>(random() % 3); i < n; ++i) id += letters[random() % 8];
+        return id;
+    };
+    TranslationTable table;
+    table.setRowCount(3000);
+    for (std::size_t row = 0; row < 3000; ++row) table.setCell(IdentColumn, row, randomId(utf8Letters));
+    for (int i = 0; i < 400; ++i) {
+        const std::string probe = randomId(cp1252Letters);
+        SCOPED_TRACE(probe);
+        ASSERT_EQ(table.findIdentifier(probe, collator, utf8, cp1252),
+                  findIdentifierLinear(table, probe, collator, utf8, cp1252));
+    }
 }
 
 }  // namespace

@@ -23,6 +23,19 @@ inline std::optional<std::size_t> findIdentifierLinear(const data::TranslationTa
     return std::nullopt;
 }
 
+// The same, with column 0 read through `tableCodec` and `identifier` through
+// `identifierCodec`.
+inline std::optional<std::size_t> findIdentifierLinear(const data::TranslationTable& table,
+                                                       std::string_view identifier,
+                                                       const platform::IdentifierCollator& collator,
+                                                       const platform::TextCodec& tableCodec,
+                                                       const platform::TextCodec& identifierCodec) {
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        if (collator.equal(table.cell(data::IdentColumn, row), tableCodec, identifier, identifierCodec))
+            return row;
+    return std::nullopt;
+}
+
 inline bool isMatch(const data::FindMatches& matches, std::size_t row) {
     return std::find(matches.rows().begin(), matches.rows().end(), row) != matches.rows().end();
 }

@@ -1,0 +1,49 @@
+// Which encoding a file is read in, and why. The first rule that applies
+// decides:
+//   1. the user's own choice for the file;
+//   2. a UTF-8 byte order mark, or bytes that are valid UTF-8 (plain ASCII
+//      included): UTF-8;
+//   3. the Windows ANSI code page of the language the file's name names
+//      ("Russian.txt": windows-1251);
+//   4. ICU's charset detector on a sample of the bytes, when it is confident;
+//   5. the locale's character set.
+// Only the UTF-8 check reads all of the bytes; the detector reads a bounded
+// sample, so a large file costs one fast pass.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace torvel::data {
+
+enum class EncodingReason { UserChoice, ByteOrderMark, PlainAscii, ValidUtf8, LanguageName, Detected, Locale };
+
+struct EncodingChoice {
+    std::string encoding;  // a display name, as platform::canonicalEncodingName gives it
+    EncodingReason reason;
+
+    bool operator==(const EncodingChoice&) const = default;
+};
+
+// The reason in words, to follow the encoding's name: "from its language name".
+std::string_view reasonText(EncodingReason reason);
+
+// The Windows code page of the language that a file name names, the
+// extension and any folder ignored: "French.txt", "Portuguese (Brazil).txt"
+// and "chinese_traditional.txt" all name one. Letter case, spaces and
+// punctuation do not count; the longest language name that begins the name
+// wins ("Serbian Latin" over "Serbian").
+std::optional<std::string_view> languageCodePage(std::string_view fileName);
+
+// How much of a file the charset detector looks at, from the line where the
+// first byte that is not ASCII stands.
+inline constexpr std::size_t detectorSampleSize = 64 * 1024;
+
+// The encoding of a file named `fileName` holding `bytes`. A user's choice
+// that names no encoding ICU knows is passed over.
+EncodingChoice chooseEncoding(std::string_view fileName, std::string_view bytes,
+                              std::optional<std::string_view> userChoice = std::nullopt);
+
+}  // namespace torvel::data

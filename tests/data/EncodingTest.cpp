@@ -1,0 +1,209 @@
+#include "data/FileFormat.h"
+#include "platform/Encodings.h"
+#include "platform/TextCodec.h"
+
+#include "Samples.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace torvel::platform;
+using namespace torvel::test;
+
+namespace {
+
+TEST(TextCodecSamples, DecodeAsIconvWroteThemAndEncodeBackByteForByte) {
+    for (const LegacySample& s : legacySamples) {
+        SCOPED_TRACE(s.file);
+        const TextCodec& codec = TextCodec::forEncoding(s.encoding);
+        const std::string bytes = sample(s.file);
+        const std::u16string text = codec.decode(bytes);
+        EXPECT_EQ(text, utf16Of(utf8Sample(s.file)));
+        EXPECT_TRUE(codec.isValid(bytes));
+        EncodeResult back = codec.tryEncode(text);
+        EXPECT_TRUE(back.ok());
+        EXPECT_EQ(back.bytes, bytes);
+    }
+}
+
+// Converting a file to UTF-8: every text decoded and encoded again; bytes
+// that were invalid in the old encoding come through as they were.
+TEST(TextCodecSamples, ConvertToUtf8AsIconvDoes) {
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    for (const LegacySample& s : legacySamples) {
+        SCOPED_TRACE(s.file);
+        EncodeResult converted = utf8.tryEncode(TextCodec::forEncoding(s.encoding).decodeEscaped(sample(s.file)));
+        EXPECT_EQ(converted.bytes, utf8Sample(s.file));
+    }
+    EncodeResult kept = utf8.tryEncode(TextCodec::forEncoding("Shift_JIS").decodeEscaped("\x93\xFA\x85"));
+    EXPECT_EQ(kept.bytes, "\xE6\x97\xA5\x85");  // "日", then the lone lead byte as it was
+}
+
+// The second byte of a Shift_JIS or GBK character may be "\", "{", "@" or
+// "|", but never CR, LF, NUL or a space: lines and entries split on bytes
+// alone still give whole characters.
+TEST(TextCodecSamples, MultiByteLinesSplitIntoWholeEntries) {
+    for (const LegacySample& s : legacySamples) {
+        SCOPED_TRACE(s.file);
+        const TextCodec& codec = TextCodec::forEncoding(s.encoding);
+        const std::string bytes = sample(s.file), utf8 = utf8Sample(s.file);
+        const auto lines = torvel::data::splitLines(bytes), utf8Lines = torvel::data::splitLines(utf8);
+        ASSERT_EQ(lines.size(), utf8Lines.size());
+        for (std::size_t i = *torvel::data::bodyStart(lines); i < lines.size(); ++i) {
+            const auto entry = torvel::data::splitEntry(lines[i]);
+            const auto expected = torvel::data::splitEntry(utf8Lines[i]);
+            EXPECT_EQ(entry.identifier, expected.identifier);
+            EXPECT_EQ(codec.decode(entry.text), utf16Of(expected.text));
+        }
+    }
+}
+
+struct Typed {
+    const char* encoding;
+    std::u16string_view text;
+    std::string bytes;
+};
+
+TEST(TextCodec, TypedCharactersBecomeTheEncodingsOwnBytes) {
+    const Typed cases[] = {
+        {"windows-1252", u"é…€", "\xE9\x85\x80"},   {"windows-1251", u"ж", "\xE6"},
+        {"windows-1250", u"łé", "\xB3\xE9"},        {"Shift_JIS", u"日本", "\x93\xFA\x96\x7B"},
+        {"GBK", u"日", "\xC8\xD5"},                  {"UTF-8", u"日é", "\xE6\x97\xA5\xC3\xA9"},
+        {"KOI8-R", u"ж", "\xD6"},                    {"Big5", u"日", "\xA4\xE9"},
+        {"windows-949", u"한", "\xC7\xD1"},          {"ISO-8859-15", u"€", "\xA4"},
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        const TextCodec& codec = TextCodec::forEncoding(c.encoding);
+        EncodeResult encoded = codec.tryEncode(c.text);
+        EXPECT_TRUE(encoded.ok());
+        EXPECT_EQ(encoded.bytes, c.bytes);
+        EXPECT_EQ(codec.decode(c.bytes), c.text);
+    }
+}
+
+struct Refused {
+    const char* encoding;
+    std::u16string_view text;
+    char32_t character;
+    std::size_t position;
+};
+
+TEST(TextCodec, NamesTheFirstCharacterItCannotHoldAndWritesNothing) {
+    const Refused cases[] = {
+        {"windows-1252", u"Caf\u00E9 \u0436 \u65E5", U'\u0436', 5},
+        {"windows-1251", u"\u0436\u00E9", U'\u00E9', 1},
+        {"windows-1250", u"\u20AC ok \u00E8", U'\u00E8', 5},  // "€" it has, "è" not
+        {"ISO-8859-1", u"5 \u20AC", U'\u20AC', 2},
+        {"Shift_JIS", u"\u65E5\u20AC", U'\u20AC', 1},
+        {"GBK", u"ab\U0001F600c", U'\U0001F600', 2},  // beyond U+FFFF: two code units
+        {"UTF-8", u"a\xD800" u"b", U'\xD800', 1},        // an unpaired surrogate
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        EncodeResult encoded = TextCodec::forEncoding(c.encoding).tryEncode(c.text);
+        ASSERT_FALSE(encoded.ok());
+        EXPECT_EQ(encoded.unencodable->character, c.character);
+        EXPECT_EQ(encoded.unencodable->position, c.position);
+        EXPECT_EQ(encoded.bytes, "");
+    }
+}
+
+TEST(TextCodec, InvalidBytesDecodeToACharacterOfTheirOwnForComparison) {
+    const TextCodec& utf8 = TextCodec::forEncoding("UTF-8");
+    // Shown, both are "CAF\uFFFD"; compared, they must differ.
+    EXPECT_EQ(utf8.decode("CAF\xC9"), utf8.decode("CAF\xC8"));
+    EXPECT_NE(utf8.decodeEscaped("CAF\xC9"), utf8.decodeEscaped("CAF\xC8"));
+    EXPECT_NE(utf8.decodeEscaped("CAF\xC9"), utf8.decodeEscaped("CAF\xEF\xBF\xBD"));  // a real U+FFFD
+    // A real character in the escapes' range does not pass for an escaped byte.
+    EXPECT_NE(utf8.decodeEscaped("X\xF4\x8F\xBB\x89"), utf8.decodeEscaped("X\xC9"));
+    EXPECT_EQ(utf8.decodeEscaped("caf\xC3\xA9"), u"café");
+    EXPECT_FALSE(utf8.isValid("CAF\xC9"));
+
+    const TextCodec& shiftJis = TextCodec::forEncoding("Shift_JIS");
+    EXPECT_NE(shiftJis.decodeEscaped("A\x93"), shiftJis.decodeEscaped("A\x94"));  // a lead byte at the end
+    EXPECT_FALSE(shiftJis.isValid("A\x93"));
+    EXPECT_TRUE(shiftJis.isValid("\x93\xFA"));
+
+    for (const char* bytes : {"CAF\xC9", "a\xFF\xFE" "b\xE6\x97", "X\xF4\x8F\xBB\x89", "\xED\xA0\x80"}) {
+        SCOPED_TRACE(bytes);
+        EncodeResult back = utf8.tryEncode(utf8.decodeEscaped(bytes));
+        EXPECT_TRUE(back.ok());
+        EXPECT_EQ(back.bytes, bytes);
+    }
+    EXPECT_EQ(shiftJis.tryEncode(shiftJis.decodeEscaped("\x93\xFA" "A\x93")).bytes, "\x93\xFA" "A\x93");
+}
+
+TEST(TextCodec, TellsWhatKindOfEncodingItIs) {
+    const TextCodec& cp1252 = TextCodec::forEncoding("cp1252");
+    EXPECT_TRUE(cp1252.isSingleByte());
+    EXPECT_FALSE(cp1252.isUtf8());
+    EXPECT_EQ(cp1252.byteTable()[0x85], u'\u2026');
+    EXPECT_EQ(cp1252.byteTable()['A'], u'A');
+    EXPECT_TRUE(TextCodec::forEncoding("utf8").isUtf8());
+    EXPECT_FALSE(TextCodec::forEncoding("GBK").isSingleByte());
+    EXPECT_FALSE(TextCodec::forEncoding("GBK").isUtf8());
+    // One shared codec per encoding, whatever alias names it.
+    EXPECT_EQ(&TextCodec::forEncoding("cp1251"), &TextCodec::forEncoding("windows-1251"));
+    EXPECT_EQ(TextCodec::forEncoding("cp1251").displayName(), "windows-1251");
+    EXPECT_THROW(TextCodec::forEncoding("no-such-encoding"), std::invalid_argument);
+}
+
+TEST(EncodingNames, EveryAliasShowsUnderOneName) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"cp1252", "windows-1252"}, {"latin1", "ISO-8859-1"}, {"SJIS", "Shift_JIS"},
+        {"cp932", "Shift_JIS"},     {"utf8", "UTF-8"},        {"CP936", "GBK"},
+        {"koi8", "KOI8-R"},         {"ms949", "windows-949"}, {"TIS-620", "windows-874"},
+        {"latin9", "ISO-8859-15"},  {"big5", "Big5"},         {"no-such-encoding", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [alias, expected] : cases) {
+        SCOPED_TRACE(alias);
+        EXPECT_EQ(canonicalEncodingName(alias), expected);
+    }
+}
+
+TEST(EncodingNames, EveryKnownEncodingOpensUnderItsOwnName) {
+    for (const KnownEncoding& known : knownEncodings()) {
+        SCOPED_TRACE(known.name);
+        EXPECT_EQ(canonicalEncodingName(known.name), std::string(known.name));
+        EXPECT_EQ(TextCodec::forEncoding(known.name).decode("ID text\r\n"), u"ID text\r\n");
+    }
+}
+
+struct Scan {
+    std::string bytes;
+    bool valid;
+    std::size_t firstNonAscii;
+};
+
+TEST(ScanUtf8, AcceptsOnlyWellFormedSequences) {
+    const std::string ascii(20, 'a');  // past the eight-byte steps
+    const Scan cases[] = {
+        {"", true, 0},
+        {ascii, true, 20},
+        {ascii + "\xC3\xA9" + ascii + "\xF0\x9F\x98\x80", true, 20},
+        {"\xE2\x80\xA6", true, 0},
+        {"\xF4\x8F\xBF\xBF", true, 0},                    // U+10FFFF
+        {ascii + "\xC9", false, 20},                       // a lead byte at the end
+        {"a\xC3" "a", false, 1},                           // no continuation
+        {"\xC0\x80", false, 0},                            // overlong NUL
+        {"\xE0\x80\x80", false, 0},                        // overlong
+        {"\xED\xA0\x80", false, 0},                        // a surrogate
+        {"\xF4\x90\x80\x80", false, 0},                    // beyond U+10FFFF
+        {"\xF5\x80\x80\x80", false, 0},
+        {"\x80", false, 0},                                // a continuation alone
+        {ascii + "\xE6\x97\xA5" + ascii + "\xE6\x97", false, 20},  // cut short at the end
+    };
+    for (const Scan& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        Utf8Scan scan = scanUtf8(c.bytes);
+        EXPECT_EQ(scan.valid, c.valid);
+        EXPECT_EQ(scan.firstNonAscii, c.firstNonAscii);
+    }
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -91,14 +92,26 @@ std::size_t searchFromTop(const TranslationTable& table, std::string_view identi
     return TranslationTable::notFound;
 }
 
-// Every identifier of the table and of `file`, as written and with its ASCII
-// letters' case swapped, is found by the index where the search finds it.
+// Up to `count` of `all`, evenly spread: a search from the top per probe
+// costs a comparison per row, which a table of thousands of rows cannot pay
+// for each of its identifiers.
+std::vector<std::string> spread(const std::vector<std::string>& all, std::size_t count) {
+    if (all.size() <= count) return all;
+    std::vector<std::string> some;
+    for (std::size_t i = 0; i < count; ++i) some.push_back(all[i * all.size() / count]);
+    return some;
+}
+
+// Identifiers of the table and of `file`, as written and with their ASCII
+// letters' case swapped, are found by the index where the search finds them.
 void checkIndex(const TranslationTable& table, std::string_view file,
                 const platform::IdentifierCollator& collator) {
-    std::vector<std::string> owned;
+    std::vector<std::string> ofTable, ofFile;
     for (std::size_t row = 0; row < table.rowCount(); ++row)
-        owned.emplace_back(table.cell(data::IdentColumn, row));
-    for (std::string_view identifier : identifiersOf(file)) owned.emplace_back(identifier);
+        ofTable.emplace_back(table.cell(data::IdentColumn, row));
+    for (std::string_view identifier : identifiersOf(file)) ofFile.emplace_back(identifier);
+    std::vector<std::string> owned = spread(ofTable, 32);
+    for (std::string& identifier : spread(ofFile, 32)) owned.push_back(std::move(identifier));
     const std::size_t written = owned.size();
     for (std::size_t i = 0; i < written; ++i) {
         std::string swapped = owned[i];
@@ -117,12 +130,15 @@ void checkIndex(const TranslationTable& table, std::string_view file,
     }
 }
 
-// Whether each row's identifier finds that row: then every saved line loads
-// back into the row it came from.
+// Whether no two rows' identifiers are equal (two identifiers are equal
+// exactly when their sort keys are): then every saved line loads back into
+// the row it came from.
 bool identifiersAreDistinct(const TranslationTable& table, const platform::IdentifierCollator& collator) {
-    for (std::size_t row = 1; row < table.rowCount(); ++row)
-        if (searchFromTop(table, table.cell(data::IdentColumn, row), collator) != row) return false;
-    return true;
+    std::vector<std::string> keys(table.rowCount());
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        collator.sortKey(table.cell(data::IdentColumn, row), keys[row]);
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db groff
+  clang libclang-rt-14-dev llvm  # the fuzz targets: libFuzzer and the sanitizers' runtimes
 )
 
 missing=()

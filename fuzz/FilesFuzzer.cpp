@@ -12,7 +12,6 @@
 #include "data/FileFormat.h"
 #include "data/Operations.h"
 #include "data/TranslationTable.h"
-#include "platform/Files.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -41,7 +40,8 @@ TranslationTable loadAndSave(const fs::path& folder, const platform::IdentifierC
     data::initHeaders(table);
     (void)data::reloadReference(table, folder);
     (void)data::mergeLanguage(table, folder, language, collator);
-    data::saveLanguage(table, folder, language);  // a SaveError ends the run: /tmp takes any file
+    // A temporary folder takes any file: a SaveError ends the run as a crash.
+    data::saveLanguage(table, folder, language);
     return table;
 }
 

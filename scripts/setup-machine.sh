@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libicu-dev
   libgtest-dev libbenchmark-dev
@@ -13,6 +13,7 @@ packages=(
   # msgfmt and msgunfmt, and the message catalogs the placeholder check is
   # held against (libc's are in libc-l10n; the others come with the programs)
   gettext libc-l10n coreutils grep sed tar dpkg
+  clang libclang-rt-14-dev llvm  # the fuzz targets: libFuzzer and the sanitizers' runtimes
 )
 
 missing=()

@@ -41,7 +41,7 @@ TEST_F(GridSelection, KeysAimedAtTheLeftColumnsStayInTheTranslationColumn) {
         {Qt::Key_Left, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier}, {Qt::Key_Left, Qt::ControlModifier}};
     click(4, 2);
     for (const auto& [k, modifiers] : keys) {
-        SCOPED_TRACE(QTest::toString(QKeySequence(k | modifiers)));
+        SCOPED_TRACE(QKeySequence(k | modifiers).toString().toStdString());
         key(k, modifiers);
         EXPECT_EQ(at(current()), "4,2");
         EXPECT_EQ(selection(), "4,2");

@@ -5,15 +5,13 @@
 set -u
 program="$1"
 folder="$2"
-for tool in xvfb-run xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
+if ! command -v xwininfo >/dev/null; then
+  echo "skipped: xwininfo is not installed"
+  exit 77
+fi
 
-xvfb-run -a -s '-screen 0 1024x768x24' bash -c '
-  QT_QPA_PLATFORM=xcb "$1" "$2" &
+exec bash "$(dirname "$0")/under-xvfb.sh" bash -c '
+  "$1" "$2" &
   pid=$!
   for _ in $(seq 100); do
     if xwininfo -root -tree | grep -q "\"Torvel Translator\": (\"TorvelTranslator\""; then

@@ -1,11 +1,41 @@
 #!/usr/bin/env bash
-# Runs a test program on a virtual X display with the real X11 platform,
-# whose scroll bars and window sizes the offscreen platform does not show.
-# Exits 77 (skipped) where Xvfb is not installed.
+# Runs a command on a virtual X display of its own with the real X11
+# platform, whose scroll bars and window sizes the offscreen platform does not
+# show. Exits 77 (skipped) where Xvfb is not installed.
 # Usage: under-xvfb.sh PROGRAM [ARGUMENT...]
 set -u
-if ! command -v xvfb-run >/dev/null; then
-  echo "skipped: xvfb-run is not installed"
+if ! command -v Xvfb >/dev/null; then
+  echo "skipped: Xvfb is not installed"
   exit 77
 fi
-QT_QPA_PLATFORM=xcb exec xvfb-run -a -s '-screen 0 1024x768x24' "$@"
+
+work="$(mktemp -d)"
+server=""
+stop() {
+  [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+  rm -rf "$work"
+}
+trap stop EXIT
+
+# The server takes the first free display itself and writes its number to
+# the file (-displayfd): claiming a display is one atomic step, so tests of
+# several build folders at once never meet on one, as they did when a script
+# looked for a free number and then started a server on it.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+server=$!
+for _ in $(seq 100); do
+  grep -q . "$work/display" 2>/dev/null && break
+  if ! kill -0 "$server" 2>/dev/null; then
+    echo "FAIL: Xvfb did not start:"
+    cat "$work/server.log"
+    exit 1
+  fi
+  sleep 0.1
+done
+display="$(head -n1 "$work/display")"
+if [ -z "$display" ]; then
+  echo "FAIL: Xvfb named no display within 10 s"
+  exit 1
+fi
+
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"

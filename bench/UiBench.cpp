@@ -34,6 +34,7 @@ public:
     void showError(QWidget*, const QString&, const QString&) override {}
     ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return ui::SaveAnswer::Discard; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool askDiscard(QWidget*, const QString&, const QString&) override { return true; }
 };
 
 // A folder with English.txt, French.txt (every third entry missing) and

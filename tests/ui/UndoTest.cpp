@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -202,6 +203,32 @@ TEST_F(Undo, AChangeOfSeveralCellsIsOneStep) {
     redo();
     EXPECT_EQ(cell(2, 2), "drei");
     EXPECT_EQ(cell(29, 2), "dreissig");
+}
+
+// While the editor is open, its own keys undo within it and the cell follows;
+// the menu's Undo takes back the typing so far, and what is typed next is a
+// step of its own.
+TEST_F(Undo, TheEditorAndTheCellAgreeWhateverUndoesTyping) {
+    click(1, 2);
+    key(Qt::Key_F2);
+    key(Qt::Key_End);
+    write("abc");
+    ASSERT_TRUE(openEditor());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(openEditor());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(cell(1, 2), editor->text());
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(cell(1, 2), "deux");
+    EXPECT_EQ(editor->text(), "deux");
+    type("!");
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(1, 2), "deux!");
+    EXPECT_EQ(undoText(), "Undo Typing in ID1");
+    undo();
+    EXPECT_EQ(cell(1, 2), "deux");
+    EXPECT_EQ(action("Redo1")->text(), "Redo Typing in ID1");
 }
 
 }  // namespace

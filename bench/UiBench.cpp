@@ -3,23 +3,29 @@
 // model reset with the repaint of the grid alone, one typed edit with the
 // repaint it causes, one key typed into the find bar (the search, the move to
 // the match, the repaint), and one Ctrl+J (to a row three rows on, and with
-// nothing left to translate, which reads every row).
+// nothing left to translate, which reads every row); and the heap that a
+// history of 10,000 undo steps holds on a 1,000,000-row table, with the time
+// to undo them all.
 #include "ui/Messages.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/Unit1.h"
+#include "ui/UndoHistory.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <map>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -34,6 +40,7 @@ public:
     void showError(QWidget*, const QString&, const QString&) override {}
     ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return ui::SaveAnswer::Discard; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool askDiscard(QWidget*, const QString&, const QString&) override { return true; }
 };
 
 // A folder with English.txt, French.txt (every third entry missing) and
@@ -158,6 +165,39 @@ void nextToTranslate(benchmark::State& state, const char* language) {
     for (auto _ : state) window.trigger("NextToTranslate1");
 }
 
+std::size_t heapInUse() {
+    return mallinfo2().uordblks;
+}
+
+// 10,000 edits of different rows, 10,000 steps. The table keeps the new texts
+// either way; the history's own cost is what a new history gives back.
+void undoHistoryMemory(benchmark::State& state) {
+    constexpr int steps = 10000;
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    Window window;
+    window.showAndPaint();
+    window.choose(QStringLiteral("French"));
+    auto* history = window.form.findChild<ui::UndoHistory*>();
+    ui::TranslationModel* model = window.model();
+    const int rows = model->rowCount();
+    for (auto _ : state) {
+        const std::size_t before = heapInUse();
+        for (int i = 0; i < steps; ++i)
+            model->setData(model->index(static_cast<int>((static_cast<long long>(i) * 97) % rows), 2),
+                           QStringLiteral("Le renard brun corrig\u00e9 num\u00e9ro %1 saute").arg(i));
+        const std::size_t withHistory = heapInUse();
+        const auto started = std::chrono::steady_clock::now();
+        while (history->stack().canUndo()) history->stack().undo();
+        const std::chrono::duration<double> undone = std::chrono::steady_clock::now() - started;
+        history->restart();
+        const std::size_t withoutHistory = heapInUse();
+        state.counters["historyBytes"] = static_cast<double>(withHistory - withoutHistory);
+        state.counters["bytesPerStep"] = static_cast<double>(withHistory - withoutHistory) / steps;
+        state.counters["editsAndHistoryBytes"] = static_cast<double>(withHistory - before);
+        state.counters["undoAllSeconds"] = undone.count();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(startUp)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -168,6 +208,8 @@ BENCHMARK_CAPTURE(findKeystroke, manyMatches, "renard")->Arg(10000)->Arg(1000000
 BENCHMARK_CAPTURE(findKeystroke, oneMatch, "number 123456")->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(nextToTranslate, toANearRow, "French")->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(nextToTranslate, nothingLeft, "Done")->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(undoHistoryMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

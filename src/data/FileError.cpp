@@ -1,5 +1,6 @@
 #include "data/FileError.h"
 
+#include "data/Operations.h"
 #include "platform/Files.h"
 
 namespace torvel::data {
@@ -36,6 +37,9 @@ std::string describe(const FileError& error) {
     }
     case FileError::Kind::WriteFailed:
         return "Stream write error";
+    case FileError::Kind::NoReferenceEntries:
+        return name + " was not saved: " + std::string(referenceFileName) +
+               " is missing or has no entries, and the file would be left with none.";
     }
     return {};
 }

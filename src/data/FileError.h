@@ -19,6 +19,7 @@ struct FileError {
         Interrupted,   // an unforeseen failure part-way through (out of memory)
         CannotCreate,  // the file may not be written; nothing was changed
         WriteFailed,   // the text could not be written in full; nothing was changed
+        NoReferenceEntries,  // English.txt is missing or empty: a save would empty the file
     };
 
     FileOperation operation;
@@ -37,6 +38,8 @@ struct FileError {
 //   "French.txt is not a regular file."
 //   "Cannot create file "/home/ann/po/French.txt". Read-only file system"
 //   "Stream write error"
+//   "French.txt was not saved: English.txt is missing or has no entries, and
+//    the file would be left with none."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

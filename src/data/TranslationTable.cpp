@@ -86,6 +86,12 @@ void TranslationTable::clearColumn(int column, std::size_t firstRow) {
     if (column == IdentColumn) ++identVersion_;
 }
 
+void TranslationTable::clearStoredColumn(int column, std::size_t firstRow) {
+    assert(column >= 0 && column < columnCount);
+    columns_[column].clear(firstRow, static_cast<std::size_t>(-1));
+    if (column == IdentColumn) ++identVersion_;
+}
+
 const IdentifierIndex& TranslationTable::indexFor(const platform::IdentifierCollator& collator,
                                                   const platform::TextCodec& tableCodec) const {
     if (!index_ || &index_->collator() != &collator || &index_->tableCodec() != &tableCodec ||

@@ -49,6 +49,9 @@ public:
     void setCell(int column, std::size_t row, std::string_view text);
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
+    // Empties every stored cell of the column from `firstRow` on, the cells
+    // of rows hidden by a shrink included.
+    void clearStoredColumn(int column, std::size_t firstRow = 0);
 
     // The first row, from row 0 (the header included) to rowCount - 1, whose
     // identifier equals `identifier` under the collator. Column 0 is read

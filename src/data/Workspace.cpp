@@ -37,30 +37,41 @@ void Workspace::enterFolder(const fs::path& folder) {
     language_.clear();
     reference_ = {folder_ / referenceFileName};
     languageFile_ = {};
+    referenceFound_ = false;
     tableChanged();
 }
 
+// Without a language no file is read again, so texts typed so far stay
+// unsaved edits.
 ReloadResult Workspace::reload() {
+    const bool typedWithoutLanguage = modified_ && !hasLanguage();
     ReloadResult result;
     result.referenceError = data::reloadReference(table_, folder_);
+    referenceLoaded(result.referenceError);
     if (hasLanguage()) result.merge = mergeLanguage(table_, folder_, language_, collator_);
     tableChanged();
+    modified_ = typedWithoutLanguage;
     statistics_.unmatched = result.merge.unmatched.size();
     return result;
 }
 
 std::optional<FileError> Workspace::reloadReference() {
+    const bool typedWithoutLanguage = modified_ && !hasLanguage();
     auto error = data::reloadReference(table_, folder_);
+    referenceLoaded(error);
     tableChanged();
+    modified_ = typedWithoutLanguage;
     return error;
 }
 
 MergeResult Workspace::chooseLanguage(std::string_view language) {
-    if (language != language_) table_.clearColumn(TranslationColumn, 1);
+    const bool typedWithoutLanguage = modified_ && !hasLanguage();
+    if (language != language_ && hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
     language_ = std::string(language);
     languageFile_ = {folder_ / languageFileName(language_)};
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_);
     tableChanged();
+    modified_ = typedWithoutLanguage;
     statistics_.unmatched = result.unmatched.size();
     return result;
 }
@@ -79,9 +90,20 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
 }
 
 std::optional<FileError> Workspace::save() {
+    if (!referenceFound_ || table_.rowCount() <= 1)
+        return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries,
+                         folder_ / languageFileName(language_), 0, {}};
     auto error = saveLanguage(table_, folder_, language_);
     if (!error) modified_ = false;
     return error;
+}
+
+// A reference that could not be read leaves the table, and what is known
+// of it, as they were.
+void Workspace::referenceLoaded(const std::optional<FileError>& error) {
+    if (error) return;
+    std::error_code ignored;
+    referenceFound_ = fs::exists(reference_.path, ignored);
 }
 
 void Workspace::tableChanged() {

@@ -42,8 +42,15 @@ public:
     const FileFacts& languageFile() const { return languageFile_; }
     // The figures of the current table; `unmatched` is the last merge's.
     const Statistics& statistics() const { return statistics_; }
-    // Whether a translation was set since the last load, language choice or save.
+    // Whether a translation was set since the last load, language choice or
+    // save. Texts typed before any language was chosen stay unsaved edits
+    // of the language chosen next.
     bool isModified() const { return modified_; }
+    // For a front end that keeps an undo history: undoing back to the saved
+    // state leaves no unsaved edits, and redoing past it brings them back.
+    void setModified(bool modified) { modified_ = modified; }
+    // Whether English.txt was there at the last load of the reference.
+    bool referenceFound() const { return referenceFound_; }
 
     enum class Reference { Listed, Omitted };
     // The languages of the folder's ".txt" files, sorted by name; English
@@ -58,16 +65,22 @@ public:
     // Reads English.txt only.
     std::optional<FileError> reloadReference();
     // Makes `language` current and merges its file. Choosing a language
-    // other than the current one first empties column 2 below its header,
-    // so no text of one language is carried into another.
+    // other than the current one first empties every stored cell of column
+    // 2 below its header, those of hidden rows too, so no text of one
+    // language is carried into another. The texts typed while no language
+    // was chosen are kept: the rows the file lacks keep them, as a merge of
+    // the same language keeps edits.
     MergeResult chooseLanguage(std::string_view language);
     // The user's edit of the translation of a table row.
     void setTranslation(std::size_t row, std::string_view text);
-    // Writes the current language's file; see saveLanguage.
+    // Writes the current language's file; see saveLanguage. Refused, with
+    // nothing written, while the reference has no entries: the file would
+    // be left with none.
     std::optional<FileError> save();
 
 private:
     void tableChanged();
+    void referenceLoaded(const std::optional<FileError>& error);
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;
@@ -77,6 +90,7 @@ private:
     FileFacts languageFile_;
     Statistics statistics_;
     bool modified_ = false;
+    bool referenceFound_ = false;
 };
 
 }  // namespace torvel::data

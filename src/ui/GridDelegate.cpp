@@ -3,6 +3,7 @@
 #include "ui/TranslationModel.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -72,16 +73,32 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     // The line edit's own limit (32767) would cut longer texts on closing.
     editor->setMaxLength(INT_MAX);
     const QPersistentModelIndex cell(index);
-    connect(editor, &QLineEdit::textEdited, editor, [editor, cell](const QString& text) {
+    connect(editor, &QLineEdit::textEdited, editor, [this, editor, cell](const QString& text) {
         const QString clean = TranslationModel::withoutLineBreaks(text);
         if (clean != text) {
             const int cursor = editor->cursorPosition();
             editor->setText(clean);
-            editor->setCursorPosition(cursor);
+            editor->setCursorPosition(static_cast<int>(TranslationModel::withoutLineBreaks(text.left(cursor)).size()));
         }
-        if (cell.isValid()) const_cast<QAbstractItemModel*>(cell.model())->setData(cell, clean, Qt::EditRole);
+        const int role = pasting_ ? TranslationModel::PasteRole : Qt::EditRole;
+        if (cell.isValid()) const_cast<QAbstractItemModel*>(cell.model())->setData(cell, clean, role);
     });
     return editor;
+}
+
+// The editor's paste key is taken here, so that the change it makes is
+// known as a paste. The editor may have been scrolled out of sight; the
+// user sees the cell the paste goes into.
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (!line || line->isReadOnly() || event->type() != QEvent::KeyPress ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return QStyledItemDelegate::eventFilter(object, event);
+    if (auto* view = qobject_cast<QAbstractItemView*>(parent())) view->scrollTo(view->currentIndex());
+    pasting_ = true;
+    line->paste();
+    pasting_ = false;
+    return true;
 }
 
 // The cell follows the editor on every change; giving the editor its own

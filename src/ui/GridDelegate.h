@@ -2,7 +2,8 @@
 // drawing (the cell's background and its text at 2 pixels from the left and
 // top edges, clipped to the cell), then the owner's draw-cell handler on the
 // same canvas, then the focus rectangle on the current cell. Editing is a
-// line edit that writes every change into the cell at once.
+// line edit that writes every change into the cell at once; a paste is
+// written as one, after its cell is scrolled into view.
 #pragma once
 
 #include <QColor>
@@ -44,8 +45,12 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     DrawCell drawCell_;
+    bool pasting_ = false;
 };
 
 }  // namespace torvel::ui

@@ -1,6 +1,6 @@
 // What the window ever says to or asks of the user, behind one interface so
 // that tests can answer it: the report of dropped lines, an error, the
-// question about unsaved edits, and the choice of another folder.
+// questions about unsaved edits, and the choice of another folder.
 // MessageBoxes shows them as modal boxes and the platform's folder chooser.
 #pragma once
 
@@ -23,6 +23,8 @@ public:
     virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) = 0;
     // A folder, chosen starting from `folder`; empty when the user cancels.
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
+    // Discard or Cancel: true to discard.
+    virtual bool askDiscard(QWidget* parent, const QString& title, const QString& question) = 0;
 };
 
 class MessageBoxes : public Messages {
@@ -31,6 +33,7 @@ public:
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
+    bool askDiscard(QWidget* parent, const QString& title, const QString& question) override;
 };
 
 }  // namespace torvel::ui

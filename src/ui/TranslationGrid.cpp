@@ -72,7 +72,15 @@ void TranslationGrid::mousePressEvent(QMouseEvent* event) {
     handleInput([&] { QTableView::mousePressEvent(event); });
 }
 
+// Qt's drag selects nothing over a cell that cannot be selected; here the
+// drag gives what a click on that row gives.
 void TranslationGrid::mouseMoveEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool unselectable = index.isValid() && !(index.flags() & Qt::ItemIsSelectable);
+    if ((event->buttons() & Qt::LeftButton) && unselectable && state() != EditingState) {
+        handleInput([&] { selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate); });
+        return;
+    }
     handleInput([&] { QTableView::mouseMoveEvent(event); });
 }
 
@@ -85,6 +93,15 @@ void TranslationGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TranslationGrid::keyPressEvent(QKeyEvent* event) {
     handleInput([&] { QTableView::keyPressEvent(event); });
+}
+
+// Every way into the editor (a typed key, F2, a double click) comes here;
+// Qt asks here also on moves that open nothing.
+bool TranslationGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opens = (trigger == AllEditTriggers || (editTriggers() & trigger)) && state() != EditingState &&
+                       index.isValid() && (index.flags() & Qt::ItemIsEditable);
+    if (opens) scrollTo(index);
+    return QTableView::edit(index, trigger, event);
 }
 
 // A cell chosen directly is also the anchor that Shift extends from, whatever

@@ -2,6 +2,7 @@
 // owner allows. Every move of the current cell (a click, a key, a drag) is
 // put to the owner's select-cell rule first; a refused move does nothing but
 // what the rule itself does, and the rest of that click or key is dropped.
+// An editor opens only on a cell scrolled into view.
 #pragma once
 
 #include <QHeaderView>
@@ -23,6 +24,7 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     void setSelectCellRule(SelectCellRule rule) { rule_ = std::move(rule); }
+    using QTableView::edit;
 
     // Makes the cell current and the whole selection without asking the rule
     // and without scrolling.
@@ -37,6 +39,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 

@@ -63,10 +63,12 @@ Qt::ItemFlags TranslationModel::flags(const QModelIndex& index) const {
 }
 
 bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.column() != TranslationColumn || role != Qt::EditRole) return false;
+    if (!index.isValid() || index.column() != TranslationColumn) return false;
+    if (role != Qt::EditRole && role != PasteRole) return false;
     const QString edited = withoutLineBreaks(value.toString());
     const std::size_t row = tableRow(index.row());
-    if (edited != text(TranslationColumn, row)) writeTranslation(index, toBytes(codec_, edited));
+    if (edited != text(TranslationColumn, row))
+        writeTranslation(index, toBytes(codec_, edited), role == PasteRole ? EditKind::Paste : EditKind::Typing);
     return true;
 }
 
@@ -76,13 +78,21 @@ void TranslationModel::copyEnglishText(int modelRow) {
     const std::size_t row = tableRow(modelRow);
     const std::string_view english = table().cell(data::EnglishColumn, row);
     if (english == table().cell(TranslationColumn, row)) return;
-    writeTranslation(index(modelRow, TranslationColumn), english);
+    writeTranslation(index(modelRow, TranslationColumn), english, EditKind::CopyFromEnglish);
 }
 
-void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes) {
+void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind) {
     const std::size_t row = tableRow(index.row());
+    std::string before(table().cell(TranslationColumn, row));
+    std::string after(bytes);  // `bytes` may lie in the table, which the write moves
+    restoreTranslation(row, after);
+    emit translationEdited(row, before, after, kind);
+}
+
+void TranslationModel::restoreTranslation(std::size_t row, std::string_view bytes) {
     workspace_.setTranslation(row, bytes);
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+    const QModelIndex cell = index(modelRow(row), TranslationColumn);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
     emit cellEdited(row);
 }
 
@@ -103,6 +113,7 @@ void TranslationModel::resetWith(const std::function<void()>& change) {
 }
 
 QString TranslationModel::withoutLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     for (QChar& c : text)
         if (c == u'\r' || c == u'\n' || c == u'\0') c = u' ';
     return text;

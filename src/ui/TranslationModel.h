@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace torvel::data { class TranslationTable; class Workspace; }
@@ -17,9 +18,15 @@ namespace torvel::platform { class TextCodec; }
 
 namespace torvel::ui {
 
+// How the user changed a translation, for the name of its undo step.
+enum class EditKind { Typing, Paste, CopyFromEnglish };
+
 class TranslationModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // setData's role for a text the editor took from the clipboard.
+    static constexpr int PasteRole = Qt::UserRole + 1;
+
     TranslationModel(data::Workspace& workspace, const platform::TextCodec& codec, QObject* parent = nullptr);
 
     // Qt's rows are ints; the table's are sizes. Model row i is table row i + 1.
@@ -33,11 +40,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Writes an edited translation, without line breaks or NULs. A text
     // equal to what the cell shows is not written, so bytes that the codec
-    // cannot show survive until the user really changes them.
+    // cannot show survive until the user really changes them. The role is
+    // EditRole, or PasteRole for a paste.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The translation becomes the English text, byte for byte, as an edit.
     void copyEnglishText(int modelRow);
+
+    // Writes a translation for the undo history: as an edit, but no new step.
+    void restoreTranslation(std::size_t row, std::string_view bytes);
 
     // The cell (column, table row) as text.
     QString text(int column, std::size_t row) const;
@@ -47,15 +58,19 @@ public:
     // Runs a change of the whole table (a reload or a merge) as one reset.
     void resetWith(const std::function<void()>& change);
 
-    // CR, LF and NUL each become a space: a cell is one entry line.
+    // A line break (CR LF, CR or LF) and a NUL each become a space: a cell
+    // is one entry line.
     static QString withoutLineBreaks(QString text);
 
 signals:
-    // The user has changed the translation of a table row.
+    // The translation of a table row has changed, by the user or an undo.
     void cellEdited(std::size_t row);
+    // The user has changed the translation of a table row from `before` to
+    // `after`.
+    void translationEdited(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
 
 private:
-    void writeTranslation(const QModelIndex& index, std::string_view bytes);
+    void writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind);
     QVariant checkFindings(std::size_t row) const;
 
     const data::TranslationTable& table() const;

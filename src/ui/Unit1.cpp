@@ -7,6 +7,7 @@
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
+#include "ui/UndoHistory.h"
 #include "ui/WorkingFolder.h"
 
 #include "data/Checks.h"
@@ -61,6 +62,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     createEditActions();
     createMenus();
     setupGrid();
+    createUndoActions();
     setupFindBar();
     setupStatusBar();
     resize(631, 496);
@@ -70,6 +72,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
 // The find bar, the grid and its model go before FWorkspace, whose table
 // they read to the last.
 TMainForm::~TMainForm() {
+    delete FHistory;
     delete FindBar1;
     StringGrid1->viewport()->removeEventFilter(this);
     delete StringGrid1;
@@ -199,6 +202,14 @@ void TMainForm::setupGrid() {
     StringGrid1->viewport()->installEventFilter(this);
 }
 
+// Undo and Redo head the Edit menu.
+void TMainForm::createUndoActions() {
+    FHistory = new UndoHistory(FWorkspace, *FModel, *StringGrid1, this);
+    QAction* first = Edit1->actions().value(0);
+    Edit1->insertActions(first, {FHistory->undoAction(), FHistory->redoAction()});
+    Edit1->insertSeparator(first);
+}
+
 // The bar sits under the grid and takes no room while it is closed.
 void TMainForm::setupFindBar() {
     FindBar1 = new FindBar(FWorkspace.table(), FCodec, [this] { return currentRow(); }, this);
@@ -227,6 +238,9 @@ void TMainForm::setupStatusBar() {
     // least width of their own.
     Progress1->setMinimumWidth(1);
     StatusBar1->addPermanentWidget(Progress1);
+    ReferenceState1 = new QLabel(StatusBar1);
+    ReferenceState1->setObjectName(QStringLiteral("ReferenceState1"));
+    StatusBar1->addWidget(ReferenceState1);
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and
@@ -245,8 +259,9 @@ void TMainForm::FormResize() {
     StringGrid1->setColumnWidth(TranslationColumn, std::max(0, cw - w0 - w1 - translationColumnMargin));
 }
 
+// Without a language nothing is lost: the texts typed so far stay.
 void TMainForm::Reload1Click() {
-    if (!maybeSave()) return;
+    if (FWorkspace.hasLanguage() && !maybeSave()) return;
     data::ReloadResult result;
     changeTable([&] { result = FWorkspace.reload(); });
     StringGrid1->selectCellDirectly(FModel->index(0, TranslationColumn));
@@ -277,8 +292,9 @@ void TMainForm::BuildLanguageMenu() {
     }
 }
 
+// The texts typed before the first language is chosen go into it.
 void TMainForm::LanguageItemClick(QAction* Sender) {
-    if (!maybeSave()) return;
+    if (FWorkspace.hasLanguage() && !maybeSave()) return;
     LoadLanguage(Sender->data().toByteArray().toStdString());
 }
 
@@ -357,7 +373,9 @@ void TMainForm::PreviousToTranslate1Click() {
 
 void TMainForm::CopyFromEnglish1Click() {
     const QModelIndex current = StringGrid1->currentIndex();
-    if (current.isValid()) FModel->copyEnglishText(current.row());
+    if (!current.isValid()) return;
+    StringGrid1->scrollTo(current);
+    FModel->copyEnglishText(current.row());
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -391,8 +409,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMainForm::maybeSave() {
-    // Without a language there is no file to save the edits into.
-    if (!FWorkspace.isModified() || FLanguage.empty()) return true;
+    if (!FWorkspace.isModified()) return true;
+    if (FLanguage.empty()) return maybeDiscardTyped();
     const QString question =
         QStringLiteral("Save changes to %1?").arg(toText(data::languageFileName(FLanguage)));
     switch (FMessages.askSaveChanges(this, applicationTitle(), question)) {
@@ -403,15 +421,24 @@ bool TMainForm::maybeSave() {
     return false;
 }
 
+bool TMainForm::maybeDiscardTyped() {
+    return FMessages.askDiscard(this, applicationTitle(),
+                                QStringLiteral("Discard the translations typed before choosing a language?"));
+}
+
 bool TMainForm::saveLanguageFile() {
     const auto error = FWorkspace.save();
     if (error) showError(*error);
+    else FHistory->markSaved();
     return !error;
 }
 
 void TMainForm::changeTable(const std::function<void()>& change) {
     const int keptRow = StringGrid1->currentIndex().row();
     FModel->resetWith(change);
+    FHistory->restart();
+    ReferenceState1->setText(FWorkspace.referenceFound() ? QString()
+                                                         : QStringLiteral("English.txt is missing from the folder"));
     if (keptRow >= 0 && keptRow < FModel->rowCount())
         StringGrid1->selectCellDirectly(FModel->index(keptRow, TranslationColumn));
     updateLanguageActions();

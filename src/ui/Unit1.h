@@ -16,6 +16,10 @@
 // layer mark failing translations and give their tooltips, and decide with
 // the red and yellow states where Ctrl+J goes next. Open Folder enters
 // another working folder and starts over there as at start-up.
+//
+// Undo: FHistory records every edit the model reports as a step, and its
+// clean state decides FWorkspace's unsaved edits; every change of the
+// whole table starts a new history.
 #pragma once
 
 #include "ui/Messages.h"
@@ -49,6 +53,7 @@ struct GridCanvas;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
+class UndoHistory;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -73,6 +78,7 @@ private:
     void setupGrid();
     void setupFindBar();
     void setupStatusBar();
+    void createUndoActions();
 
     void FormCreate();
     void FormResize();
@@ -95,6 +101,8 @@ private:
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
+    // Texts typed before any language was chosen have no file to go to.
+    bool maybeDiscardTyped();
     bool saveLanguageFile();
     // A reload or merge, keeping the current row that a model reset loses.
     void changeTable(const std::function<void()>& change);
@@ -139,6 +147,8 @@ private:
     QAction* CopyFromEnglish1 = nullptr;
     FindBar* FindBar1 = nullptr;
     QLabel* Progress1 = nullptr;  // the status bar's right side
+    QLabel* ReferenceState1 = nullptr;  // says when English.txt is missing
+    UndoHistory* FHistory = nullptr;
 
     TranslationModel* FModel = nullptr;
     GridDelegate* FDelegate = nullptr;

@@ -81,7 +81,9 @@ TEST_F(GridSelection, DraggingIntoTheLeftColumnsSelectsOnlyTranslations) {
     QTest::mouseMove(viewport, grid()->visualRect(index(3, 2)).center());
     QTest::mouseMove(viewport, grid()->visualRect(index(4, 0)).center());
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, grid()->visualRect(index(4, 0)).center());
-    EXPECT_EQ(current().column(), 2);
+    // What a click on that row gives.
+    EXPECT_EQ(at(current()), "4,2");
+    EXPECT_EQ(selection(), "4,2");
     for (const QModelIndex& selected : grid()->selectionModel()->selectedIndexes())
         EXPECT_EQ(selected.column(), 2) << at(selected);
 }

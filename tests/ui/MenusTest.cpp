@@ -19,7 +19,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&Languages"}));
     EXPECT_EQ(captionsOf(menu("Files1")), QStringList({"&Open Folder...", "&Reload", "&Save", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
-              QStringList({"&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",
+              QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",
                            "Pre&vious to Translate", "-", "&Copy from English"}));
 }
 

@@ -27,6 +27,7 @@ public:
         return torvel::ui::SaveAnswer::Cancel;
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool askDiscard(QWidget*, const QString&, const QString&) override { return false; }
 };
 
 }  // namespace

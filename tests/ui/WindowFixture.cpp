@@ -38,6 +38,11 @@ QString FakeMessages::chooseFolder(QWidget*, const QString& title, const QString
     return chosen;
 }
 
+// Answered from the same queue: Discard discards, anything else cancels.
+bool FakeMessages::askDiscard(QWidget* parent, const QString& title, const QString& question) {
+    return askSaveChanges(parent, title, question) == ui::SaveAnswer::Discard;
+}
+
 void WindowTest::start() {
     form = std::make_unique<ui::TMainForm>(messages, folder.path());
     form->show();

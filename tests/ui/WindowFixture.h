@@ -51,6 +51,8 @@ public:
     ui::SaveAnswer askSaveChanges(QWidget*, const QString& title, const QString& question) override;
     // Recorded with the folder it starts from as its text.
     QString chooseFolder(QWidget*, const QString& title, const QString& folder) override;
+    // Recorded as a Question.
+    bool askDiscard(QWidget*, const QString& title, const QString& question) override;
 
     std::vector<Message> shown;
     std::deque<ui::SaveAnswer> answers;  // Cancel when empty

@@ -6,6 +6,7 @@
 // ends drive it through these operations and word what they hand back.
 #pragma once
 
+#include "data/Acceptances.h"
 #include "data/FileError.h"
 #include "data/Operations.h"
 #include "data/Statistics.h"
@@ -42,8 +43,12 @@ public:
     const FileFacts& languageFile() const { return languageFile_; }
     // The figures of the current table; `unmatched` is the last merge's.
     const Statistics& statistics() const { return statistics_; }
-    // Whether a translation was set since the last load, language choice or save.
+    // Whether a translation was set or an entry accepted since the last
+    // load, language choice or save.
     bool isModified() const { return modified_; }
+    // The current language's acceptances, loaded with it and saved with it.
+    const Acceptances& acceptances() const { return acceptances_; }
+    bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
 
     enum class Reference { Listed, Omitted };
     // The languages of the folder's ".txt" files, sorted by name; English
@@ -63,11 +68,18 @@ public:
     MergeResult chooseLanguage(std::string_view language);
     // The user's edit of the translation of a table row.
     void setTranslation(std::size_t row, std::string_view text);
-    // Writes the current language's file; see saveLanguage.
+    // Accepts the rows as they are (see Acceptances); rows that are not
+    // acceptable are passed over. Gives how many were newly accepted; any
+    // is an unsaved edit.
+    std::size_t accept(const std::vector<std::size_t>& rows);
+    // Writes the current language's file; see saveLanguage. Then its
+    // acceptances file, unless it could not be read when it was loaded.
     std::optional<FileError> save();
 
 private:
     void tableChanged();
+    std::optional<FileError> loadAcceptances();
+    void countRow(std::size_t row, long delta);
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;
@@ -76,6 +88,10 @@ private:
     FileFacts reference_;
     FileFacts languageFile_;
     Statistics statistics_;
+    Acceptances acceptances_;
+    // False when the acceptances file could not be read: saving must not
+    // replace what it holds with nothing.
+    bool acceptancesLoaded_ = true;
     bool modified_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace torvel::data { class TranslationTable; class Workspace; }
 namespace torvel::platform { class TextCodec; }
@@ -38,6 +39,9 @@ public:
 
     // The translation becomes the English text, byte for byte, as an edit.
     void copyEnglishText(int modelRow);
+    // Accepts the table rows as they are (those that may be); gives how many
+    // were newly accepted, and their cells are drawn again.
+    std::size_t acceptAsIs(const std::vector<std::size_t>& rows);
 
     // The cell (column, table row) as text.
     QString text(int column, std::size_t row) const;

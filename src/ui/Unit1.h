@@ -14,7 +14,10 @@
 // which it keeps up to date per edit. The find bar keeps its own list of matching
 // rows and is told of every edit and table change. The checks of the data
 // layer mark failing translations and give their tooltips, and decide with
-// the red and yellow states where Ctrl+J goes next. Open Folder enters
+// the red and yellow states where Ctrl+J goes next; the status bar's left
+// side words the current entry's findings. Accept as Is marks entries as
+// intended (FWorkspace keeps and saves the acceptances), and Ctrl+J passes
+// them over. Open Folder enters
 // another working folder and starts over there as at start-up.
 #pragma once
 
@@ -44,6 +47,7 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
 
+class CheckStatus;
 class FindBar;
 struct GridCanvas;
 class GridDelegate;
@@ -92,6 +96,7 @@ private:
     void NextToTranslate1Click();
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
+    void AcceptAsIs1Click();
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -139,6 +144,8 @@ private:
     QAction* CopyFromEnglish1 = nullptr;
     FindBar* FindBar1 = nullptr;
     QLabel* Progress1 = nullptr;  // the status bar's right side
+    QAction* AcceptAsIs1 = nullptr;
+    CheckStatus* CheckStatus1 = nullptr;  // the status bar's left side, under the hints
 
     TranslationModel* FModel = nullptr;
     GridDelegate* FDelegate = nullptr;

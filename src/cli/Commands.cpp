@@ -26,19 +26,21 @@ struct Diagnostic {
     std::string message;
 };
 
-// The translations that fail a check, row by row, with what differs.
+// The translations that fail a check, row by row, with what differs. An
+// entry accepted as it is fails on purpose: it is not one of them.
 struct FailedRow {
     std::size_t row;
     std::vector<data::CheckFinding> findings;
 };
 
-std::vector<FailedRow> failedRows(const data::TranslationTable& table) {
+std::vector<FailedRow> failedRows(const data::Workspace& session) {
+    const data::TranslationTable& table = session.table();
     std::vector<FailedRow> failed;
     for (std::size_t row = 1; row < table.rowCount(); ++row) {
         const std::string_view english = table.cell(data::EnglishColumn, row);
         const std::string_view translation = table.cell(data::TranslationColumn, row);
         // The verdict alone first: the messages are built for failures only.
-        if (!data::passesChecks(english, translation))
+        if (!data::passesChecks(english, translation) && !session.isAccepted(row))
             failed.push_back({row, data::checkTranslation(english, translation)});
     }
     return failed;
@@ -155,7 +157,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
             status = exitFailure;
             continue;
         }
-        const std::vector<FailedRow> failed = failedRows(session.table());
+        const std::vector<FailedRow> failed = failedRows(session);
         for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge.unmatched, failed))
             printDiagnostic(out, file, diagnostic);
 
@@ -163,7 +165,11 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
         const std::size_t failedChecks = findingCount(failed);
         out << file << ": " << figures.entries << " entries, " << merge.unmatched.size()
             << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
-            << failedChecks << " failed checks\n";
+            << failedChecks << " failed checks";
+        // Only when there are any, so the line of a language without
+        // acceptances reads as it always did.
+        if (figures.accepted != 0) out << ", " << figures.accepted << " accepted";
+        out << '\n';
         // Failed checks are warnings: a translator may have good reason to
         // drop a colon. --strict makes them count for a build that wants none.
         const bool problems =

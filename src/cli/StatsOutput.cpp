@@ -3,7 +3,6 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <iomanip>
 
@@ -33,13 +32,18 @@ std::string percentTranslated(const data::Statistics& figures) {
 void printStatsTable(std::ostream& out, const std::vector<LanguageStatistics>& rows) {
     std::size_t nameWidth = std::string_view("Language").size();
     for (const auto& row : rows) nameWidth = std::max(nameWidth, displayWidth(row.language));
-    std::array<Column, 6> columns{{{"Entries", 0}, {"Translated", 0}, {"%", 0},
-                                   {"Missing", 0}, {"Unchanged", 0}, {"Unmatched", 0}}};
-    auto cells = [](const LanguageStatistics& row) {
+    std::vector<Column> columns{{"Entries", 0}, {"Translated", 0}, {"%", 0},
+                                {"Missing", 0}, {"Unchanged", 0}, {"Unmatched", 0}};
+    const bool showAccepted = std::any_of(rows.begin(), rows.end(),
+                                          [](const LanguageStatistics& row) { return row.figures.accepted != 0; });
+    if (showAccepted) columns.insert(columns.begin() + 5, {"Accepted", 0});
+    auto cells = [showAccepted](const LanguageStatistics& row) {
         const data::Statistics& f = row.figures;
-        return std::array<std::string, 6>{std::to_string(f.entries), std::to_string(f.translated),
-                                          percentTranslated(f), std::to_string(f.missing),
-                                          std::to_string(f.unchanged), std::to_string(f.unmatched)};
+        std::vector<std::string> values{std::to_string(f.entries), std::to_string(f.translated),
+                                        percentTranslated(f), std::to_string(f.missing),
+                                        std::to_string(f.unchanged), std::to_string(f.unmatched)};
+        if (showAccepted) values.insert(values.begin() + 5, std::to_string(f.accepted));
+        return values;
     };
     for (auto& column : columns) column.width = std::string_view(column.heading).size();
     for (const auto& row : rows) {
@@ -68,7 +72,7 @@ void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& ro
         out << separator << "  {\"language\": " << jsonString(row.language)
             << ", \"entries\": " << f.entries << ", \"translated\": " << f.translated
             << ", \"missing\": " << f.missing << ", \"unchanged\": " << f.unchanged
-            << ", \"unmatched\": " << f.unmatched << '}';
+            << ", \"accepted\": " << f.accepted << ", \"unmatched\": " << f.unmatched << '}';
         separator = ",\n";
     }
     out << (rows.empty() ? "]\n" : "\n]\n");

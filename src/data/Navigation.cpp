@@ -1,5 +1,6 @@
 #include "data/Navigation.h"
 
+#include "data/Acceptances.h"
 #include "data/Checks.h"
 #include "data/Statistics.h"
 #include "data/TranslationTable.h"
@@ -8,15 +9,16 @@ namespace torvel::data {
 
 namespace {
 
-bool rowNeedsWork(const TranslationTable& table, std::size_t row) {
+bool rowNeedsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances) {
     return needsWork(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
-                     table.cell(TranslationColumn, row));
+                     table.cell(TranslationColumn, row)) &&
+           !acceptances.isAccepted(table, row);
 }
 
 enum class Direction { Forward, Backward };
 
 std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::size_t row,
-                                           Direction direction) {
+                                           Direction direction, const Acceptances& acceptances) {
     const std::size_t entries = table.rowCount() > 1 ? table.rowCount() - 1 : 0;
     if (entries == 0) return std::nullopt;
     // Entry rows 1 .. entries as positions 0 .. entries - 1; a row outside
@@ -27,7 +29,7 @@ std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::s
     for (std::size_t step = 1; step <= entries; ++step) {
         std::size_t position = direction == Direction::Forward ? (start + step) % entries
                                                                : (start + entries - step) % entries;
-        if (rowNeedsWork(table, position + 1)) return position + 1;
+        if (rowNeedsWork(table, position + 1, acceptances)) return position + 1;
     }
     return std::nullopt;
 }
@@ -45,11 +47,21 @@ bool needsWork(std::string_view identifier, std::string_view english, std::strin
 }
 
 std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row) {
-    return findToTranslate(table, row, Direction::Forward);
+    return findToTranslate(table, row, Direction::Forward, Acceptances());
 }
 
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row) {
-    return findToTranslate(table, row, Direction::Backward);
+    return findToTranslate(table, row, Direction::Backward, Acceptances());
+}
+
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row,
+                                           const Acceptances& acceptances) {
+    return findToTranslate(table, row, Direction::Forward, acceptances);
+}
+
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
+                                               const Acceptances& acceptances) {
+    return findToTranslate(table, row, Direction::Backward, acceptances);
 }
 
 }  // namespace torvel::data

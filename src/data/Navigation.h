@@ -8,6 +8,7 @@
 
 namespace torvel::data {
 
+class Acceptances;
 class TranslationTable;
 
 // Missing or unchanged (as the grid paints them), or translated but failing
@@ -22,5 +23,10 @@ bool needsWork(std::string_view identifier, std::string_view english, std::strin
 std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row);
 // Likewise backwards: the last row before `row`, wrapping to the last row.
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row);
+// Likewise, passing over the entries accepted as they are.
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row,
+                                           const Acceptances& acceptances);
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
+                                               const Acceptances& acceptances);
 
 }  // namespace torvel::data

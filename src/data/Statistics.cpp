@@ -1,5 +1,6 @@
 #include "data/Statistics.h"
 
+#include "data/Acceptances.h"
 #include "data/TranslationTable.h"
 
 namespace torvel::data {
@@ -14,22 +15,41 @@ CellState classify(std::string_view identifier, std::string_view english,
     return CellState::Translated;
 }
 
+namespace {
+
+void bump(std::size_t& count, long delta) {
+    count = static_cast<std::size_t>(static_cast<long>(count) + delta);
+}
+
+}  // namespace
+
 void Statistics::add(CellState state, long delta) {
-    auto bump = [delta](std::size_t& count) { count = static_cast<std::size_t>(static_cast<long>(count) + delta); };
     switch (state) {
-    case CellState::Translated: bump(translated); break;
-    case CellState::Missing: bump(missing); break;
-    case CellState::Unchanged: bump(unchanged); break;
+    case CellState::Translated: bump(translated, delta); break;
+    case CellState::Missing: bump(missing, delta); break;
+    case CellState::Unchanged: bump(unchanged, delta); break;
     case CellState::Blank: break;
     }
 }
 
+void Statistics::addAccepted(long delta) {
+    bump(translated, delta);
+    bump(accepted, delta);
+}
+
 Statistics countStatistics(const TranslationTable& table) {
+    return countStatistics(table, Acceptances());
+}
+
+Statistics countStatistics(const TranslationTable& table, const Acceptances& acceptances) {
     Statistics statistics;
     for (std::size_t row = 1; row < table.rowCount(); ++row) {
         ++statistics.entries;
-        statistics.add(classify(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
-                                table.cell(TranslationColumn, row)));
+        if (acceptances.isAccepted(table, row))
+            statistics.addAccepted();
+        else
+            statistics.add(classify(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                                    table.cell(TranslationColumn, row)));
     }
     return statistics;
 }

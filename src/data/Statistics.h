@@ -7,6 +7,7 @@
 
 namespace torvel::data {
 
+class Acceptances;
 class TranslationTable;
 
 // What a translation cell is, once a language is chosen.
@@ -25,12 +26,18 @@ struct Statistics {
     std::size_t translated = 0;
     std::size_t missing = 0;
     std::size_t unchanged = 0;
+    std::size_t accepted = 0;    // among the translated: unchanged or failing a check, and accepted as they are
     std::size_t unmatched = 0;   // lines of the language file the reference lacks; set by the caller
 
     void add(CellState state, long delta = 1);
+    bool operator==(const Statistics&) const = default;
+    // An accepted entry counts as translated, whatever its cell state.
+    void addAccepted(long delta = 1);
 };
 
 // Counts rows 1 to rowCount - 1 of the table.
 Statistics countStatistics(const TranslationTable& table);
+// Likewise, with the accepted entries counted as translated.
+Statistics countStatistics(const TranslationTable& table, const Acceptances& acceptances);
 
 }  // namespace torvel::data

@@ -38,6 +38,8 @@ void Workspace::enterFolder(const fs::path& folder) {
     reference_ = {folder_ / referenceFileName};
     languageFile_ = {};
     referenceFound_ = false;
+    acceptances_.clear();
+    acceptancesLoaded_ = true;
     tableChanged();
 }
 
@@ -49,6 +51,10 @@ ReloadResult Workspace::reload() {
     result.referenceError = data::reloadReference(table_, folder_);
     referenceLoaded(result.referenceError);
     if (hasLanguage()) result.merge = mergeLanguage(table_, folder_, language_, collator_);
+    if (hasLanguage()) {
+        auto error = loadAcceptances();
+        if (!result.merge.error) result.merge.error = std::move(error);
+    }
     tableChanged();
     modified_ = typedWithoutLanguage;
     statistics_.unmatched = result.merge.unmatched.size();
@@ -70,6 +76,8 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
     language_ = std::string(language);
     languageFile_ = {folder_ / languageFileName(language_)};
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_);
+    auto error = loadAcceptances();
+    if (!result.error) result.error = std::move(error);
     tableChanged();
     modified_ = typedWithoutLanguage;
     statistics_.unmatched = result.unmatched.size();
@@ -79,14 +87,22 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
 // An edit moves one row from its old state to its new one: no count over the
 // whole table on every key.
 void Workspace::setTranslation(std::size_t row, std::string_view text) {
-    auto state = [this, row] {
-        return classify(table_.cell(IdentColumn, row), table_.cell(EnglishColumn, row),
-                        table_.cell(TranslationColumn, row));
-    };
-    if (row != 0 && row < table_.rowCount()) statistics_.add(state(), -1);
+    countRow(row, -1);
     table_.setCell(TranslationColumn, row, text);
-    if (row != 0 && row < table_.rowCount()) statistics_.add(state(), +1);
+    countRow(row, +1);
     modified_ = true;
+}
+
+std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
+    std::size_t accepted = 0;
+    for (const std::size_t row : rows) {
+        if (row == 0 || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
+        countRow(row, -1);
+        if (acceptances_.accept(table_, row)) ++accepted;
+        countRow(row, +1);
+    }
+    if (accepted != 0) modified_ = true;
+    return accepted;
 }
 
 std::optional<FileError> Workspace::save() {
@@ -94,6 +110,7 @@ std::optional<FileError> Workspace::save() {
         return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries,
                          folder_ / languageFileName(language_), 0, {}};
     auto error = saveLanguage(table_, folder_, language_);
+    if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
     if (!error) modified_ = false;
     return error;
 }
@@ -106,8 +123,25 @@ void Workspace::referenceLoaded(const std::optional<FileError>& error) {
     referenceFound_ = fs::exists(reference_.path, ignored);
 }
 
+std::optional<FileError> Workspace::loadAcceptances() {
+    auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
+    acceptancesLoaded_ = !error;
+    return error;
+}
+
+// A row's part in the figures, taken away (-1) or added (+1) around a change.
+void Workspace::countRow(std::size_t row, long delta) {
+    if (row == 0 || row >= table_.rowCount()) return;
+    if (acceptances_.isAccepted(table_, row))
+        statistics_.addAccepted(delta);
+    else
+        statistics_.add(classify(table_.cell(IdentColumn, row), table_.cell(EnglishColumn, row),
+                                 table_.cell(TranslationColumn, row)),
+                        delta);
+}
+
 void Workspace::tableChanged() {
-    statistics_ = countStatistics(table_);
+    statistics_ = countStatistics(table_, acceptances_);
     modified_ = false;
 }
 

@@ -6,6 +6,7 @@
 // ends drive it through these operations and word what they hand back.
 #pragma once
 
+#include "data/Acceptances.h"
 #include "data/FileError.h"
 #include "data/Operations.h"
 #include "data/Statistics.h"
@@ -42,15 +43,18 @@ public:
     const FileFacts& languageFile() const { return languageFile_; }
     // The figures of the current table; `unmatched` is the last merge's.
     const Statistics& statistics() const { return statistics_; }
-    // Whether a translation was set since the last load, language choice or
-    // save. Texts typed before any language was chosen stay unsaved edits
-    // of the language chosen next.
+    // Whether a translation was set or an entry accepted since the last
+    // load, language choice or save. Texts typed before any language was
+    // chosen stay unsaved edits of the language chosen next.
     bool isModified() const { return modified_; }
     // For a front end that keeps an undo history: undoing back to the saved
     // state leaves no unsaved edits, and redoing past it brings them back.
     void setModified(bool modified) { modified_ = modified; }
     // Whether English.txt was there at the last load of the reference.
     bool referenceFound() const { return referenceFound_; }
+    // The current language's acceptances, loaded with it and saved with it.
+    const Acceptances& acceptances() const { return acceptances_; }
+    bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
 
     enum class Reference { Listed, Omitted };
     // The languages of the folder's ".txt" files, sorted by name; English
@@ -73,14 +77,21 @@ public:
     MergeResult chooseLanguage(std::string_view language);
     // The user's edit of the translation of a table row.
     void setTranslation(std::size_t row, std::string_view text);
+    // Accepts the rows as they are (see Acceptances); rows that are not
+    // acceptable are passed over. Gives how many were newly accepted; any
+    // is an unsaved edit.
+    std::size_t accept(const std::vector<std::size_t>& rows);
     // Writes the current language's file; see saveLanguage. Refused, with
     // nothing written, while the reference has no entries: the file would
-    // be left with none.
+    // be left with none. Then its acceptances file, unless it could not be
+    // read when it was loaded.
     std::optional<FileError> save();
 
 private:
     void tableChanged();
     void referenceLoaded(const std::optional<FileError>& error);
+    std::optional<FileError> loadAcceptances();
+    void countRow(std::size_t row, long delta);
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;
@@ -89,6 +100,10 @@ private:
     FileFacts reference_;
     FileFacts languageFile_;
     Statistics statistics_;
+    Acceptances acceptances_;
+    // False when the acceptances file could not be read: saving must not
+    // replace what it holds with nothing.
+    bool acceptancesLoaded_ = true;
     bool modified_ = false;
     bool referenceFound_ = false;
 };

@@ -12,9 +12,11 @@ QString figure(std::size_t count) {
 }
 
 QString progressText(const data::Statistics& statistics) {
-    return QStringLiteral("%1 of %2 translated \u00B7 %3 missing \u00B7 %4 unchanged")
-        .arg(figure(statistics.translated), figure(statistics.entries), figure(statistics.missing),
-             figure(statistics.unchanged));
+    QString text = QStringLiteral("%1 of %2 translated \u00B7 %3 missing \u00B7 %4 unchanged")
+                       .arg(figure(statistics.translated), figure(statistics.entries), figure(statistics.missing),
+                            figure(statistics.unchanged));
+    if (statistics.accepted != 0) text += QStringLiteral(" \u00B7 %1 accepted").arg(figure(statistics.accepted));
+    return text;
 }
 
 }  // namespace torvel::ui

@@ -12,7 +12,8 @@ namespace torvel::ui {
 
 QString figure(std::size_t count);
 
-// "1,120 of 1,234 translated · 80 missing · 34 unchanged"
+// "1,120 of 1,234 translated · 80 missing · 34 unchanged", then
+// " · 12 accepted" when some of the translated are accepted as they are.
 QString progressText(const data::Statistics& statistics);
 
 }  // namespace torvel::ui

@@ -31,6 +31,13 @@ void GridCanvas::markCorner(const QRect& rect, const QColor& color, int size) {
         painter.fillRect(QRect(rect.right() - (size - 1 - row), rect.top() + row, size - row, 1), color);
 }
 
+void GridCanvas::markTick(const QRect& rect, const QColor& color) {
+    const QPoint corner(rect.right() - 8, rect.top() + 1);
+    auto dot = [&](int x, int y) { painter.fillRect(QRect(corner + QPoint(x, y), QSize(1, 2)), color); };
+    for (int i = 0; i < 3; ++i) dot(i, 3 + i);      // the short stroke, down to the right
+    for (int i = 1; i < 6; ++i) dot(2 + i, 5 - i);  // the long stroke, up to the right
+}
+
 GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 namespace {
@@ -59,7 +66,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QPalette& palette = option.palette;
     GridCanvas canvas{*painter, option.font,
                       palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
-                      palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text)};
+                      palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text),
+                      palette.color(QPalette::Active, QPalette::Text)};
     const QRect& rect = option.rect;
     canvas.fillRect(rect);
     canvas.textRect(rect, rect.left() + 2, rect.top() + 2, index.data(Qt::DisplayRole).toString());

@@ -18,11 +18,14 @@ namespace torvel::ui {
 
 // What the draw-cell handler paints with: the default drawing has set the
 // font, the brush (the cell's background) and the font colour for this cell.
+// `textColor` is the colour of text on an unselected cell, for a handler
+// that paints a selected cell in a colour of its own.
 struct GridCanvas {
     QPainter& painter;
     QFont font;
     QColor brush;
     QColor fontColor;
+    QColor textColor;
 
     void fillRect(const QRect& rect);
     // Draws `text` with its top left corner at (x, y), clipped to `clip`.
@@ -30,6 +33,9 @@ struct GridCanvas {
     // A right triangle of `color` in the top right corner of `rect`, its two
     // short sides `size` pixels long.
     void markCorner(const QRect& rect, const QColor& color, int size);
+    // A check mark two pixels thick, 8 wide and 7 high, in the top right
+    // corner of `rect`.
+    void markTick(const QRect& rect, const QColor& color);
 };
 
 class GridDelegate : public QStyledItemDelegate {

@@ -41,6 +41,7 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 // One finding a line: "The English text has %s; the translation has none."
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
+    if (workspace_.isAccepted(row)) lines << QStringLiteral("Accepted as is.");
     for (const data::CheckFinding& finding :
          data::checkTranslation(table().cell(data::EnglishColumn, row), table().cell(TranslationColumn, row)))
         lines << toQString(codec_, finding.message);
@@ -79,6 +80,15 @@ void TranslationModel::copyEnglishText(int modelRow) {
     const std::string_view english = table().cell(data::EnglishColumn, row);
     if (english == table().cell(TranslationColumn, row)) return;
     writeTranslation(index(modelRow, TranslationColumn), english, EditKind::CopyFromEnglish);
+}
+
+std::size_t TranslationModel::acceptAsIs(const std::vector<std::size_t>& rows) {
+    const std::size_t accepted = workspace_.accept(rows);
+    if (accepted == 0) return 0;
+    const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
+    emit dataChanged(index(modelRow(*first), TranslationColumn), index(modelRow(*last), TranslationColumn),
+                     {Qt::DisplayRole, Qt::ToolTipRole});
+    return accepted;
 }
 
 void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind) {

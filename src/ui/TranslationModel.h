@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace torvel::data { class TranslationTable; class Workspace; }
 namespace torvel::platform { class TextCodec; }
@@ -46,6 +47,9 @@ public:
 
     // The translation becomes the English text, byte for byte, as an edit.
     void copyEnglishText(int modelRow);
+    // Accepts the table rows as they are (those that may be); gives how many
+    // were newly accepted, and their cells are drawn again.
+    std::size_t acceptAsIs(const std::vector<std::size_t>& rows);
 
     // Writes a translation for the undo history: as an edit, but no new step.
     void restoreTranslation(std::size_t row, std::string_view bytes);

@@ -1,9 +1,11 @@
 #include "ui/Unit1.h"
 
 #include "ui/ApplicationTitle.h"
+#include "ui/CheckStatus.h"
 #include "ui/Figures.h"
 #include "ui/FindBar.h"
 #include "ui/GridDelegate.h"
+#include "ui/SelectedRows.h"
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
@@ -46,6 +48,7 @@ constexpr int minimumRowHeight = 18;
 const QColor missingColor(255, 0, 0);
 const QColor unchangedColor(255, 255, 0);
 const QColor failedCheckColor(255, 140, 0);
+const QColor acceptedColor(0, 150, 0);
 constexpr int checkMarkSize = 7;
 
 }  // namespace
@@ -130,6 +133,9 @@ void TMainForm::createEditActions() {
     CopyFromEnglish1 = make("CopyFromEnglish1", QStringLiteral("&Copy from English"),
                             QKeySequence(Qt::CTRL | Qt::Key_B), &TMainForm::CopyFromEnglish1Click);
     CopyFromEnglish1->setStatusTip(QStringLiteral("Put the English text into the current translation"));
+    AcceptAsIs1 = make("AcceptAsIs1", QStringLiteral("&Accept as Is"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+                       &TMainForm::AcceptAsIs1Click);
+    AcceptAsIs1->setStatusTip(QStringLiteral("Mark the unchanged or failing entries selected as intended"));
 }
 
 void TMainForm::createMenus() {
@@ -151,7 +157,7 @@ void TMainForm::createMenus() {
     Edit1->addSeparator();
     Edit1->addActions({NextToTranslate1, PreviousToTranslate1});
     Edit1->addSeparator();
-    Edit1->addAction(CopyFromEnglish1);
+    Edit1->addActions({CopyFromEnglish1, AcceptAsIs1});
     Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
 }
@@ -241,6 +247,13 @@ void TMainForm::setupStatusBar() {
     ReferenceState1 = new QLabel(StatusBar1);
     ReferenceState1->setObjectName(QStringLiteral("ReferenceState1"));
     StatusBar1->addWidget(ReferenceState1);
+    CheckStatus1 = new CheckStatus(FWorkspace, FCodec, StatusBar1);
+    CheckStatus1->setObjectName(QStringLiteral("CheckStatus1"));
+    StatusBar1->addWidget(CheckStatus1, 1);
+    auto showCurrent = [this] { CheckStatus1->showEntry(currentRow()); };
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, CheckStatus1, showCurrent);
+    connect(FModel, &QAbstractItemModel::dataChanged, CheckStatus1, showCurrent);
+    connect(FModel, &QAbstractItemModel::modelReset, CheckStatus1, showCurrent);
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and
@@ -316,6 +329,8 @@ void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, cons
         case data::CellState::Unchanged: Canvas.brush = unchangedColor; break;
         default: return;
         }
+        // The highlight-text colour (white) cannot be read on a mark.
+        Canvas.fontColor = Canvas.textColor;
     } else {
         return;
     }
@@ -330,7 +345,10 @@ void TMainForm::StringGrid1DblClick() {
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
     const data::TranslationTable& table = FWorkspace.table();
-    if (!data::passesChecks(table.cell(EnglishColumn, row), table.cell(TranslationColumn, row)))
+    // An accepted entry fails on purpose: its own mark takes the corner.
+    if (FWorkspace.isAccepted(row))
+        canvas.markTick(rect, acceptedColor);
+    else if (!data::passesChecks(table.cell(EnglishColumn, row), table.cell(TranslationColumn, row)))
         canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 
@@ -364,11 +382,11 @@ void TMainForm::FindPrevious1Click() {
 }
 
 void TMainForm::NextToTranslate1Click() {
-    goToTranslate(data::nextToTranslate(FWorkspace.table(), currentRow()));
+    goToTranslate(data::nextToTranslate(FWorkspace.table(), currentRow(), FWorkspace.acceptances()));
 }
 
 void TMainForm::PreviousToTranslate1Click() {
-    goToTranslate(data::previousToTranslate(FWorkspace.table(), currentRow()));
+    goToTranslate(data::previousToTranslate(FWorkspace.table(), currentRow(), FWorkspace.acceptances()));
 }
 
 void TMainForm::CopyFromEnglish1Click() {
@@ -376,6 +394,15 @@ void TMainForm::CopyFromEnglish1Click() {
     if (!current.isValid()) return;
     StringGrid1->scrollTo(current);
     FModel->copyEnglishText(current.row());
+}
+
+// Only unchanged entries and ones failing a check can be accepted; when
+// none of those is selected the status bar says why nothing happened.
+void TMainForm::AcceptAsIs1Click() {
+    if (FModel->acceptAsIs(selectedTableRows(*StringGrid1)) != 0)
+        showProgress();
+    else
+        StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -477,6 +504,7 @@ void TMainForm::updateLanguageActions() {
     Save1->setEnabled(chosen);
     NextToTranslate1->setEnabled(chosen);
     PreviousToTranslate1->setEnabled(chosen);
+    AcceptAsIs1->setEnabled(chosen);
     FModel->setChecksShown(chosen);
 }
 

@@ -14,7 +14,10 @@
 // which it keeps up to date per edit. The find bar keeps its own list of matching
 // rows and is told of every edit and table change. The checks of the data
 // layer mark failing translations and give their tooltips, and decide with
-// the red and yellow states where Ctrl+J goes next. Open Folder enters
+// the red and yellow states where Ctrl+J goes next; the status bar's left
+// side words the current entry's findings. Accept as Is marks entries as
+// intended (FWorkspace keeps and saves the acceptances), and Ctrl+J passes
+// them over. Open Folder enters
 // another working folder and starts over there as at start-up.
 //
 // Undo: FHistory records every edit the model reports as a step, and its
@@ -48,6 +51,7 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
 
+class CheckStatus;
 class FindBar;
 struct GridCanvas;
 class GridDelegate;
@@ -98,6 +102,7 @@ private:
     void NextToTranslate1Click();
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
+    void AcceptAsIs1Click();
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -149,6 +154,8 @@ private:
     QLabel* Progress1 = nullptr;  // the status bar's right side
     QLabel* ReferenceState1 = nullptr;  // says when English.txt is missing
     UndoHistory* FHistory = nullptr;
+    QAction* AcceptAsIs1 = nullptr;
+    CheckStatus* CheckStatus1 = nullptr;  // the status bar's left side, under the hints
 
     TranslationModel* FModel = nullptr;
     GridDelegate* FDelegate = nullptr;

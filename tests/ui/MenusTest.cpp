@@ -20,7 +20,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     EXPECT_EQ(captionsOf(menu("Files1")), QStringList({"&Open Folder...", "&Reload", "&Save", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",
-                           "Pre&vious to Translate", "-", "&Copy from English"}));
+                           "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
@@ -32,7 +32,7 @@ TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
         {"OpenFolder1", "Ctrl+O"},       {"Reload1", "Ctrl+R"},           {"Save1", "Ctrl+S"},
         {"Find1", "Ctrl+F"},             {"FindNext1", "F3"},             {"FindPrevious1", "Shift+F3"},
         {"NextToTranslate1", "Ctrl+J"},  {"PreviousToTranslate1", "Ctrl+Shift+J"},
-        {"CopyFromEnglish1", "Ctrl+B"},
+        {"CopyFromEnglish1", "Ctrl+B"},  {"AcceptAsIs1", "Ctrl+Shift+A"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.action);

@@ -74,7 +74,22 @@ TEST_F(Painting, MarksReplaceTheSelectionHighlight) {
     EXPECT_EQ(background(0, 2), red);
     click(1, 2);
     EXPECT_EQ(background(1, 2), yellow);
-    EXPECT_GT(bluishPixels(1, 2), 0);  // the text in the highlight-text colour
+    EXPECT_EQ(bluishPixels(1, 2), 0);  // never white on yellow
+}
+
+// White on yellow cannot be read: a selected mark keeps the normal text
+// colour, and the dotted focus frame still shows on it.
+TEST_F(Painting, TheTextOfASelectedMarkIsInTheNormalTextColour) {
+    chooseLanguage("French");
+    const int unselected = darkPixels(1, 2);
+    ASSERT_GT(unselected, 0);
+    click(1, 2);
+    const QImage image = grabGrid();
+    const QRect rect = grid()->visualRect(index(1, 2));
+    int frame = 0;
+    for (int x = rect.left(); x <= rect.right(); ++x) frame += image.pixelColor(x, rect.top()) != yellow;
+    EXPECT_GT(frame, rect.width() / 4) << "the focus frame";
+    EXPECT_EQ(darkPixels(1, 2), unselected) << "the same dark text as when not selected";
 }
 
 TEST_F(Painting, IdentifiersAreBold) {

@@ -1,0 +1,25 @@
+#include "ui/SelectedRows.h"
+
+#include "ui/TranslationModel.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace torvel::ui {
+
+// From the selection's ranges, not its cells: a selection of a million rows
+// is one range.
+std::vector<std::size_t> selectedTableRows(const QAbstractItemView& view) {
+    std::vector<std::size_t> rows;
+    if (const QItemSelectionModel* selection = view.selectionModel())
+        for (const QItemSelectionRange& range : selection->selection())
+            for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(TranslationModel::tableRow(row));
+    if (view.currentIndex().isValid()) rows.push_back(TranslationModel::tableRow(view.currentIndex().row()));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+}  // namespace torvel::ui

@@ -36,6 +36,8 @@ std::string describe(const FileError& error) {
     }
     case FileError::Kind::WriteFailed:
         return "Stream write error";
+    case FileError::Kind::ChangedOnDisk:
+        return name + " was changed by another program after it was loaded; nothing was written.";
     }
     return {};
 }

@@ -19,6 +19,7 @@ struct FileError {
         Interrupted,   // an unforeseen failure part-way through (out of memory)
         CannotCreate,  // the file may not be written; nothing was changed
         WriteFailed,   // the text could not be written in full; nothing was changed
+        ChangedOnDisk, // another program wrote the file after it was loaded; nothing was changed
     };
 
     FileOperation operation;
@@ -37,6 +38,7 @@ struct FileError {
 //   "French.txt is not a regular file."
 //   "Cannot create file "/home/ann/po/French.txt". Read-only file system"
 //   "Stream write error"
+//   "French.txt was changed by another program after it was loaded; nothing was written."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

@@ -97,6 +97,20 @@ std::optional<std::size_t> TranslationTable::findIdentifier(
     return indexFor(collator).find(identifier);
 }
 
+std::optional<std::size_t> TranslationTable::findOccurrence(
+    std::string_view identifier, std::size_t occurrence, const platform::IdentifierCollator& collator) const {
+    const IdentifierIndex& index = indexFor(collator);
+    const auto first = index.find(identifier);
+    if (!first) return std::nullopt;
+    return index.sameIdentifierRow(*first, occurrence);
+}
+
+std::size_t TranslationTable::occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator) const {
+    const IdentifierIndex& index = indexFor(collator);
+    const auto first = index.find(cell(IdentColumn, row));
+    return first ? index.occurrenceOf(*first, row) : 0;
+}
+
 std::vector<std::size_t> TranslationTable::findIdentifiers(
     const std::vector<std::string_view>& identifiers,
     const platform::IdentifierCollator& collator) const {

@@ -61,6 +61,14 @@ public:
     std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
                                              const platform::IdentifierCollator& collator) const;
 
+    // The `occurrence`-th row (from 0) whose identifier equals `identifier`,
+    // or the last of them when there are fewer: where the merge puts the
+    // `occurrence`-th line naming it.
+    std::optional<std::size_t> findOccurrence(std::string_view identifier, std::size_t occurrence,
+                                              const platform::IdentifierCollator& collator) const;
+    // Which of the rows with its identifier `row` is, from 0 at the top.
+    std::size_t occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator) const;
+
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }
 

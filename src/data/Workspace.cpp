@@ -2,6 +2,8 @@
 
 #include "platform/FileSearch.h"
 
+#include <algorithm>
+
 namespace torvel::data {
 
 namespace fs = std::filesystem;
@@ -35,22 +37,25 @@ void Workspace::enterFolder(const fs::path& folder) {
     table_ = TranslationTable();
     initHeaders(table_);
     language_.clear();
-    reference_ = {folder_ / referenceFileName};
+    reference_ = {folder_ / referenceFileName, {}};
     languageFile_ = {};
     tableChanged();
 }
 
 ReloadResult Workspace::reload() {
     ReloadResult result;
-    result.referenceError = data::reloadReference(table_, folder_);
-    if (hasLanguage()) result.merge = mergeLanguage(table_, folder_, language_, collator_);
+    result.referenceError = data::reloadReference(table_, folder_, &reference_.identity);
+    if (hasLanguage()) {
+        result.merge = mergeLanguage(table_, folder_, language_, collator_);
+        languageFile_.identity = result.merge.file;
+    }
     tableChanged();
     statistics_.unmatched = result.merge.unmatched.size();
     return result;
 }
 
 std::optional<FileError> Workspace::reloadReference() {
-    auto error = data::reloadReference(table_, folder_);
+    auto error = data::reloadReference(table_, folder_, &reference_.identity);
     tableChanged();
     return error;
 }
@@ -58,8 +63,8 @@ std::optional<FileError> Workspace::reloadReference() {
 MergeResult Workspace::chooseLanguage(std::string_view language) {
     if (language != language_) table_.clearColumn(TranslationColumn, 1);
     language_ = std::string(language);
-    languageFile_ = {folder_ / languageFileName(language_)};
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_);
+    languageFile_ = {folder_ / languageFileName(language_), result.file};
     tableChanged();
     statistics_.unmatched = result.unmatched.size();
     return result;
@@ -76,17 +81,30 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
     table_.setCell(TranslationColumn, row, text);
     if (row != 0 && row < table_.rowCount()) statistics_.add(state(), +1);
     modified_ = true;
+    if (edited_.size() <= row) edited_.resize(std::max(row + 1, table_.rowCount()));
+    edited_[row] = true;
 }
 
-std::optional<FileError> Workspace::save() {
-    auto error = saveLanguage(table_, folder_, language_);
-    if (!error) modified_ = false;
+bool Workspace::isUnchangedOnDisk(const FileFacts& file) {
+    return platform::isUnchangedOnDisk(file.identity, file.path);
+}
+
+std::optional<FileError> Workspace::save(Overwrite overwrite) {
+    const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
+    platform::FileIdentity written;
+    auto error = saveLanguage(table_, folder_, language_, loaded, &written);
+    if (!error) {
+        modified_ = false;
+        edited_.clear();
+        languageFile_.identity = written;
+    }
     return error;
 }
 
 void Workspace::tableChanged() {
     statistics_ = countStatistics(table_);
     modified_ = false;
+    edited_.clear();
 }
 
 }  // namespace torvel::data

@@ -21,9 +21,11 @@ namespace torvel::platform { class IdentifierCollator; }
 
 namespace torvel::data {
 
-// What the session knows of one file it reads: today its place.
+// What the session knows of one file it reads: its place, and what it was
+// when it was last read or written here.
 struct FileFacts {
     std::filesystem::path path;
+    platform::FileIdentity identity;
 };
 
 class Workspace {
@@ -44,6 +46,10 @@ public:
     const Statistics& statistics() const { return statistics_; }
     // Whether a translation was set since the last load, language choice or save.
     bool isModified() const { return modified_; }
+    // The rows whose translation was set since then, true by row.
+    const std::vector<bool>& editedRows() const { return edited_; }
+    // Whether the file on disk is still the one last read or written here.
+    static bool isUnchangedOnDisk(const FileFacts& file);
 
     enum class Reference { Listed, Omitted };
     // The languages of the folder's ".txt" files, sorted by name; English
@@ -63,8 +69,11 @@ public:
     MergeResult chooseLanguage(std::string_view language);
     // The user's edit of the translation of a table row.
     void setTranslation(std::size_t row, std::string_view text);
-    // Writes the current language's file; see saveLanguage.
-    std::optional<FileError> save();
+    // Writes the current language's file; see saveLanguage. Unless told to
+    // overwrite, a file that another program changed since it was loaded is
+    // left alone and the error is ChangedOnDisk.
+    enum class Overwrite { IfUnchanged, Always };
+    std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
 private:
     void tableChanged();
@@ -77,6 +86,7 @@ private:
     FileFacts languageFile_;
     Statistics statistics_;
     bool modified_ = false;
+    std::vector<bool> edited_;
 };
 
 }  // namespace torvel::data

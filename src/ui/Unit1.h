@@ -24,6 +24,7 @@
 #include "data/Workspace.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstddef>
 #include <filesystem>
@@ -44,8 +45,11 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
 
+class ChangedOnDiskBar;
 class FindBar;
+class FolderWatcher;
 struct GridCanvas;
+class RecoveryKeeper;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -73,6 +77,7 @@ private:
     void setupGrid();
     void setupFindBar();
     void setupStatusBar();
+    void setupSafetyNet();
 
     void FormCreate();
     void FormResize();
@@ -114,6 +119,10 @@ private:
     void cellEdited(std::size_t row);
     data::CellState cellState(std::size_t row) const;
     void showProgress();
+    // Another program wrote English.txt or the language file.
+    void filesChangedOnDisk(const QStringList& names);
+    void reloadFromDisk();
+    void ChangedOnDiskReloadClick();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Files1 = nullptr;
@@ -145,6 +154,10 @@ private:
     Messages& FMessages;
     const platform::TextCodec& FCodec;
     bool FCentred = false;
+
+    RecoveryKeeper* FRecovery = nullptr;
+    FolderWatcher* FWatcher = nullptr;
+    ChangedOnDiskBar* FChangedBar = nullptr;
 };
 
 }  // namespace torvel::ui

@@ -27,6 +27,10 @@ public:
         return torvel::ui::SaveAnswer::Cancel;
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    torvel::ui::RecoverAnswer askRecover(QWidget*, const QString&, const QString&) override {
+        return torvel::ui::RecoverAnswer::Later;
+    }
+    bool confirm(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 
 }  // namespace

@@ -118,8 +118,16 @@ std::string RecoveryJournal::encode(const Workspace& workspace, std::int64_t wri
     putText(out, workspace.language());
     putIdentity(out, workspace.languageFile().identity);
     const std::vector<bool>& edited = workspace.editedRows();
+    // Sized first: a journal of a million rows grown by doubling would
+    // briefly take twice its size.
     std::size_t count = 0;
-    for (std::size_t row = 1; row < edited.size() && row < table.rowCount(); ++row) count += edited[row];
+    std::size_t size = out.size() + 2 * checksumSize;
+    for (std::size_t row = 1; row < edited.size() && row < table.rowCount(); ++row) {
+        if (!edited[row]) continue;
+        ++count;
+        size += 3 * 10 + table.cell(IdentColumn, row).size() + table.cell(TranslationColumn, row).size();
+    }
+    out.reserve(size);
     putNumber(out, count);
     for (std::size_t row = 1; row < edited.size() && row < table.rowCount(); ++row) {
         if (!edited[row]) continue;

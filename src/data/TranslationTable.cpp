@@ -107,6 +107,7 @@ std::optional<std::size_t> TranslationTable::findOccurrence(
 
 std::size_t TranslationTable::occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator) const {
     const IdentifierIndex& index = indexFor(collator);
+    if (!index.hasSharedIdentifiers()) return 0;
     const auto first = index.find(cell(IdentColumn, row));
     return first ? index.occurrenceOf(*first, row) : 0;
 }

@@ -34,6 +34,8 @@ public:
     void showError(QWidget*, const QString&, const QString&) override {}
     ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return ui::SaveAnswer::Discard; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    ui::RecoverAnswer askRecover(QWidget*, const QString&, const QString&) override { return ui::RecoverAnswer::Later; }
+    bool confirm(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 
 // A folder with English.txt, French.txt (every third entry missing) and

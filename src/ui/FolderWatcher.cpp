@@ -2,6 +2,7 @@
 
 #include "data/Workspace.h"
 
+#include <QApplication>
 #include <QFile>
 
 namespace torvel::ui {
@@ -42,6 +43,12 @@ void FolderWatcher::watchPaths() {
 }
 
 void FolderWatcher::check() {
+    // A reload under an open message box would stack another box on it:
+    // the look waits until the box is answered.
+    if (QApplication::activeModalWidget()) {
+        settle_.start();
+        return;
+    }
     watchPaths();
     auto languages = workspace_.languages(data::Workspace::Reference::Listed);
     if (languages != languages_) {

@@ -549,8 +549,10 @@ void TMainForm::reloadFromDisk() {
 }
 
 void TMainForm::ChangedOnDiskReloadClick() {
-    const std::string file = FLanguage.empty() ? std::string(data::referenceFileName) : data::languageFileName(FLanguage);
-    const QString question = QStringLiteral("Discard the unsaved edits and reload %1?").arg(toText(file));
+    // Reload reads both files, whichever of them changed.
+    std::string files(data::referenceFileName);
+    if (!FLanguage.empty()) files += " and " + data::languageFileName(FLanguage);
+    const QString question = QStringLiteral("Discard the unsaved edits and read %1 again?").arg(toText(files));
     if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Reload"))) return;
     FRecovery->editsEnded();
     reloadFromDisk();

@@ -80,7 +80,7 @@ TEST_F(ChangedOnDisk, WithEditsTheBarOffersReloadAndKeepMine) {
     EXPECT_TRUE(bar()->isHidden());
     const auto asked = messagesOf(Kind::Confirmation);
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[1].text, "Discard the unsaved edits and reload French.txt? [Reload]");
+    EXPECT_EQ(asked[1].text, "Discard the unsaved edits and read English.txt and French.txt again? [Reload]");
 }
 
 TEST_F(ChangedOnDisk, SaveAsksBeforeOverwritingAnotherProgramsFile) {

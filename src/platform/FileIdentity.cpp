@@ -56,6 +56,8 @@ FileIdentity identityOfWritten(const std::filesystem::path& path, std::string_vi
 bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return !known.exists && errno == ENOENT;
+    // No text of its own to lose: whatever would write it refuses it anyway.
+    if (!S_ISREG(st.st_mode)) return true;
     if (!known.exists) return false;
     if (static_cast<std::uint64_t>(st.st_size) == known.size && modifiedTime(st) == known.modified) return true;
     const FileIdentity now = identifyFile(path);

@@ -36,7 +36,8 @@ FileIdentity identityOfWritten(const std::filesystem::path& path, std::string_vi
 
 // Whether `path` still holds the file `known` describes. Equal size and time
 // answer at once; when they differ the bytes decide, so a file rewritten with
-// the same text (or only touched) is still the same.
+// the same text (or only touched) is still the same. A FIFO or a device is
+// taken as unchanged: it holds no text to protect, and no save replaces it.
 bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& path);
 
 }  // namespace torvel::platform

@@ -41,6 +41,8 @@ public:
     ui::SaveAnswer askSaveChanges(QWidget*, const QString&, const QString&) override { return ui::SaveAnswer::Discard; }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     bool askDiscard(QWidget*, const QString&, const QString&) override { return true; }
+    ui::RecoverAnswer askRecover(QWidget*, const QString&, const QString&) override { return ui::RecoverAnswer::Later; }
+    bool confirm(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 
 // A folder with English.txt, French.txt (every third entry missing) and

@@ -40,6 +40,8 @@ std::string describe(const FileError& error) {
     case FileError::Kind::NoReferenceEntries:
         return name + " was not saved: " + std::string(referenceFileName) +
                " is missing or has no entries, and the file would be left with none.";
+    case FileError::Kind::ChangedOnDisk:
+        return name + " was changed by another program after it was loaded; nothing was written.";
     }
     return {};
 }

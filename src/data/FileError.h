@@ -20,6 +20,7 @@ struct FileError {
         CannotCreate,  // the file may not be written; nothing was changed
         WriteFailed,   // the text could not be written in full; nothing was changed
         NoReferenceEntries,  // English.txt is missing or empty: a save would empty the file
+        ChangedOnDisk, // another program wrote the file after it was loaded; nothing was changed
     };
 
     FileOperation operation;
@@ -40,6 +41,7 @@ struct FileError {
 //   "Stream write error"
 //   "French.txt was not saved: English.txt is missing or has no entries, and
 //    the file would be left with none."
+//   "French.txt was changed by another program after it was loaded; nothing was written."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

@@ -102,6 +102,13 @@ std::size_t IdentifierIndex::sameIdentifierRow(std::size_t firstRow, std::size_t
     return rows[std::min(occurrence, rows.size() - 1)];
 }
 
+std::size_t IdentifierIndex::occurrenceOf(std::size_t firstRow, std::size_t row) const {
+    const auto rowsOfKey = shared_.find(firstRow);
+    if (rowsOfKey == shared_.end()) return 0;
+    const std::vector<std::size_t>& rows = rowsOfKey->second;
+    return static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), row) - rows.begin());
+}
+
 std::optional<std::size_t> IdentifierIndex::find(std::string_view identifier,
                                                  const platform::TextCodec& codec) const {
     thread_local std::string key;

@@ -40,6 +40,9 @@ public:
     // gave), the one `occurrence` places down from it, counting from 0; the
     // last of them when there are fewer.
     std::size_t sameIdentifierRow(std::size_t firstRow, std::size_t occurrence) const;
+    // The reverse: how many places `row` is down from `firstRow` among the
+    // rows with its identifier.
+    std::size_t occurrenceOf(std::size_t firstRow, std::size_t row) const;
     bool hasSharedIdentifiers() const { return !shared_.empty(); }
     bool isShared(std::size_t firstRow) const { return shared_.contains(firstRow); }
 

@@ -4,6 +4,8 @@
 #include "data/TranslationTable.h"
 #include "platform/Files.h"
 
+#include <atomic>
+
 namespace torvel::data {
 
 namespace {
@@ -16,7 +18,10 @@ struct FileLines {
     std::vector<std::string_view> lines;  // into file.bytes
     std::size_t body = 0;                 // the first entry line
     std::optional<FileError> error;
+    platform::FileIdentity identity;
 };
+
+std::atomic<testSeams::BeforeSaveCheck> beforeSaveCheck{nullptr};
 
 FileError failure(FileOperation operation, FileError::Kind kind, const std::filesystem::path& path,
                   int systemError = 0, std::string detail = {}) {
@@ -26,6 +31,7 @@ FileError failure(FileOperation operation, FileError::Kind kind, const std::file
 // Reads and splits the file; false when it is missing or unreadable.
 bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
     out.file = platform::readWholeFile(path);
+    out.identity = platform::identityOf(out.file);
     if (out.file.status == ReadStatus::Failed)
         out.error = failure(operation, FileError::Kind::Unreadable, path, out.file.error);
     if (out.file.status == ReadStatus::NotRegular)
@@ -46,10 +52,13 @@ bool skipHeader(FileOperation operation, const std::filesystem::path& path, File
     return true;
 }
 
-std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path) {
+std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path,
+                                           platform::FileIdentity* identity) {
     constexpr FileOperation operation = FileOperation::LoadReference;
     FileLines file;
-    if (!readLines(operation, path, file)) return file.error;
+    const bool read = readLines(operation, path, file);
+    if (identity) *identity = file.identity;
+    if (!read) return file.error;
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
@@ -70,7 +79,9 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
                const platform::IdentifierCollator& collator, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
-    if (!readLines(operation, path, loaded) || !skipHeader(operation, path, loaded)) {
+    const bool read = readLines(operation, path, loaded);
+    result.file = loaded.identity;
+    if (!read || !skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;
     }
@@ -111,10 +122,11 @@ void initHeaders(TranslationTable& table) {
     table.setCell(EnglishColumn, 0, "English");
 }
 
-std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder) {
+std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
+                                         platform::FileIdentity* identity) {
     const std::filesystem::path path = folder / referenceFileName;
     try {
-        return fillFromReference(table, path);
+        return fillFromReference(table, path, identity);
     } catch (const std::exception& error) {
         // Out of memory, most likely: what was filled so far stays.
         return failure(FileOperation::LoadReference, FileError::Kind::Interrupted, path, 0, error.what());
@@ -137,13 +149,21 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 }
 
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                                      std::string_view language) {
+                                      std::string_view language, const platform::FileIdentity* loaded,
+                                      platform::FileIdentity* written) {
     constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);
     platform::ReplaceResult result;
     try {
-        result = platform::replaceFile(path, formatLanguageFile(language, table), &backup);
+        const std::string bytes = formatLanguageFile(language, table);
+        // Looked at after the text is made, as late as the replace allows.
+        if (auto hook = beforeSaveCheck.load()) hook(path);
+        if (loaded && !platform::isUnchangedOnDisk(*loaded, path))
+            return failure(operation, FileError::Kind::ChangedOnDisk, path);
+        result = platform::replaceFile(path, bytes, &backup);
+        if (result.status == platform::ReplaceResult::Status::Ok && written)
+            *written = platform::identityOfWritten(path, bytes);
     } catch (const std::exception& error) {
         // The text did not fit in memory; the file was not touched.
         return failure(operation, FileError::Kind::Interrupted, path, 0, error.what());
@@ -162,5 +182,11 @@ std::optional<FileError> saveLanguage(const TranslationTable& table, const std::
     }
     return failure(operation, FileError::Kind::WriteFailed, path, result.error);
 }
+
+namespace testSeams {
+
+void setBeforeSaveCheck(BeforeSaveCheck hook) { beforeSaveCheck = hook; }
+
+}  // namespace testSeams
 
 }  // namespace torvel::data

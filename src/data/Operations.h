@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/FileError.h"
+#include "platform/FileIdentity.h"
 
 #include <filesystem>
 #include <optional>
@@ -37,7 +38,9 @@ void initHeaders(TranslationTable& table);
 // A missing file changes nothing and is no error. A file that cannot be
 // read changes nothing; one without an empty line after its header leaves
 // column 1 empty below its header.
-std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder);
+// `identity`, when given, receives what identifies the file that was read.
+std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
+                                         platform::FileIdentity* identity = nullptr);
 
 struct MergeResult {
     // Lines of the language file whose identifier the table lacks, whole and
@@ -45,6 +48,8 @@ struct MergeResult {
     std::vector<std::string> unmatched;
     // Why the file could not be merged; none for a merge or a missing file.
     std::optional<FileError> error;
+    // The file that was read; a missing file has no identity.
+    platform::FileIdentity file;
 };
 
 // Merges the language file `language`.txt of `folder` into column 2: each
@@ -66,7 +71,20 @@ struct ReloadResult {
 // never replaced; a backup that cannot be made stops the save. A language
 // file that is a symbolic link is written through. The file is replaced
 // atomically: after any failure it keeps its old text.
+// With `loaded`, the file on disk must still be that one just before it is
+// replaced; otherwise nothing is written and the error is ChangedOnDisk.
+// `written`, when given, receives the identity of the new file.
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                                      std::string_view language);
+                                      std::string_view language, const platform::FileIdentity* loaded = nullptr,
+                                      platform::FileIdentity* written = nullptr);
+
+// Seams for tests of a file changed by another program between a read and
+// a save. Not for use outside tests.
+namespace testSeams {
+// Called by saveLanguage with the file's path just before it looks at the
+// file on disk; nullptr for none.
+using BeforeSaveCheck = void (*)(const std::filesystem::path& path);
+void setBeforeSaveCheck(BeforeSaveCheck hook);
+}  // namespace testSeams
 
 }  // namespace torvel::data

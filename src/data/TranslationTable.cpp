@@ -111,6 +111,23 @@ std::optional<std::size_t> TranslationTable::findIdentifier(
     return indexFor(collator, tableCodec).find(identifier, identifierCodec);
 }
 
+std::optional<std::size_t> TranslationTable::findOccurrence(std::string_view identifier, std::size_t occurrence,
+                                                            const platform::IdentifierCollator& collator,
+                                                            const platform::TextCodec& tableCodec) const {
+    const IdentifierIndex& index = indexFor(collator, tableCodec);
+    const auto first = index.find(identifier, tableCodec);
+    if (!first) return std::nullopt;
+    return index.sameIdentifierRow(*first, occurrence);
+}
+
+std::size_t TranslationTable::occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator,
+                                           const platform::TextCodec& tableCodec) const {
+    const IdentifierIndex& index = indexFor(collator, tableCodec);
+    if (!index.hasSharedIdentifiers()) return 0;
+    const auto first = index.find(cell(IdentColumn, row), tableCodec);
+    return first ? index.occurrenceOf(*first, row) : 0;
+}
+
 std::vector<std::size_t> TranslationTable::findIdentifiers(
     const std::vector<std::string_view>& identifiers,
     const platform::IdentifierCollator& collator) const {

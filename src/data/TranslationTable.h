@@ -79,6 +79,17 @@ public:
                                              const platform::TextCodec& tableCodec,
                                              const platform::TextCodec& identifierCodec) const;
 
+    // The `occurrence`-th row (from 0) whose identifier equals `identifier`,
+    // or the last of them when there are fewer: where the merge puts the
+    // `occurrence`-th line naming it. `identifier` is one of column 0's, read
+    // with `tableCodec` as column 0 is.
+    std::optional<std::size_t> findOccurrence(std::string_view identifier, std::size_t occurrence,
+                                              const platform::IdentifierCollator& collator,
+                                              const platform::TextCodec& tableCodec) const;
+    // Which of the rows with its identifier `row` is, from 0 at the top.
+    std::size_t occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator,
+                             const platform::TextCodec& tableCodec) const;
+
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }
 

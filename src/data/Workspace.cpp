@@ -2,6 +2,8 @@
 
 #include "platform/FileSearch.h"
 
+#include <algorithm>
+
 namespace torvel::data {
 
 namespace fs = std::filesystem;
@@ -35,7 +37,7 @@ void Workspace::enterFolder(const fs::path& folder) {
     table_ = TranslationTable();
     initHeaders(table_);
     language_.clear();
-    reference_ = {folder_ / referenceFileName};
+    reference_ = {folder_ / referenceFileName, {}};
     languageFile_ = {};
     referenceFound_ = false;
     acceptances_.clear();
@@ -48,10 +50,11 @@ void Workspace::enterFolder(const fs::path& folder) {
 ReloadResult Workspace::reload() {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
     ReloadResult result;
-    result.referenceError = data::reloadReference(table_, folder_);
+    result.referenceError = data::reloadReference(table_, folder_, &reference_.identity);
     referenceLoaded(result.referenceError);
-    if (hasLanguage()) result.merge = mergeLanguage(table_, folder_, language_, collator_);
     if (hasLanguage()) {
+        result.merge = mergeLanguage(table_, folder_, language_, collator_);
+        languageFile_.identity = result.merge.file;
         auto error = loadAcceptances();
         if (!result.merge.error) result.merge.error = std::move(error);
     }
@@ -63,7 +66,7 @@ ReloadResult Workspace::reload() {
 
 std::optional<FileError> Workspace::reloadReference() {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    auto error = data::reloadReference(table_, folder_);
+    auto error = data::reloadReference(table_, folder_, &reference_.identity);
     referenceLoaded(error);
     tableChanged();
     modified_ = typedWithoutLanguage;
@@ -74,8 +77,8 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
     if (language != language_ && hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
     language_ = std::string(language);
-    languageFile_ = {folder_ / languageFileName(language_)};
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_);
+    languageFile_ = {folder_ / languageFileName(language_), result.file};
     auto error = loadAcceptances();
     if (!result.error) result.error = std::move(error);
     tableChanged();
@@ -91,6 +94,8 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
     table_.setCell(TranslationColumn, row, text);
     countRow(row, +1);
     modified_ = true;
+    if (edited_.size() <= row) edited_.resize(std::max(row + 1, table_.rowCount()));
+    edited_[row] = true;
 }
 
 std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
@@ -105,13 +110,23 @@ std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
     return accepted;
 }
 
-std::optional<FileError> Workspace::save() {
+bool Workspace::isUnchangedOnDisk(const FileFacts& file) {
+    return platform::isUnchangedOnDisk(file.identity, file.path);
+}
+
+std::optional<FileError> Workspace::save(Overwrite overwrite) {
     if (!referenceFound_ || table_.rowCount() <= 1)
         return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries,
                          folder_ / languageFileName(language_), 0, {}};
-    auto error = saveLanguage(table_, folder_, language_);
+    const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
+    platform::FileIdentity written;
+    auto error = saveLanguage(table_, folder_, language_, loaded, &written);
+    if (!error) languageFile_.identity = written;
     if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
-    if (!error) modified_ = false;
+    if (!error) {
+        modified_ = false;
+        edited_.clear();
+    }
     return error;
 }
 
@@ -143,6 +158,7 @@ void Workspace::countRow(std::size_t row, long delta) {
 void Workspace::tableChanged() {
     statistics_ = countStatistics(table_, acceptances_);
     modified_ = false;
+    edited_.clear();
 }
 
 }  // namespace torvel::data

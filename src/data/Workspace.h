@@ -22,9 +22,11 @@ namespace torvel::platform { class IdentifierCollator; }
 
 namespace torvel::data {
 
-// What the session knows of one file it reads: today its place.
+// What the session knows of one file it reads: its place, and what it was
+// when it was last read or written here.
 struct FileFacts {
     std::filesystem::path path;
+    platform::FileIdentity identity;
 };
 
 class Workspace {
@@ -55,6 +57,10 @@ public:
     // The current language's acceptances, loaded with it and saved with it.
     const Acceptances& acceptances() const { return acceptances_; }
     bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
+    // The rows whose translation was set since then, true by row.
+    const std::vector<bool>& editedRows() const { return edited_; }
+    // Whether the file on disk is still the one last read or written here.
+    static bool isUnchangedOnDisk(const FileFacts& file);
 
     enum class Reference { Listed, Omitted };
     // The languages of the folder's ".txt" files, sorted by name; English
@@ -83,9 +89,12 @@ public:
     std::size_t accept(const std::vector<std::size_t>& rows);
     // Writes the current language's file; see saveLanguage. Refused, with
     // nothing written, while the reference has no entries: the file would
-    // be left with none. Then its acceptances file, unless it could not be
-    // read when it was loaded.
-    std::optional<FileError> save();
+    // be left with none. Unless told to overwrite, a file that another
+    // program changed since it was loaded is left alone and the error is
+    // ChangedOnDisk. Then its acceptances file, unless it could not be read
+    // when it was loaded.
+    enum class Overwrite { IfUnchanged, Always };
+    std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
 private:
     void tableChanged();
@@ -106,6 +115,7 @@ private:
     bool acceptancesLoaded_ = true;
     bool modified_ = false;
     bool referenceFound_ = false;
+    std::vector<bool> edited_;
 };
 
 }  // namespace torvel::data

@@ -170,6 +170,7 @@ FileContents readWholeFile(const fs::path& path) {
     if (S_ISDIR(st.st_mode)) return fail(ReadStatus::Failed, EISDIR);
     if (!S_ISREG(st.st_mode)) return fail(ReadStatus::NotRegular, 0);
     ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+    result.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
 
     if (st.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(st.st_size));
     if (int error = readAll(fd.get(), result.bytes)) {

@@ -3,6 +3,7 @@
 // that at every moment it holds either its old or its new full text.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@ struct FileContents {
     ReadStatus status = ReadStatus::Ok;
     std::string bytes;  // the whole file, byte for byte, when status is Ok
     int error = 0;      // errno when status is not Ok
+    std::int64_t modified = 0;  // the file's modification time when opened, in nanoseconds
 };
 
 // Reads the whole file. A file that does not exist is Missing; one that is

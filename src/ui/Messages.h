@@ -1,6 +1,7 @@
 // What the window ever says to or asks of the user, behind one interface so
 // that tests can answer it: the report of dropped lines, an error, the
-// questions about unsaved edits, and the choice of another folder.
+// questions about unsaved edits, the choice of another folder, the offer of
+// edits a crash left, and a confirmation before a step that loses text.
 // MessageBoxes shows them as modal boxes and the platform's folder chooser.
 #pragma once
 
@@ -11,6 +12,7 @@ class QWidget;
 namespace torvel::ui {
 
 enum class SaveAnswer { Save, Discard, Cancel };
+enum class RecoverAnswer { Recover, Discard, Later };
 
 class Messages {
 public:
@@ -25,6 +27,10 @@ public:
     virtual QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) = 0;
     // Discard or Cancel: true to discard.
     virtual bool askDiscard(QWidget* parent, const QString& title, const QString& question) = 0;
+    // Recover (the default), Discard or Later, for the edits a crash left.
+    virtual RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& question) = 0;
+    // Whether to go ahead with `action` ("Overwrite", "Reload") or Cancel.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) = 0;
 };
 
 class MessageBoxes : public Messages {
@@ -34,6 +40,8 @@ public:
     SaveAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& question) override;
     QString chooseFolder(QWidget* parent, const QString& title, const QString& folder) override;
     bool askDiscard(QWidget* parent, const QString& title, const QString& question) override;
+    RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& question) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) override;
 };
 
 }  // namespace torvel::ui

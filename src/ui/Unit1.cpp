@@ -2,10 +2,13 @@
 
 #include "ui/ApplicationTitle.h"
 #include "ui/CheckStatus.h"
+#include "ui/ChangedOnDiskBar.h"
 #include "ui/Figures.h"
 #include "ui/FindBar.h"
+#include "ui/FolderWatcher.h"
 #include "ui/GridDelegate.h"
 #include "ui/SelectedRows.h"
+#include "ui/RecoveryKeeper.h"
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
@@ -15,6 +18,7 @@
 #include "data/Checks.h"
 #include "data/Navigation.h"
 #include "data/Operations.h"
+#include "data/RecoveryJournal.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
@@ -68,6 +72,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     createUndoActions();
     setupFindBar();
     setupStatusBar();
+    setupSafetyNet();
     resize(631, 496);
     FormCreate();
 }
@@ -76,6 +81,8 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
 // they read to the last.
 TMainForm::~TMainForm() {
     delete FHistory;
+    delete FRecovery;
+    delete FWatcher;
     delete FindBar1;
     StringGrid1->viewport()->removeEventFilter(this);
     delete StringGrid1;
@@ -256,6 +263,20 @@ void TMainForm::setupStatusBar() {
     connect(FModel, &QAbstractItemModel::modelReset, CheckStatus1, showCurrent);
 }
 
+// The recovery journal of unsaved edits, the watch on the folder, and the
+// bar above the grid that tells of a file changed under unsaved edits.
+void TMainForm::setupSafetyNet() {
+    FRecovery = new RecoveryKeeper(FWorkspace, FMessages, FCodec, data::RecoveryJournal::defaultStateFolder(), this);
+    connect(FRecovery, &RecoveryKeeper::status, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
+    FWatcher = new FolderWatcher(FWorkspace, this);
+    connect(FWatcher, &FolderWatcher::languagesChanged, this, &TMainForm::BuildLanguageMenu);
+    connect(FWatcher, &FolderWatcher::filesChanged, this, &TMainForm::filesChangedOnDisk);
+    FChangedBar = new ChangedOnDiskBar(this);
+    FChangedBar->setObjectName(QStringLiteral("ChangedOnDiskBar1"));
+    connect(FChangedBar, &ChangedOnDiskBar::reloadClicked, this, &TMainForm::ChangedOnDiskReloadClick);
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, FChangedBar);
+}
+
 // The header initialisation is FWorkspace's: it starts with "Ident" and
 // "English" written.
 void TMainForm::FormCreate() {
@@ -290,6 +311,7 @@ void TMainForm::LoadLanguage(const std::string& name) {
     data::MergeResult result;
     changeTable([&] { result = FWorkspace.chooseLanguage(name); });
     showMergeResult(result);
+    FRecovery->offerRecovery([this](const std::function<void()>& change) { changeTable(change); });
 }
 
 void TMainForm::BuildLanguageMenu() {
@@ -442,7 +464,7 @@ bool TMainForm::maybeSave() {
         QStringLiteral("Save changes to %1?").arg(toText(data::languageFileName(FLanguage)));
     switch (FMessages.askSaveChanges(this, applicationTitle(), question)) {
     case SaveAnswer::Save: return saveLanguageFile();
-    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Discard: FRecovery->editsEnded(); return true;
     case SaveAnswer::Cancel: return false;
     }
     return false;
@@ -454,10 +476,21 @@ bool TMainForm::maybeDiscardTyped() {
 }
 
 bool TMainForm::saveLanguageFile() {
-    const auto error = FWorkspace.save();
-    if (error) showError(*error);
-    else FHistory->markSaved();
-    return !error;
+    auto error = FWorkspace.save();
+    if (error && error->kind == data::FileError::Kind::ChangedOnDisk) {
+        const QString question = QStringLiteral("%1 was changed by another program after it was loaded. Overwrite it?")
+                                     .arg(toText(data::languageFileName(FLanguage)));
+        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Overwrite"))) return false;
+        error = FWorkspace.save(data::Workspace::Overwrite::Always);
+    }
+    if (error) {
+        showError(*error);
+        return false;
+    }
+    FHistory->markSaved();
+    FRecovery->editsEnded();
+    FChangedBar->hide();
+    return true;
 }
 
 void TMainForm::changeTable(const std::function<void()>& change) {
@@ -471,6 +504,8 @@ void TMainForm::changeTable(const std::function<void()>& change) {
     updateLanguageActions();
     showProgress();
     FindBar1->tableChanged();
+    FChangedBar->hide();
+    FWatcher->rearm();
 }
 
 // Every dropped line, each followed by CR LF, as the report always read.
@@ -531,6 +566,7 @@ void TMainForm::goToTranslate(std::optional<std::size_t> row) {
 }
 
 void TMainForm::cellEdited(std::size_t row) {
+    FRecovery->edited();
     showProgress();
     FindBar1->rowEdited(row);
 }
@@ -543,6 +579,38 @@ data::CellState TMainForm::cellState(std::size_t row) const {
 
 void TMainForm::showProgress() {
     Progress1->setText(FLanguage.empty() ? QString() : progressText(FWorkspace.statistics()));
+}
+
+// Without unsaved edits nothing can be lost: the files are read again at
+// once. With them, the bar lets the user choose.
+void TMainForm::filesChangedOnDisk(const QStringList& names) {
+    const QString what = names.join(QStringLiteral(" and ")) +
+                         (names.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
+                         QStringLiteral(" changed by another program");
+    if (FWorkspace.isModified()) {
+        FChangedBar->showMessage(what + u'.');
+        return;
+    }
+    reloadFromDisk();
+    StatusBar1->showMessage(what + QStringLiteral(" and reloaded."));
+}
+
+// As Reload, but the current cell stays where it is.
+void TMainForm::reloadFromDisk() {
+    data::ReloadResult result;
+    changeTable([&] { result = FWorkspace.reload(); });
+    if (result.referenceError) showError(*result.referenceError);
+    showMergeResult(result.merge);
+}
+
+void TMainForm::ChangedOnDiskReloadClick() {
+    // Reload reads both files, whichever of them changed.
+    std::string files(data::referenceFileName);
+    if (!FLanguage.empty()) files += " and " + data::languageFileName(FLanguage);
+    const QString question = QStringLiteral("Discard the unsaved edits and read %1 again?").arg(toText(files));
+    if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Reload"))) return;
+    FRecovery->editsEnded();
+    reloadFromDisk();
 }
 
 }  // namespace torvel::ui

@@ -31,6 +31,7 @@
 #include "data/Workspace.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstddef>
 #include <filesystem>
@@ -52,8 +53,11 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 namespace torvel::ui {
 
 class CheckStatus;
+class ChangedOnDiskBar;
 class FindBar;
+class FolderWatcher;
 struct GridCanvas;
+class RecoveryKeeper;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -83,6 +87,7 @@ private:
     void setupFindBar();
     void setupStatusBar();
     void createUndoActions();
+    void setupSafetyNet();
 
     void FormCreate();
     void FormResize();
@@ -127,6 +132,10 @@ private:
     void cellEdited(std::size_t row);
     data::CellState cellState(std::size_t row) const;
     void showProgress();
+    // Another program wrote English.txt or the language file.
+    void filesChangedOnDisk(const QStringList& names);
+    void reloadFromDisk();
+    void ChangedOnDiskReloadClick();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Files1 = nullptr;
@@ -162,6 +171,10 @@ private:
     Messages& FMessages;
     const platform::TextCodec& FCodec;
     bool FCentred = false;
+
+    RecoveryKeeper* FRecovery = nullptr;
+    FolderWatcher* FWatcher = nullptr;
+    ChangedOnDiskBar* FChangedBar = nullptr;
 };
 
 }  // namespace torvel::ui

@@ -28,6 +28,10 @@ public:
     }
     QString chooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     bool askDiscard(QWidget*, const QString&, const QString&) override { return false; }
+    torvel::ui::RecoverAnswer askRecover(QWidget*, const QString&, const QString&) override {
+        return torvel::ui::RecoverAnswer::Later;
+    }
+    bool confirm(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 
 }  // namespace

@@ -43,6 +43,22 @@ bool FakeMessages::askDiscard(QWidget* parent, const QString& title, const QStri
     return askSaveChanges(parent, title, question) == ui::SaveAnswer::Discard;
 }
 
+ui::RecoverAnswer FakeMessages::askRecover(QWidget*, const QString& title, const QString& question) {
+    shown.push_back({Kind::RecoveryOffer, title, question});
+    if (recoverAnswers.empty()) return ui::RecoverAnswer::Later;
+    const ui::RecoverAnswer answer = recoverAnswers.front();
+    recoverAnswers.pop_front();
+    return answer;
+}
+
+bool FakeMessages::confirm(QWidget*, const QString& title, const QString& question, const QString& action) {
+    shown.push_back({Kind::Confirmation, title, question + QStringLiteral(" [") + action + u']'});
+    if (confirmations.empty()) return false;
+    const bool answer = confirmations.front();
+    confirmations.pop_front();
+    return answer;
+}
+
 void WindowTest::start() {
     form = std::make_unique<ui::TMainForm>(messages, folder.path());
     form->show();

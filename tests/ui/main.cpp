@@ -1,11 +1,21 @@
 // The window tests run real widgets, offscreen unless told otherwise.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Recovery journals of the test windows go to a folder of this run's own;
+    // a run started by a test (a window to be killed) shares its parent's.
+    QTemporaryDir state;
+    if (!qEnvironmentVariableIsSet("TORVEL_UI_TESTS_STATE")) {
+        if (!state.isValid()) return 1;
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
+        qputenv("TORVEL_UI_TESTS_STATE", "1");
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

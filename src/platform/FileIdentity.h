@@ -1,0 +1,43 @@
+// What tells one version of a file from another: its size, its modification
+// time and a hash of its bytes. A session keeps the identity of each file it
+// read, so it can tell later whether the file on disk is still that one (a
+// save, a reload, another program writing it).
+#pragma once
+
+#include "platform/Files.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace torvel::platform {
+
+struct FileIdentity {
+    bool exists = false;         // a missing file has no size, time or hash
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;   // nanoseconds since the epoch
+    std::uint64_t hash = 0;      // hashBytes of the whole file
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A fast 64-bit hash, eight bytes at a step; not for security.
+std::uint64_t hashBytes(std::string_view bytes);
+
+// The identity of what readWholeFile read; a file that was not read has none.
+FileIdentity identityOf(const FileContents& contents);
+
+// The identity of the file as it is now; reads it whole.
+FileIdentity identifyFile(const std::filesystem::path& path);
+
+// The identity of bytes just written to `path`: their size and hash, and the
+// file's modification time.
+FileIdentity identityOfWritten(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether `path` still holds the file `known` describes. Equal size and time
+// answer at once; when they differ the bytes decide, so a file rewritten with
+// the same text (or only touched) is still the same. A FIFO or a device is
+// taken as unchanged: it holds no text to protect, and no save replaces it.
+bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& path);
+
+}  // namespace torvel::platform

@@ -1,0 +1,28 @@
+// The bar above the grid that says a file was changed by another program
+// while the window holds unsaved edits, with Reload (which asks first) and
+// Keep Mine. It takes no room while it is hidden.
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+namespace torvel::ui {
+
+class ChangedOnDiskBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit ChangedOnDiskBar(QWidget* parent = nullptr);
+
+    // Shows the bar with `text`: "French.txt was changed by another program."
+    void showMessage(const QString& text);
+    QString text() const;
+
+signals:
+    void reloadClicked();
+
+private:
+    QLabel* label_;
+};
+
+}  // namespace torvel::ui

@@ -1,0 +1,54 @@
+// Watches the working folder for other programs: a ".txt" file added or
+// removed changes the list of languages, and English.txt or the current
+// language's file written anew is a change of the session's files. A file
+// is changed only when it is no longer the one the session last read or
+// wrote (its identity), so the window's own saves pass unnoticed, and one
+// change is told once however many events the system sends for it.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include "platform/FileIdentity.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace torvel::data { class Workspace; }
+
+namespace torvel::ui {
+
+class FolderWatcher : public QObject {
+    Q_OBJECT
+public:
+    // Events are gathered this long before the folder is looked at.
+    static constexpr int settleMs = 150;
+
+    FolderWatcher(const data::Workspace& workspace, QObject* parent);
+
+    // Watches the workspace's folder and files as they are now: after a
+    // folder is entered, a language chosen or the files reloaded.
+    void rearm();
+
+signals:
+    void languagesChanged();
+    // The files another program changed, by name: "French.txt".
+    void filesChanged(const QStringList& names);
+
+private:
+    void check();
+    void watchPaths();
+
+    const data::Workspace& workspace_;  // not owned
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    std::vector<std::string> languages_;
+    // What was on disk when a change was told, by path.
+    std::map<std::filesystem::path, platform::FileIdentity> told_;
+};
+
+}  // namespace torvel::ui

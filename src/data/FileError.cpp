@@ -36,6 +36,8 @@ std::string describe(const FileError& error) {
     }
     case FileError::Kind::WriteFailed:
         return "Stream write error";
+    case FileError::Kind::Unencodable:
+        return name + " was not saved: " + error.detail + "; nothing was written.";
     }
     return {};
 }

@@ -19,6 +19,7 @@ struct FileError {
         Interrupted,   // an unforeseen failure part-way through (out of memory)
         CannotCreate,  // the file may not be written; nothing was changed
         WriteFailed,   // the text could not be written in full; nothing was changed
+        Unencodable,   // the file's encoding cannot hold a text (detail says which); nothing was written
     };
 
     FileOperation operation;
@@ -37,6 +38,7 @@ struct FileError {
 //   "French.txt is not a regular file."
 //   "Cannot create file "/home/ann/po/French.txt". Read-only file system"
 //   "Stream write error"
+//   "French.txt was not saved: windows-1252 cannot hold "€" (row 3); nothing was written."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

@@ -3,6 +3,7 @@
 #include "data/FileFormat.h"
 #include "data/TranslationTable.h"
 #include "platform/Files.h"
+#include "platform/IdentifierCollator.h"
 
 namespace torvel::data {
 
@@ -46,10 +47,12 @@ bool skipHeader(FileOperation operation, const std::filesystem::path& path, File
     return true;
 }
 
-std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path) {
+std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path,
+                                           const CodecChooser& chooseCodec) {
     constexpr FileOperation operation = FileOperation::LoadReference;
     FileLines file;
     if (!readLines(operation, path, file)) return file.error;
+    if (chooseCodec) chooseCodec(file.file.bytes);
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
@@ -66,11 +69,21 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     return std::nullopt;
 }
 
+struct MergeCodecs {
+    const platform::TextCodec& reference;
+    const CodecChooser& chooseLanguage;
+};
+
 void mergeFile(TranslationTable& table, const std::filesystem::path& path,
-               const platform::IdentifierCollator& collator, MergeResult& result) {
+               const platform::IdentifierCollator& collator, const MergeCodecs& codecs, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
-    if (!readLines(operation, path, loaded) || !skipHeader(operation, path, loaded)) {
+    if (!readLines(operation, path, loaded)) {
+        result.error = std::move(loaded.error);
+        return;
+    }
+    const platform::TextCodec& languageCodec = codecs.chooseLanguage(loaded.file.bytes);
+    if (!skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;
     }
@@ -79,7 +92,8 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
     identifiers.reserve(loaded.lines.size() - loaded.body);
     for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i)
         identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
-    const std::vector<std::size_t> rows = table.findIdentifiers(identifiers, collator);
+    const std::vector<std::size_t> rows =
+        table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec);
     // Written in file order, so a later line for the same row wins.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view line = loaded.lines[loaded.body + i];
@@ -111,10 +125,11 @@ void initHeaders(TranslationTable& table) {
     table.setCell(EnglishColumn, 0, "English");
 }
 
-std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder) {
+std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
+                                         const CodecChooser& chooseCodec) {
     const std::filesystem::path path = folder / referenceFileName;
     try {
-        return fillFromReference(table, path);
+        return fillFromReference(table, path, chooseCodec);
     } catch (const std::exception& error) {
         // Out of memory, most likely: what was filled so far stays.
         return failure(FileOperation::LoadReference, FileError::Kind::Interrupted, path, 0, error.what());
@@ -124,11 +139,19 @@ std::optional<FileError> reloadReference(TranslationTable& table, const std::fil
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,
                           const platform::IdentifierCollator& collator) {
+    const platform::TextCodec& codec = collator.codec();
+    return mergeLanguage(table, folder, language, collator, codec,
+                         [&codec](std::string_view) -> const platform::TextCodec& { return codec; });
+}
+
+MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
+                          std::string_view language, const platform::IdentifierCollator& collator,
+                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec) {
     MergeResult result;
     table.setCell(TranslationColumn, 0, language);
     const std::filesystem::path path = folder / languageFileName(language);
     try {
-        mergeFile(table, path, collator, result);
+        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec}, result);
     } catch (const std::exception& error) {
         // The cells written and the lines collected so far stay.
         result.error = failure(FileOperation::MergeLanguage, FileError::Kind::Interrupted, path, 0, error.what());

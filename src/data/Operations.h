@@ -8,12 +8,16 @@
 #include "data/FileError.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -33,11 +37,18 @@ std::string languageOf(std::string_view fileName);
 // Empties columns 0 and 1 and writes their headers "Ident" and "English".
 void initHeaders(TranslationTable& table);
 
+// Given the bytes of a file just read, before anything is taken from them:
+// the codec they are to be read in. Called once per file read, not for a
+// missing file.
+using CodecChooser = std::function<const platform::TextCodec&(std::string_view bytes)>;
+
 // Fills columns 0 and 1 and the row count from English.txt in `folder`.
 // A missing file changes nothing and is no error. A file that cannot be
 // read changes nothing; one without an empty line after its header leaves
-// column 1 empty below its header.
-std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder);
+// column 1 empty below its header. `chooseCodec`, when given, hears of
+// the bytes read.
+std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
+                                         const CodecChooser& chooseCodec = {});
 
 struct MergeResult {
     // Lines of the language file whose identifier the table lacks, whole and
@@ -51,10 +62,15 @@ struct MergeResult {
 // entry line's text goes to the row findIdentifiers gives (the first row
 // whose identifier matches, unless several rows share it); the header of
 // column 2 becomes the language's name. Rows the file lacks keep
-// their texts.
+// their texts. Identifiers compare through the collator's codec on both
+// sides, or through `referenceCodec` for column 0 and the codec that
+// `chooseCodec` gives for the file's bytes.
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,
                           const platform::IdentifierCollator& collator);
+MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
+                          std::string_view language, const platform::IdentifierCollator& collator,
+                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec);
 
 struct ReloadResult {
     std::optional<FileError> referenceError;

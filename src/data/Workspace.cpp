@@ -35,22 +35,22 @@ void Workspace::enterFolder(const fs::path& folder) {
     table_ = TranslationTable();
     initHeaders(table_);
     language_.clear();
-    reference_ = {folder_ / referenceFileName};
+    reference_ = {folder_ / referenceFileName, {}};
     languageFile_ = {};
     tableChanged();
 }
 
 ReloadResult Workspace::reload() {
     ReloadResult result;
-    result.referenceError = data::reloadReference(table_, folder_);
-    if (hasLanguage()) result.merge = mergeLanguage(table_, folder_, language_, collator_);
+    result.referenceError = reloadReferenceFile();
+    if (hasLanguage()) result.merge = mergeCurrentLanguage();
     tableChanged();
     statistics_.unmatched = result.merge.unmatched.size();
     return result;
 }
 
 std::optional<FileError> Workspace::reloadReference() {
-    auto error = data::reloadReference(table_, folder_);
+    auto error = reloadReferenceFile();
     tableChanged();
     return error;
 }
@@ -58,8 +58,7 @@ std::optional<FileError> Workspace::reloadReference() {
 MergeResult Workspace::chooseLanguage(std::string_view language) {
     if (language != language_) table_.clearColumn(TranslationColumn, 1);
     language_ = std::string(language);
-    languageFile_ = {folder_ / languageFileName(language_)};
-    MergeResult result = mergeLanguage(table_, folder_, language_, collator_);
+    MergeResult result = mergeCurrentLanguage();
     tableChanged();
     statistics_.unmatched = result.unmatched.size();
     return result;
@@ -74,11 +73,13 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
     };
     if (row != 0 && row < table_.rowCount()) statistics_.add(state(), -1);
     table_.setCell(TranslationColumn, row, text);
+    unencodable_.erase(row);
     if (row != 0 && row < table_.rowCount()) statistics_.add(state(), +1);
     modified_ = true;
 }
 
 std::optional<FileError> Workspace::save() {
+    if (auto refusal = unencodableError()) return refusal;
     auto error = saveLanguage(table_, folder_, language_);
     if (!error) modified_ = false;
     return error;
@@ -87,6 +88,7 @@ std::optional<FileError> Workspace::save() {
 void Workspace::tableChanged() {
     statistics_ = countStatistics(table_);
     modified_ = false;
+    unencodable_.clear();
 }
 
 }  // namespace torvel::data

@@ -3,7 +3,9 @@
 // shows table row i + 1. Cells are decoded from their bytes only when the
 // view asks for them, so a table of a million rows opens at once. Once the
 // owner turns the checks on, a translation that fails one has the findings
-// as its tooltip.
+// as its tooltip. The reference's columns are decoded with English.txt's
+// codec, the translations with the language file's, and the column headers
+// (names of files) with the locale's.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -31,12 +33,16 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes an edited translation, without line breaks or NULs. A text
-    // equal to what the cell shows is not written, so bytes that the codec
-    // cannot show survive until the user really changes them.
+    // Writes an edited translation, without line breaks or NULs, in the
+    // language file's encoding. A text equal to what the cell shows is not
+    // written, so bytes that the codec cannot show survive until the user
+    // really changes them. A text the encoding cannot hold shows as typed,
+    // with a tooltip that says so.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // The translation becomes the English text, byte for byte, as an edit.
+    // The translation becomes the English text, as an edit: byte for byte
+    // when both files share an encoding, else the same text in the
+    // language's.
     void copyEnglishText(int modelRow);
 
     // The cell (column, table row) as text.
@@ -56,7 +62,10 @@ signals:
 
 private:
     void writeTranslation(const QModelIndex& index, std::string_view bytes);
+    void writeTranslationText(const QModelIndex& index, std::u16string_view text);
+    void edited(const QModelIndex& index);
     QVariant checkFindings(std::size_t row) const;
+    const platform::TextCodec& codecOf(int column, std::size_t row) const;
 
     const data::TranslationTable& table() const;
 

@@ -1,12 +1,14 @@
 #include "ui/Unit1.h"
 
 #include "ui/ApplicationTitle.h"
+#include "ui/EncodingMenu.h"
 #include "ui/Figures.h"
 #include "ui/FindBar.h"
 #include "ui/GridDelegate.h"
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
+#include "ui/UnencodableMark.h"
 #include "ui/WorkingFolder.h"
 
 #include "data/Checks.h"
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStringList>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -59,6 +62,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setWindowTitle(QStringLiteral("Torvel Translator"));
     createActions();
     createEditActions();
+    createEncodingActions();
     createMenus();
     setupGrid();
     setupFindBar();
@@ -129,6 +133,12 @@ void TMainForm::createEditActions() {
     CopyFromEnglish1->setStatusTip(QStringLiteral("Put the English text into the current translation"));
 }
 
+void TMainForm::createEncodingActions() {
+    FEncodings = new EncodingMenu(FWorkspace, this);
+    connect(FEncodings, &EncodingMenu::encodingChosen, this, &TMainForm::Encoding1Click);
+    connect(FEncodings, &EncodingMenu::convertChosen, this, &TMainForm::ConvertToUtf81Click);
+}
+
 void TMainForm::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -138,6 +148,8 @@ void TMainForm::createMenus() {
     Files1->addAction(OpenFolder1);
     Files1->addAction(Reload1);
     Files1->addAction(Save1);
+    Files1->addMenu(FEncodings->menu());
+    Files1->addAction(FEncodings->convertAction());
     N1 = Files1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = FileExit1;
@@ -226,6 +238,7 @@ void TMainForm::setupStatusBar() {
     // The figures give way when the window is narrowed, rather than set a
     // least width of their own.
     Progress1->setMinimumWidth(1);
+    StatusBar1->addPermanentWidget(FEncodings->statusLabel());
     StatusBar1->addPermanentWidget(Progress1);
 }
 
@@ -314,7 +327,12 @@ void TMainForm::StringGrid1DblClick() {
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
     const data::TranslationTable& table = FWorkspace.table();
-    if (!data::passesChecks(table.cell(EnglishColumn, row), table.cell(TranslationColumn, row)))
+    if (FWorkspace.unencodableEdits().find(row)) {
+        canvas.markCorner(rect, unencodableMarkColor, checkMarkSize);
+        return;
+    }
+    if (!data::passesChecks(table.cell(EnglishColumn, row), FWorkspace.reference().encoding.textCodec(),
+                            table.cell(TranslationColumn, row), FWorkspace.languageFile().encoding.textCodec()))
         canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 
@@ -358,6 +376,33 @@ void TMainForm::PreviousToTranslate1Click() {
 void TMainForm::CopyFromEnglish1Click() {
     const QModelIndex current = StringGrid1->currentIndex();
     if (current.isValid()) FModel->copyEnglishText(current.row());
+}
+
+// The same bytes read anew: edits are saved or dropped first, as for
+// another language.
+void TMainForm::Encoding1Click(const QString& encoding) {
+    if (!maybeSave()) {
+        FEncodings->update();  // the check mark goes back
+        return;
+    }
+    FEncodings->rememberForLanguage(encoding.toStdString());
+    data::MergeResult result;
+    changeTable([&] { result = FWorkspace.reinterpretLanguage(); });
+    showMergeResult(result);
+}
+
+// An edit of every translation: saved, it writes the file in UTF-8.
+void TMainForm::ConvertToUtf81Click() {
+    data::ConversionResult result;
+    const std::string old = FWorkspace.languageFile().encoding.name();
+    changeTable([&] { result = FWorkspace.convertLanguage(platform::TextCodec::forEncoding("UTF-8")); });
+    if (result.keptRows.empty()) return;
+    QStringList rows;
+    for (const std::size_t row : result.keptRows)
+        rows << QStringLiteral("%1 (row %2)").arg(FModel->text(IdentColumn, row)).arg(row);
+    FMessages.showReport(this, applicationTitle(),
+                         QStringLiteral("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
+                             .arg(QString::fromStdString(old), rows.join(QStringLiteral("\r\n"))));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -406,6 +451,7 @@ bool TMainForm::maybeSave() {
 bool TMainForm::saveLanguageFile() {
     const auto error = FWorkspace.save();
     if (error) showError(*error);
+    else FEncodings->saved();
     return !error;
 }
 
@@ -416,6 +462,7 @@ void TMainForm::changeTable(const std::function<void()>& change) {
         StringGrid1->selectCellDirectly(FModel->index(keptRow, TranslationColumn));
     updateLanguageActions();
     showProgress();
+    FindBar1->setCodecs(FWorkspace.reference().encoding.textCodec(), FWorkspace.languageFile().encoding.textCodec());
     FindBar1->tableChanged();
 }
 
@@ -423,9 +470,10 @@ void TMainForm::changeTable(const std::function<void()>& change) {
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
     if (result.unmatched.empty()) return;
-    std::string report = "Some values were not found in original english file and were deleted:\r\n";
-    for (const std::string& line : result.unmatched) report.append(line).append("\r\n");
-    FMessages.showReport(this, applicationTitle(), toText(report));
+    QString report = QStringLiteral("Some values were not found in original english file and were deleted:\r\n");
+    const platform::TextCodec& codec = FWorkspace.languageFile().encoding.textCodec();
+    for (const std::string& line : result.unmatched) report += toQString(codec, line) + QStringLiteral("\r\n");
+    FMessages.showReport(this, applicationTitle(), report);
 }
 
 void TMainForm::showError(const data::FileError& error) {
@@ -451,6 +499,7 @@ void TMainForm::updateLanguageActions() {
     NextToTranslate1->setEnabled(chosen);
     PreviousToTranslate1->setEnabled(chosen);
     FModel->setChecksShown(chosen);
+    FEncodings->update();
 }
 
 QString TMainForm::toText(std::string_view bytes) const {

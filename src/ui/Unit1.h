@@ -16,6 +16,11 @@
 // layer mark failing translations and give their tooltips, and decide with
 // the red and yellow states where Ctrl+J goes next. Open Folder enters
 // another working folder and starts over there as at start-up.
+//
+// Encodings: FWorkspace reads each file in its own (EncodingMenu keeps the
+// user's choices and offers Files > Encoding and Convert to UTF-8); the
+// model decodes each column with its file's codec and writes typed text in
+// the language file's.
 #pragma once
 
 #include "ui/Messages.h"
@@ -44,6 +49,7 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
 
+class EncodingMenu;
 class FindBar;
 struct GridCanvas;
 class GridDelegate;
@@ -69,6 +75,7 @@ protected:
 private:
     void createActions();
     void createEditActions();
+    void createEncodingActions();
     void createMenus();
     void setupGrid();
     void setupFindBar();
@@ -92,6 +99,8 @@ private:
     void NextToTranslate1Click();
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
+    void Encoding1Click(const QString& encoding);
+    void ConvertToUtf81Click();
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -142,6 +151,7 @@ private:
 
     TranslationModel* FModel = nullptr;
     GridDelegate* FDelegate = nullptr;
+    EncodingMenu* FEncodings = nullptr;
     Messages& FMessages;
     const platform::TextCodec& FCodec;
     bool FCentred = false;

@@ -14,6 +14,8 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "stats") return Command::Stats;
     if (name == "check") return Command::Check;
     if (name == "normalize") return Command::Normalize;
+    if (name == "encoding") return Command::Encoding;
+    if (name == "convert") return Command::Convert;
     return std::nullopt;
 }
 
@@ -27,6 +29,7 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     bool version = false;
     bool json = false;
     bool strict = false;
+    std::optional<std::string> target;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
@@ -52,6 +55,13 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
             invocation.folder /= arguments[++i];
         } else if (argument.starts_with("-C")) {
             invocation.folder /= argument.substr(2);
+        } else if (argument == "--encoding" || argument == "--to") {
+            if (i + 1 == arguments.size()) usageError("option " + std::string(argument) + " needs an encoding");
+            (argument == "--to" ? target : invocation.encoding) = std::string(arguments[++i]);
+        } else if (argument.starts_with("--encoding=")) {
+            invocation.encoding = std::string(argument.substr(11));
+        } else if (argument.starts_with("--to=")) {
+            target = std::string(argument.substr(5));
         } else {
             usageError("unknown option '" + std::string(argument) + "'");
         }
@@ -65,9 +75,12 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     if (!command) usageError("no command given");
     if (json && *command != Command::Stats) usageError("--json goes with stats only");
     if (strict && *command != Command::Check) usageError("--strict goes with check only");
+    if (target && *command != Command::Convert) usageError("--to goes with convert only");
+    if (!target && *command == Command::Convert) usageError("convert needs --to ENCODING");
     invocation.command = *command;
     invocation.json = json;
     invocation.strict = strict;
+    invocation.target = target.value_or("");
     return invocation;
 }
 

@@ -160,13 +160,14 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 }
 
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                                      std::string_view language) {
+                                      std::string_view language,
+                                      const std::function<std::string_view(std::string_view, std::string&)>& respell) {
     constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);
     platform::ReplaceResult result;
     try {
-        result = platform::replaceFile(path, formatLanguageFile(language, table), &backup);
+        result = platform::replaceFile(path, formatLanguageFile(language, table, respell), &backup);
     } catch (const std::exception& error) {
         // The text did not fit in memory; the file was not touched.
         return failure(operation, FileError::Kind::Interrupted, path, 0, error.what());

@@ -82,7 +82,9 @@ struct ReloadResult {
 // never replaced; a backup that cannot be made stops the save. A language
 // file that is a symbolic link is written through. The file is replaced
 // atomically: after any failure it keeps its old text.
+// `respell`, when given, writes each identifier in the file's encoding.
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                                      std::string_view language);
+                                      std::string_view language,
+                                      const std::function<std::string_view(std::string_view, std::string&)>& respell = {});
 
 }  // namespace torvel::data

@@ -80,7 +80,7 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
 
 std::optional<FileError> Workspace::save() {
     if (auto refusal = unencodableError()) return refusal;
-    auto error = saveLanguage(table_, folder_, language_);
+    auto error = saveLanguage(table_, folder_, language_, identifierRespelling());
     if (!error) modified_ = false;
     return error;
 }

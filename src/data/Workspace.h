@@ -9,6 +9,7 @@
 #include "data/Conversion.h"
 #include "data/FileEncoding.h"
 #include "data/FileError.h"
+#include "data/FileFormat.h"
 #include "data/Operations.h"
 #include "data/Statistics.h"
 #include "data/TranslationTable.h"
@@ -94,6 +95,7 @@ private:
     std::optional<FileError> reloadReferenceFile();
     MergeResult mergeCurrentLanguage();
     std::optional<FileError> unencodableError() const;
+    Respell identifierRespelling() const;
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;

@@ -3,6 +3,8 @@
 // file's codec, and a save never writes what that codec cannot hold.
 #include "data/Workspace.h"
 
+#include "data/FileFormat.h"
+
 #include <algorithm>
 
 namespace torvel::data {
@@ -75,6 +77,23 @@ ConversionResult Workspace::convertLanguage(const platform::TextCodec& target) {
     for (const auto& [row, edit] : waiting.edits()) setTranslationText(row, edit.text);
     modified_ = true;
     return result;
+}
+
+// The language file names English.txt's entries by their identifiers, so
+// it writes them in its own encoding: read back, they match again. Plain
+// ASCII, and an identifier the language's encoding cannot hold, go as they are.
+Respell Workspace::identifierRespelling() const {
+    const platform::TextCodec& from = reference_.encoding.textCodec();
+    const platform::TextCodec& to = languageFile_.encoding.textCodec();
+    if (&from == &to) return {};
+    return [&from, &to](std::string_view identifier, std::string& buffer) -> std::string_view {
+        if (std::all_of(identifier.begin(), identifier.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return identifier;
+        platform::EncodeResult encoded = to.tryEncode(from.decodeEscaped(identifier));
+        if (!encoded.ok()) return identifier;
+        buffer = std::move(encoded.bytes);
+        return buffer;
+    };
 }
 
 // "French.txt was not saved: windows-1252 cannot hold "€" (row 3), "ж"

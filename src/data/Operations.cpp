@@ -161,7 +161,7 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language,
-                                      const std::function<std::string_view(std::string_view, std::string&)>& respell) {
+                                      const Respell& respell) {
     constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/FileError.h"
+#include "data/FileFormat.h"
 
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,6 @@ struct ReloadResult {
 // `respell`, when given, writes each identifier in the file's encoding.
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language,
-                                      const std::function<std::string_view(std::string_view, std::string&)>& respell = {});
+                                      const Respell& respell = {});
 
 }  // namespace torvel::data

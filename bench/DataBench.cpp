@@ -24,11 +24,15 @@ namespace {
 
 std::string identifier(std::size_t i) { return "MSG_" + std::to_string(i * 7919 % 1000003) + "_LABEL"; }
 
-// Writes English.txt and French.txt for `entries` rows, once per size.
-fs::path folderFor(std::size_t entries) {
-    static std::map<std::size_t, fs::path> folders;
-    if (auto it = folders.find(entries); it != folders.end()) return it->second;
-    fs::path folder = fs::temp_directory_path() / ("torvel-bench-" + std::to_string(entries));
+enum class French { Utf8, Windows1252 };
+
+// Writes English.txt and French.txt for `entries` rows, once per size; the
+// French text in UTF-8 or, as Windows programs write it, in windows-1252.
+fs::path folderFor(std::size_t entries, French encoding = French::Utf8) {
+    static std::map<std::pair<std::size_t, French>, fs::path> folders;
+    if (auto it = folders.find({entries, encoding}); it != folders.end()) return it->second;
+    fs::path folder = fs::temp_directory_path() /
+                      ("torvel-bench-" + std::string(encoding == French::Utf8 ? "" : "1252-") + std::to_string(entries));
     fs::create_directories(folder);
     std::ofstream english(folder / "English.txt", std::ios::binary);
     std::ofstream french(folder / "French.txt", std::ios::binary);
@@ -39,9 +43,10 @@ fs::path folderFor(std::size_t entries) {
         std::string id = identifier(i);
         if (i % 100 == 0) for (char& c : id) c = static_cast<char>(std::tolower(c));
         if (i % 1000 == 1) id = "GONE_" + id;
-        french << id << " Le renard brun numéro " << i << " saute\r\n";
+        french << id << (encoding == French::Utf8 ? " Le renard brun numéro " : " Le renard brun num\xE9ro ") << i
+               << " saute\r\n";
     }
-    folders[entries] = folder;
+    folders[{entries, encoding}] = folder;
     return folder;
 }
 
@@ -94,6 +99,18 @@ void loadMergeSave(benchmark::State& state) {
     }
 }
 
+// The same with French.txt in windows-1252: its encoding comes from its
+// name after the UTF-8 check fails, and identifiers compare across two codecs.
+void loadMergeSaveWindows1252(benchmark::State& state) {
+    fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)), French::Windows1252);
+    for (auto _ : state) {
+        data::Workspace session(folder, collator());
+        session.reload();
+        session.chooseLanguage("French");
+        data::saveLanguage(session.table(), folder, "Saved");
+    }
+}
+
 // Choosing the encoding of a language file that is valid UTF-8: the one
 // pass over all of its bytes that opening a file adds.
 void chooseEncoding(benchmark::State& state) {
@@ -110,5 +127,6 @@ BENCHMARK(reloadReference)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmar
 BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadMergeSaveWindows1252)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

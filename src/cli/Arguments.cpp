@@ -14,6 +14,8 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "stats") return Command::Stats;
     if (name == "check") return Command::Check;
     if (name == "normalize") return Command::Normalize;
+    if (name == "encoding") return Command::Encoding;
+    if (name == "convert") return Command::Convert;
     return std::nullopt;
 }
 
@@ -27,6 +29,7 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     bool version = false;
     bool json = false;
     bool strict = false;
+    std::optional<std::string> target;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
@@ -52,6 +55,13 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
             invocation.folder /= arguments[++i];
         } else if (argument.starts_with("-C")) {
             invocation.folder /= argument.substr(2);
+        } else if (argument == "--encoding" || argument == "--to") {
+            if (i + 1 == arguments.size()) usageError("option " + std::string(argument) + " needs an encoding");
+            (argument == "--to" ? target : invocation.encoding) = std::string(arguments[++i]);
+        } else if (argument.starts_with("--encoding=")) {
+            invocation.encoding = std::string(argument.substr(11));
+        } else if (argument.starts_with("--to=")) {
+            target = std::string(argument.substr(5));
         } else {
             usageError("unknown option '" + std::string(argument) + "'");
         }
@@ -65,9 +75,12 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     if (!command) usageError("no command given");
     if (json && *command != Command::Stats) usageError("--json goes with stats only");
     if (strict && *command != Command::Check) usageError("--strict goes with check only");
+    if (target && *command != Command::Convert) usageError("--to goes with convert only");
+    if (!target && *command == Command::Convert) usageError("convert needs --to ENCODING");
     invocation.command = *command;
     invocation.json = json;
     invocation.strict = strict;
+    invocation.target = target.value_or("");
     return invocation;
 }
 
@@ -93,13 +106,30 @@ std::string helpText() {
            "  normalize         rewrite each language file as the window saves it,\n"
            "                    keeping the first backup as LANGUAGE.~txt; the dropped\n"
            "                    lines are listed on standard error\n"
+           "  encoding          the encoding each file is read in, and why, a line\n"
+           "                    per file, English.txt first:\n"
+           "                      French.txt: windows-1252 (from its language name)\n"
+           "  convert --to ENC  write each language file in encoding ENC, through\n"
+           "                    the same save as normalize; a file holding a text ENC\n"
+           "                    cannot hold is left as it is, with exit status 1\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"
            "trailing spaces, or in its final punctuation (. : ! ? ...).\n"
            "\n"
+           "Each file is read in its own encoding, the first of: the one given with\n"
+           "--encoding (language files only); UTF-8 for a byte order mark or bytes\n"
+           "that are valid UTF-8 (plain ASCII included); the Windows code page of the\n"
+           "language its name names (French: windows-1252, Russian: windows-1251,\n"
+           "Japanese: Shift_JIS ...); what ICU's detector finds with confidence; the\n"
+           "locale's character set. Names, identifiers and texts are printed in the\n"
+           "terminal's character set, control characters and bytes that are no text\n"
+           "as \\xNN.\n"
+           "\n"
            "Options:\n"
            "  -C DIR            work in DIR instead of the current folder\n"
+           "  --encoding ENC    read the language files in encoding ENC (UTF-8,\n"
+           "                    windows-1251, ISO-8859-15, Shift_JIS, GBK ...)\n"
            "  --json            (stats) print one JSON array\n"
            "  --strict          (check) exit status 1 on failed checks too\n"
            "  -h, --help        print this help and exit\n"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +21,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize };
+enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert };
 
 struct Invocation {
     Command command = Command::Help;
@@ -28,6 +29,8 @@ struct Invocation {
     bool json = false;    // stats
     bool strict = false;  // check: failed checks of a translation count as problems
     std::vector<std::string> languages;  // as given: "French" or "French.txt"
+    std::optional<std::string> encoding;  // --encoding: of the language files, as given
+    std::string target;                   // convert --to
 };
 
 // `arguments` without the program's name. Throws Failure for a usage error.

@@ -1,13 +1,17 @@
 #include "cli/Commands.h"
 
 #include "cli/Arguments.h"
+#include "cli/EncodingCommands.h"
 #include "cli/StatsOutput.h"
+#include "cli/TerminalText.h"
 #include "cli/Workspace.h"
 #include "data/Checks.h"
 #include "data/Diagnostics.h"
 #include "data/FileFormat.h"
 #include "platform/Files.h"
+#include "platform/Encodings.h"
 #include "platform/IdentifierCollator.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,8 +20,17 @@ namespace torvel::cli {
 
 namespace {
 
-void reportFailure(std::ostream& err, const std::string& message) {
-    err << "torvel: " << message << '\n';
+const platform::TextCodec& referenceCodec(const data::Workspace& session) {
+    return session.reference().encoding.textCodec();
+}
+
+const platform::TextCodec& languageCodec(const data::Workspace& session) {
+    return session.languageFile().encoding.textCodec();
+}
+
+// A file's name as the terminal shows it.
+std::string shownFile(std::string_view name) {
+    return terminalText(name, platform::TextCodec::forUserLocale());
 }
 
 // A finding of `check` on one line of a language file.
@@ -35,13 +48,15 @@ struct FailedRow {
 
 std::vector<FailedRow> failedRows(const data::Workspace& session) {
     const data::TranslationTable& table = session.table();
+    const platform::TextCodec& englishCodec = referenceCodec(session);
+    const platform::TextCodec& translationCodec = languageCodec(session);
     std::vector<FailedRow> failed;
     for (std::size_t row = 1; row < table.rowCount(); ++row) {
         const std::string_view english = table.cell(data::EnglishColumn, row);
         const std::string_view translation = table.cell(data::TranslationColumn, row);
         // The verdict alone first: the messages are built for failures only.
-        if (!data::passesChecks(english, translation) && !session.isAccepted(row))
-            failed.push_back({row, data::checkTranslation(english, translation)});
+        if (!data::passesChecks(english, englishCodec, translation, translationCodec) && !session.isAccepted(row))
+            failed.push_back({row, data::checkTranslation(english, englishCodec, translation, translationCodec)});
     }
     return failed;
 }
@@ -54,29 +69,31 @@ std::size_t findingCount(const std::vector<FailedRow>& failed) {
 
 // An identifier in double quotes, so that grep '"MENU_OPEN"' finds the lines
 // of that entry and of no other, and an empty identifier still shows.
-std::string quoted(std::string_view identifier) {
-    return "\"" + std::string(identifier) + "\"";
+std::string quoted(std::string_view identifier, const platform::TextCodec& codec) {
+    return "\"" + terminalText(identifier, codec) + "\"";
 }
 
 void addUnmatched(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
-                  const std::vector<std::string>& unmatched) {
+                  const data::Workspace& session, const std::vector<std::string>& unmatched) {
     const std::vector<std::size_t> lines = data::unmatchedLineNumbers(fileText, unmatched);
     for (std::size_t i = 0; i < unmatched.size(); ++i)
-        diagnostics.push_back(
-            {lines[i], "unmatched identifier " + quoted(data::splitEntry(unmatched[i]).identifier)});
+        diagnostics.push_back({lines[i], "unmatched identifier " + quoted(data::splitEntry(unmatched[i]).identifier,
+                                                                          languageCodec(session))});
 }
 
 void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
                      const data::Workspace& session, const std::vector<FailedRow>& failed) {
     if (failed.empty()) return;
     const data::TranslationTable& table = session.table();
-    const std::vector<std::size_t> lines = data::translationLineNumbers(fileText, table, session.collator());
+    const std::vector<std::size_t> lines = data::translationLineNumbers(
+        fileText, table, session.collator(), referenceCodec(session), languageCodec(session));
     // The identifier of the row, as English.txt spells it: the entry the
     // window shows and normalize writes, whatever letter case the line has.
     for (const FailedRow& row : failed)
         for (const data::CheckFinding& finding : row.findings)
             diagnostics.push_back(
-                {lines[row.row], quoted(table.cell(data::IdentColumn, row.row)) + ": " + finding.message});
+                {lines[row.row], quoted(table.cell(data::IdentColumn, row.row), referenceCodec(session)) + ": " +
+                                     terminalText(finding.message, platform::TextCodec::forEncoding("UTF-8"))});
 }
 
 // Every finding on one language file, in line order; one whose line cannot
@@ -89,7 +106,7 @@ std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std
     // find them.
     const platform::FileContents contents = platform::readWholeFile(session.folder() / file);
     std::vector<Diagnostic> diagnostics;
-    addUnmatched(diagnostics, contents.bytes, unmatched);
+    addUnmatched(diagnostics, contents.bytes, session, unmatched);
     addFailedChecks(diagnostics, contents.bytes, session, failed);
     auto position = [](const Diagnostic& d) { return d.line == 0 ? static_cast<std::size_t>(-1) : d.line; };
     std::stable_sort(diagnostics.begin(), diagnostics.end(),
@@ -98,33 +115,38 @@ std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std
 }
 
 void printDiagnostic(std::ostream& out, const std::string& file, const Diagnostic& diagnostic) {
-    out << file << ':';
+    out << shownFile(file) << ':';
     if (diagnostic.line != 0) out << diagnostic.line << ':';
     out << ' ' << diagnostic.message << '\n';
 }
 
-// The words of the window's report of dropped lines, a line each.
-void printUnmatched(std::ostream& err, const std::string& file, const std::vector<std::string>& unmatched) {
-    err << file << ": Some values were not found in original english file and were deleted:\n";
-    for (const std::string& line : unmatched) err << line << '\n';
+}  // namespace
+
+void reportFailure(std::ostream& err, const std::string& message) {
+    err << "torvel: " << message << '\n';
 }
 
-// Normalizing the reference would rewrite it from itself: a new header, and
+// The words of the window's report of dropped lines, a line each.
+void printUnmatched(std::ostream& err, const data::Workspace& session, const std::string& file,
+                    const std::vector<std::string>& unmatched) {
+    err << shownFile(file) << ": Some values were not found in original english file and were deleted:\n";
+    for (const std::string& line : unmatched) err << terminalText(line, languageCodec(session)) << '\n';
+}
+
+// Rewriting the reference would rewrite it from itself: a new header, and
 // the later of two rows with one identifier emptied. Whatever names it (in
 // another letter case where the file system ignores case, or through a link)
 // refuses the whole command.
-std::optional<std::string> referenceAmongLanguages(const Workspace& workspace) {
+std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view verb) {
     const std::filesystem::path reference = workspace.session().folder() / data::referenceFileName;
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
         if (!platform::isSameFile(workspace.session().folder() / file, reference)) continue;
         return (file == data::referenceFileName ? file : file + " is English.txt; it") +
-               " is the reference, not a language to normalize; nothing was written.";
+               " is the reference, not a language to " + std::string(verb) + "; nothing was written.";
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err) {
     int status = exitSuccess;
@@ -163,7 +185,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
 
         const data::Statistics& figures = session.statistics();
         const std::size_t failedChecks = findingCount(failed);
-        out << file << ": " << figures.entries << " entries, " << merge.unmatched.size()
+        out << shownFile(file) << ": " << figures.entries << " entries, " << merge.unmatched.size()
             << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
             << failedChecks << " failed checks";
         // Only when there are any, so the line of a language without
@@ -180,7 +202,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
 }
 
 int runNormalize(Workspace& workspace, std::ostream& err) {
-    if (const auto refusal = referenceAmongLanguages(workspace)) {
+    if (const auto refusal = referenceAmongLanguages(workspace, "normalize")) {
         reportFailure(err, *refusal);
         return exitFailure;
     }
@@ -195,7 +217,7 @@ int runNormalize(Workspace& workspace, std::ostream& err) {
             status = exitFailure;
             continue;
         }
-        if (!merge.unmatched.empty()) printUnmatched(err, file, merge.unmatched);
+        if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
         if (const auto error = session.save()) {
             reportFailure(err, data::describe(*error));
             status = exitFailure;
@@ -217,11 +239,16 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         default:
             break;
         }
+        const std::optional<std::string> encoding = knownEncoding(invocation.encoding);
+        const std::optional<std::string> target = knownEncoding(
+            invocation.command == Command::Convert ? std::optional(invocation.target) : std::nullopt);
         Workspace workspace(invocation.folder, invocation.languages,
-                            platform::IdentifierCollator::forUserLocale());
+                            platform::IdentifierCollator::forUserLocale(), encoding);
         switch (invocation.command) {
         case Command::Stats: return runStats(workspace, invocation.json, out, err);
         case Command::Check: return runCheck(workspace, invocation.strict, out, err);
+        case Command::Encoding: return runEncoding(workspace, out, err);
+        case Command::Convert: return runConvert(workspace, platform::TextCodec::forEncoding(*target), err);
         default: return runNormalize(workspace, err);
         }
     } catch (const std::exception& failure) {

@@ -3,9 +3,13 @@
 // is reported on the error stream and skipped; the others still run.
 #pragma once
 
+#include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace torvel::data { class Workspace; }
 
 namespace torvel::cli {
 
@@ -20,6 +24,14 @@ inline constexpr int exitFailure = 2;        // usage, or a folder or file that 
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err);
 int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err);
 int runNormalize(Workspace& workspace, std::ostream& err);
+
+// Shared by the commands that write language files: "torvel: " and the
+// message on one line; the dropped lines of a merge; and the refusal to
+// `verb` ("normalize") English.txt, when a named language is it.
+void reportFailure(std::ostream& err, const std::string& message);
+void printUnmatched(std::ostream& err, const data::Workspace& session, const std::string& file,
+                    const std::vector<std::string>& unmatched);
+std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view verb);
 
 // The whole program: `arguments` without the program's name. Returns the
 // exit status; every failure has been written to `err` as one line.

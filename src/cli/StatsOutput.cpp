@@ -1,5 +1,6 @@
 #include "cli/StatsOutput.h"
 
+#include "cli/TerminalText.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -10,10 +11,15 @@ namespace torvel::cli {
 
 namespace {
 
+// A language's name as the terminal shows it.
+std::string shownName(std::string_view bytes) {
+    return terminalText(bytes, platform::TextCodec::forUserLocale());
+}
+
 // How many characters a name takes on a terminal, near enough for aligning
 // a column: a UTF-8 "é" is two bytes but one character.
 std::size_t displayWidth(std::string_view bytes) {
-    return platform::TextCodec::forUserLocale().decode(bytes).size();
+    return platform::TextCodec::forUserLocale().decode(shownName(bytes)).size();
 }
 
 struct Column {
@@ -56,7 +62,7 @@ void printStatsTable(std::ostream& out, const std::vector<LanguageStatistics>& r
     for (const auto& column : columns) out << "  " << std::setw(static_cast<int>(column.width)) << column.heading;
     out << '\n';
     for (const auto& row : rows) {
-        out << row.language << std::string(nameWidth - displayWidth(row.language), ' ');
+        out << shownName(row.language) << std::string(nameWidth - displayWidth(row.language), ' ');
         const auto values = cells(row);
         for (std::size_t i = 0; i < columns.size(); ++i)
             out << "  " << std::setw(static_cast<int>(columns[i].width)) << values[i];
@@ -79,20 +85,7 @@ void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& ro
 }
 
 std::string jsonString(std::string_view bytes) {
-    std::string json = "\"";
-    for (const char16_t unit : platform::TextCodec::forUserLocale().decode(bytes)) {
-        if (unit == u'"' || unit == u'\\') {
-            json += '\\';
-            json += static_cast<char>(unit);
-        } else if (unit >= 0x20 && unit < 0x7f) {
-            json += static_cast<char>(unit);
-        } else {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(unit));
-            json += escape;
-        }
-    }
-    return json + "\"";
+    return jsonString(bytes, platform::TextCodec::forUserLocale());
 }
 
 }  // namespace torvel::cli

@@ -30,8 +30,8 @@ void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& ro
 std::string percentTranslated(const data::Statistics& figures);
 
 // `bytes` (text in the locale's character set) as a JSON string in quotes.
-// Everything beyond ASCII is written as \u escapes, so the output is valid
-// whatever the bytes are.
+// Everything beyond ASCII is written as \u escapes, and a byte that is no
+// text as the text \xNN, so the output is valid whatever the bytes are.
 std::string jsonString(std::string_view bytes);
 
 }  // namespace torvel::cli

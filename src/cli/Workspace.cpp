@@ -35,8 +35,12 @@ std::string languageName(std::string_view argument) {
 }  // namespace
 
 Workspace::Workspace(const fs::path& folder, const std::vector<std::string>& named,
-                     const platform::IdentifierCollator& collator)
+                     const platform::IdentifierCollator& collator, const std::optional<std::string>& encoding)
     : session_(folder, collator) {
+    if (encoding)
+        session_.setEncodingPreference([encoding](const fs::path& file) {
+            return file.filename() == data::referenceFileName ? std::nullopt : encoding;
+        });
     const fs::path& shown = folder.empty() ? fs::path(".") : folder;
     requireFolder(shown);
     const std::string reference(data::referenceFileName);

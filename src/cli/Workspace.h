@@ -7,6 +7,7 @@
 #include "data/Workspace.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,11 @@ public:
     // English.txt. Throws Failure, before loading anything, for a folder
     // that is missing or is no folder, a missing English.txt, or a named
     // language whose file does not exist; then for an English.txt that
-    // cannot be loaded.
+    // cannot be loaded. `encoding`, when given, is the encoding of every
+    // language file (not of English.txt), whatever their bytes.
     Workspace(const std::filesystem::path& folder, const std::vector<std::string>& named,
-              const platform::IdentifierCollator& collator);
+              const platform::IdentifierCollator& collator,
+              const std::optional<std::string>& encoding = std::nullopt);
 
     // The language names to work on, in the order given or found.
     const std::vector<std::string>& languages() const { return languages_; }

@@ -42,6 +42,11 @@ std::string generatedHeaderLine(std::string_view language) {
 }
 
 std::string formatLanguageFile(std::string_view language, const TranslationTable& table) {
+    return formatLanguageFile(language, table, {});
+}
+
+std::string formatLanguageFile(std::string_view language, const TranslationTable& table, const Respell& respell) {
+    std::string buffer;
     std::size_t size = language.size() + 64;
     for (std::size_t row = 1; row < table.rowCount(); ++row)
         size += table.cell(IdentColumn, row).size() + table.cell(TranslationColumn, row).size() + 3;
@@ -50,7 +55,8 @@ std::string formatLanguageFile(std::string_view language, const TranslationTable
     text += generatedHeaderLine(language);
     text += "\r\n\r\n";
     for (std::size_t row = 1; row < table.rowCount(); ++row) {
-        text += table.cell(IdentColumn, row);
+        const std::string_view identifier = table.cell(IdentColumn, row);
+        text += respell ? respell(identifier, buffer) : identifier;
         text += ' ';
         text += table.cell(TranslationColumn, row);
         text += "\r\n";

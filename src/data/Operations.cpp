@@ -3,6 +3,7 @@
 #include "data/FileFormat.h"
 #include "data/TranslationTable.h"
 #include "platform/Files.h"
+#include "platform/IdentifierCollator.h"
 
 #include <atomic>
 
@@ -53,12 +54,13 @@ bool skipHeader(FileOperation operation, const std::filesystem::path& path, File
 }
 
 std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path,
-                                           platform::FileIdentity* identity) {
+                                           platform::FileIdentity* identity, const CodecChooser& chooseCodec) {
     constexpr FileOperation operation = FileOperation::LoadReference;
     FileLines file;
     const bool read = readLines(operation, path, file);
     if (identity) *identity = file.identity;
     if (!read) return file.error;
+    if (chooseCodec) chooseCodec(file.file.bytes);
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
@@ -75,13 +77,23 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     return std::nullopt;
 }
 
+struct MergeCodecs {
+    const platform::TextCodec& reference;
+    const CodecChooser& chooseLanguage;
+};
+
 void mergeFile(TranslationTable& table, const std::filesystem::path& path,
-               const platform::IdentifierCollator& collator, MergeResult& result) {
+               const platform::IdentifierCollator& collator, const MergeCodecs& codecs, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
     const bool read = readLines(operation, path, loaded);
     result.file = loaded.identity;
-    if (!read || !skipHeader(operation, path, loaded)) {
+    if (!read) {
+        result.error = std::move(loaded.error);
+        return;
+    }
+    const platform::TextCodec& languageCodec = codecs.chooseLanguage(loaded.file.bytes);
+    if (!skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;
     }
@@ -90,7 +102,8 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
     identifiers.reserve(loaded.lines.size() - loaded.body);
     for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i)
         identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
-    const std::vector<std::size_t> rows = table.findIdentifiers(identifiers, collator);
+    const std::vector<std::size_t> rows =
+        table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec);
     // Written in file order, so a later line for the same row wins.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view line = loaded.lines[loaded.body + i];
@@ -123,10 +136,10 @@ void initHeaders(TranslationTable& table) {
 }
 
 std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
-                                         platform::FileIdentity* identity) {
+                                         platform::FileIdentity* identity, const CodecChooser& chooseCodec) {
     const std::filesystem::path path = folder / referenceFileName;
     try {
-        return fillFromReference(table, path, identity);
+        return fillFromReference(table, path, identity, chooseCodec);
     } catch (const std::exception& error) {
         // Out of memory, most likely: what was filled so far stays.
         return failure(FileOperation::LoadReference, FileError::Kind::Interrupted, path, 0, error.what());
@@ -136,11 +149,19 @@ std::optional<FileError> reloadReference(TranslationTable& table, const std::fil
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,
                           const platform::IdentifierCollator& collator) {
+    const platform::TextCodec& codec = collator.codec();
+    return mergeLanguage(table, folder, language, collator, codec,
+                         [&codec](std::string_view) -> const platform::TextCodec& { return codec; });
+}
+
+MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
+                          std::string_view language, const platform::IdentifierCollator& collator,
+                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec) {
     MergeResult result;
     table.setCell(TranslationColumn, 0, language);
     const std::filesystem::path path = folder / languageFileName(language);
     try {
-        mergeFile(table, path, collator, result);
+        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec}, result);
     } catch (const std::exception& error) {
         // The cells written and the lines collected so far stay.
         result.error = failure(FileOperation::MergeLanguage, FileError::Kind::Interrupted, path, 0, error.what());
@@ -150,13 +171,13 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language, const platform::FileIdentity* loaded,
-                                      platform::FileIdentity* written) {
+                                      platform::FileIdentity* written, const Respell& respell) {
     constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);
     platform::ReplaceResult result;
     try {
-        const std::string bytes = formatLanguageFile(language, table);
+        const std::string bytes = formatLanguageFile(language, table, respell);
         // Looked at after the text is made, as late as the replace allows.
         if (auto hook = beforeSaveCheck.load()) hook(path);
         if (loaded && !platform::isUnchangedOnDisk(*loaded, path))

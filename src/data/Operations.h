@@ -7,14 +7,19 @@
 
 #include "data/FileError.h"
 #include "platform/FileIdentity.h"
+#include "data/FileFormat.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace torvel::platform { class IdentifierCollator; }
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
 
 namespace torvel::data {
 
@@ -34,13 +39,20 @@ std::string languageOf(std::string_view fileName);
 // Empties columns 0 and 1 and writes their headers "Ident" and "English".
 void initHeaders(TranslationTable& table);
 
+// Given the bytes of a file just read, before anything is taken from them:
+// the codec they are to be read in. Called once per file read, not for a
+// missing file.
+using CodecChooser = std::function<const platform::TextCodec&(std::string_view bytes)>;
+
 // Fills columns 0 and 1 and the row count from English.txt in `folder`.
 // A missing file changes nothing and is no error. A file that cannot be
 // read changes nothing; one without an empty line after its header leaves
-// column 1 empty below its header.
-// `identity`, when given, receives what identifies the file that was read.
+// column 1 empty below its header. `identity`, when given, receives what
+// identifies the file that was read; `chooseCodec`, when given, hears of the
+// bytes read.
 std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
-                                         platform::FileIdentity* identity = nullptr);
+                                         platform::FileIdentity* identity = nullptr,
+                                         const CodecChooser& chooseCodec = {});
 
 struct MergeResult {
     // Lines of the language file whose identifier the table lacks, whole and
@@ -56,10 +68,15 @@ struct MergeResult {
 // entry line's text goes to the row findIdentifiers gives (the first row
 // whose identifier matches, unless several rows share it); the header of
 // column 2 becomes the language's name. Rows the file lacks keep
-// their texts.
+// their texts. Identifiers compare through the collator's codec on both
+// sides, or through `referenceCodec` for column 0 and the codec that
+// `chooseCodec` gives for the file's bytes.
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,
                           const platform::IdentifierCollator& collator);
+MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
+                          std::string_view language, const platform::IdentifierCollator& collator,
+                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec);
 
 struct ReloadResult {
     std::optional<FileError> referenceError;
@@ -73,10 +90,11 @@ struct ReloadResult {
 // atomically: after any failure it keeps its old text.
 // With `loaded`, the file on disk must still be that one just before it is
 // replaced; otherwise nothing is written and the error is ChangedOnDisk.
-// `written`, when given, receives the identity of the new file.
+// `written`, when given, receives the identity of the new file. `respell`,
+// when given, writes each identifier in the file's encoding.
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language, const platform::FileIdentity* loaded = nullptr,
-                                      platform::FileIdentity* written = nullptr);
+                                      platform::FileIdentity* written = nullptr, const Respell& respell = {});
 
 // Seams for tests of a file changed by another program between a read and
 // a save. Not for use outside tests.

@@ -50,11 +50,10 @@ void Workspace::enterFolder(const fs::path& folder) {
 ReloadResult Workspace::reload() {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
     ReloadResult result;
-    result.referenceError = data::reloadReference(table_, folder_, &reference_.identity);
+    result.referenceError = reloadReferenceFile();
     referenceLoaded(result.referenceError);
     if (hasLanguage()) {
-        result.merge = mergeLanguage(table_, folder_, language_, collator_);
-        languageFile_.identity = result.merge.file;
+        result.merge = mergeCurrentLanguage();
         auto error = loadAcceptances();
         if (!result.merge.error) result.merge.error = std::move(error);
     }
@@ -66,7 +65,7 @@ ReloadResult Workspace::reload() {
 
 std::optional<FileError> Workspace::reloadReference() {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    auto error = data::reloadReference(table_, folder_, &reference_.identity);
+    auto error = reloadReferenceFile();
     referenceLoaded(error);
     tableChanged();
     modified_ = typedWithoutLanguage;
@@ -77,8 +76,7 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
     if (language != language_ && hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
     language_ = std::string(language);
-    MergeResult result = mergeLanguage(table_, folder_, language_, collator_);
-    languageFile_ = {folder_ / languageFileName(language_), result.file};
+    MergeResult result = mergeCurrentLanguage();
     auto error = loadAcceptances();
     if (!result.error) result.error = std::move(error);
     tableChanged();
@@ -92,6 +90,7 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
 void Workspace::setTranslation(std::size_t row, std::string_view text) {
     countRow(row, -1);
     table_.setCell(TranslationColumn, row, text);
+    unencodable_.erase(row);
     countRow(row, +1);
     modified_ = true;
     if (edited_.size() <= row) edited_.resize(std::max(row + 1, table_.rowCount()));
@@ -120,7 +119,8 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
                          folder_ / languageFileName(language_), 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
-    auto error = saveLanguage(table_, folder_, language_, loaded, &written);
+    if (auto refusal = unencodableError()) return refusal;
+    auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling());
     if (!error) languageFile_.identity = written;
     if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
     if (!error) {
@@ -159,6 +159,7 @@ void Workspace::tableChanged() {
     statistics_ = countStatistics(table_, acceptances_);
     modified_ = false;
     edited_.clear();
+    unencodable_.clear();
 }
 
 }  // namespace torvel::data

@@ -7,12 +7,17 @@
 #pragma once
 
 #include "data/Acceptances.h"
+#include "data/Conversion.h"
+#include "data/FileEncoding.h"
 #include "data/FileError.h"
+#include "data/FileFormat.h"
 #include "data/Operations.h"
 #include "data/Statistics.h"
 #include "data/TranslationTable.h"
+#include "data/UnencodableEdits.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +27,11 @@ namespace torvel::platform { class IdentifierCollator; }
 
 namespace torvel::data {
 
-// What the session knows of one file it reads: its place, and what it was
-// when it was last read or written here.
+// What the session knows of one file it reads: its place, the encoding its
+// bytes are read in, and what it was when it was last read or written here.
 struct FileFacts {
     std::filesystem::path path;
+    FileEncoding encoding;
     platform::FileIdentity identity;
 };
 
@@ -96,11 +102,32 @@ public:
     enum class Overwrite { IfUnchanged, Always };
     std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
+    // The user's own encoding for a file of the folder (by full path), if
+    // any: asked on every read of English.txt and of a language file.
+    using EncodingPreference = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
+    void setEncodingPreference(EncodingPreference preference) { preference_ = std::move(preference); }
+    // The user's edit as text: written in the language file's encoding. A
+    // text the encoding cannot hold is kept aside (see UnencodableEdits) and
+    // its first such character handed back; save() then refuses.
+    std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
+    const UnencodableEdits& unencodableEdits() const { return unencodable_; }
+    // Reads the current language's file again, its encoding chosen anew
+    // (after the user chose one): the same bytes shown anew, edits dropped.
+    MergeResult reinterpretLanguage();
+    // Makes the next save write every translation in `target`, as an edit;
+    // the language file's encoding becomes `target`, as the user's choice.
+    ConversionResult convertLanguage(const platform::TextCodec& target);
+
 private:
     void tableChanged();
     void referenceLoaded(const std::optional<FileError>& error);
     std::optional<FileError> loadAcceptances();
     void countRow(std::size_t row, long delta);
+    const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes);
+    std::optional<FileError> reloadReferenceFile();
+    MergeResult mergeCurrentLanguage();
+    std::optional<FileError> unencodableError() const;
+    Respell identifierRespelling() const;
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;
@@ -116,6 +143,8 @@ private:
     bool modified_ = false;
     bool referenceFound_ = false;
     std::vector<bool> edited_;
+    EncodingPreference preference_;
+    UnencodableEdits unencodable_;
 };
 
 }  // namespace torvel::data

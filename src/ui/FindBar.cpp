@@ -26,7 +26,7 @@ QToolButton* button(QWidget* parent, QStyle::StandardPixmap icon, const QString&
 
 FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
                  QWidget* parent)
-    : QWidget(parent), table_(table), codec_(codec), currentRow_(std::move(currentRow)) {
+    : QWidget(parent), table_(table), codec_(&codec), languageCodec_(&codec), currentRow_(std::move(currentRow)) {
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("findText"));
     text_->setClearButtonEnabled(true);
@@ -128,7 +128,12 @@ void FindBar::search() {
     const QString text = text_->text();
     matches_ = data::findRows(table_, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                                           static_cast<std::size_t>(text.size())),
-                              codec_);
+                              *codec_, *languageCodec_);
+}
+
+void FindBar::setCodecs(const platform::TextCodec& reference, const platform::TextCodec& language) {
+    codec_ = &reference;
+    languageCodec_ = &language;
 }
 
 // The matches of a closed bar would only cost memory and time on every edit.

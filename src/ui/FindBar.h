@@ -38,6 +38,9 @@ public:
     void findNext();
     void findPrevious();
 
+    // The codecs of the reference's cells and of the translations (the
+    // codec given at construction until then).
+    void setCodecs(const platform::TextCodec& reference, const platform::TextCodec& language);
     // The table was reloaded or replaced: the rows are looked at again.
     void tableChanged();
     // One row's cells changed.
@@ -61,7 +64,8 @@ private:
     void goTo(std::optional<std::size_t> row);
 
     const data::TranslationTable& table_;  // not owned
-    const platform::TextCodec& codec_;
+    const platform::TextCodec* codec_;          // the reference's
+    const platform::TextCodec* languageCodec_;  // the translations'
     CurrentRow currentRow_;
     data::FindMatches matches_;
     QLineEdit* text_ = nullptr;

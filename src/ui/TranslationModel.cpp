@@ -4,6 +4,7 @@
 #include "data/TranslationTable.h"
 #include "data/Workspace.h"
 #include "ui/TextConversion.h"
+#include "ui/UnencodableMark.h"
 
 #include <QStringList>
 
@@ -39,12 +40,16 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 }
 
 // One finding a line: "The English text has %s; the translation has none."
+// A text the file's encoding cannot hold says so first.
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
     if (workspace_.isAccepted(row)) lines << QStringLiteral("Accepted as is.");
+    if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row))
+        lines << unencodableText(workspace_.languageFile().encoding.name(), edit->character);
     for (const data::CheckFinding& finding :
-         data::checkTranslation(table().cell(data::EnglishColumn, row), table().cell(TranslationColumn, row)))
-        lines << toQString(codec_, finding.message);
+         data::checkTranslation(table().cell(data::EnglishColumn, row), codecOf(data::EnglishColumn, row),
+                                table().cell(TranslationColumn, row), codecOf(TranslationColumn, row)))
+        lines << QString::fromStdString(finding.message);
     if (lines.isEmpty()) return {};
     return lines.join(u'\n');
 }
@@ -69,16 +74,30 @@ bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, 
     const QString edited = withoutLineBreaks(value.toString());
     const std::size_t row = tableRow(index.row());
     if (edited != text(TranslationColumn, row))
-        writeTranslation(index, toBytes(codec_, edited), role == PasteRole ? EditKind::Paste : EditKind::Typing);
+        writeTranslationText(index,
+                             std::u16string_view(reinterpret_cast<const char16_t*>(edited.utf16()),
+                                                 static_cast<std::size_t>(edited.size())),
+                             role == PasteRole ? EditKind::Paste : EditKind::Typing);
     return true;
 }
 
-// Bytes, not text: English bytes that the codec cannot show stay what they
-// are, so the copy is unchanged (yellow) as the user expects.
+// Bytes, not text, within one encoding: English bytes that the codec cannot
+// show stay what they are, so the copy is unchanged (yellow) as the user
+// expects. Across encodings, bytes invalid in English.txt's come through as
+// they were.
 void TranslationModel::copyEnglishText(int modelRow) {
     const std::size_t row = tableRow(modelRow);
     const std::string_view english = table().cell(data::EnglishColumn, row);
-    if (english == table().cell(TranslationColumn, row)) return;
+    const platform::TextCodec& englishCodec = codecOf(data::EnglishColumn, row);
+    const bool unencodable = workspace_.unencodableEdits().find(row) != nullptr;
+    if (&englishCodec != &codecOf(TranslationColumn, row)) {
+        const std::u16string text = englishCodec.decodeEscaped(english);
+        const platform::EncodeResult encoded = codecOf(TranslationColumn, row).tryEncode(text);
+        if (encoded.ok() && encoded.bytes == table().cell(TranslationColumn, row) && !unencodable) return;
+        writeTranslationText(index(modelRow, TranslationColumn), text, EditKind::CopyFromEnglish);
+        return;
+    }
+    if (english == table().cell(TranslationColumn, row) && !unencodable) return;
     writeTranslation(index(modelRow, TranslationColumn), english, EditKind::CopyFromEnglish);
 }
 
@@ -93,21 +112,57 @@ std::size_t TranslationModel::acceptAsIs(const std::vector<std::size_t>& rows) {
 
 void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind) {
     const std::size_t row = tableRow(index.row());
+    const bool wasUnencodable = workspace_.unencodableEdits().find(row) != nullptr;
     std::string before(table().cell(TranslationColumn, row));
     std::string after(bytes);  // `bytes` may lie in the table, which the write moves
     restoreTranslation(row, after);
-    emit translationEdited(row, before, after, kind);
+    recordEdit(row, before, wasUnencodable, kind);
+}
+
+void TranslationModel::writeTranslationText(const QModelIndex& index, std::u16string_view text, EditKind kind) {
+    const std::size_t row = tableRow(index.row());
+    const bool wasUnencodable = workspace_.unencodableEdits().find(row) != nullptr;
+    std::string before(table().cell(TranslationColumn, row));
+    workspace_.setTranslationText(row, text);
+    edited(index);
+    recordEdit(row, before, wasUnencodable, kind);
+}
+
+// A step holds bytes. The bytes that stand in the table for a text the
+// file's encoding cannot hold must never come back as a translation by an
+// undo or a redo, so an edit to or from such a text ends the history
+// instead of being a step of it.
+void TranslationModel::recordEdit(std::size_t row, const std::string& before, bool wasUnencodable, EditKind kind) {
+    if (wasUnencodable || workspace_.unencodableEdits().find(row) != nullptr) {
+        emit historyBroken();
+        return;
+    }
+    emit translationEdited(row, before, std::string(table().cell(TranslationColumn, row)), kind);
 }
 
 void TranslationModel::restoreTranslation(std::size_t row, std::string_view bytes) {
     workspace_.setTranslation(row, bytes);
-    const QModelIndex cell = index(modelRow(row), TranslationColumn);
-    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
-    emit cellEdited(row);
+    edited(index(modelRow(row), TranslationColumn));
 }
 
+void TranslationModel::edited(const QModelIndex& index) {
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+    emit cellEdited(tableRow(index.row()));
+}
+
+// A translation the file's encoding cannot hold shows as it was typed.
 QString TranslationModel::text(int column, std::size_t row) const {
-    return toQString(codec_, table().cell(column, row));
+    if (column == TranslationColumn)
+        if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row))
+            return QString::fromUtf16(edit->text.data(), static_cast<qsizetype>(edit->text.size()));
+    return toQString(codecOf(column, row), table().cell(column, row));
+}
+
+// The headers are names of files, in the locale's character set.
+const platform::TextCodec& TranslationModel::codecOf(int column, std::size_t row) const {
+    if (row == 0) return codec_;
+    if (column == TranslationColumn) return workspace_.languageFile().encoding.textCodec();
+    return workspace_.reference().encoding.textCodec();
 }
 
 void TranslationModel::resetWith(const std::function<void()>& change) {

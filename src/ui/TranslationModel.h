@@ -3,7 +3,9 @@
 // shows table row i + 1. Cells are decoded from their bytes only when the
 // view asks for them, so a table of a million rows opens at once. Once the
 // owner turns the checks on, a translation that fails one has the findings
-// as its tooltip.
+// as its tooltip. The reference's columns are decoded with English.txt's
+// codec, the translations with the language file's, and the column headers
+// (names of files) with the locale's.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -39,13 +41,17 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes an edited translation, without line breaks or NULs. A text
-    // equal to what the cell shows is not written, so bytes that the codec
-    // cannot show survive until the user really changes them. The role is
-    // EditRole, or PasteRole for a paste.
+    // Writes an edited translation, without line breaks or NULs, in the
+    // language file's encoding. A text equal to what the cell shows is not
+    // written, so bytes that the codec cannot show survive until the user
+    // really changes them. A text the encoding cannot hold shows as typed,
+    // with a tooltip that says so. The role is EditRole, or PasteRole for a
+    // paste.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
-    // The translation becomes the English text, byte for byte, as an edit.
+    // The translation becomes the English text, as an edit: byte for byte
+    // when both files share an encoding, else the same text in the
+    // language's.
     void copyEnglishText(int modelRow);
     // Accepts the table rows as they are (those that may be); gives how many
     // were newly accepted, and their cells are drawn again.
@@ -72,10 +78,17 @@ signals:
     // The user has changed the translation of a table row from `before` to
     // `after`.
     void translationEdited(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
+    // An edit to or from a text the file's encoding cannot hold: no step
+    // before it may be undone any more.
+    void historyBroken();
 
 private:
     void writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind);
+    void writeTranslationText(const QModelIndex& index, std::u16string_view text, EditKind kind);
+    void recordEdit(std::size_t row, const std::string& before, bool wasUnencodable, EditKind kind);
+    void edited(const QModelIndex& index);
     QVariant checkFindings(std::size_t row) const;
+    const platform::TextCodec& codecOf(int column, std::size_t row) const;
 
     const data::TranslationTable& table() const;
 

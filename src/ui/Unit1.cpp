@@ -3,6 +3,7 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/CheckStatus.h"
 #include "ui/ChangedOnDiskBar.h"
+#include "ui/EncodingMenu.h"
 #include "ui/Figures.h"
 #include "ui/FindBar.h"
 #include "ui/FolderWatcher.h"
@@ -13,6 +14,7 @@
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/UndoHistory.h"
+#include "ui/UnencodableMark.h"
 #include "ui/WorkingFolder.h"
 
 #include "data/Checks.h"
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStringList>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -67,6 +70,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setWindowTitle(QStringLiteral("Torvel Translator"));
     createActions();
     createEditActions();
+    createEncodingActions();
     createMenus();
     setupGrid();
     createUndoActions();
@@ -145,6 +149,12 @@ void TMainForm::createEditActions() {
     AcceptAsIs1->setStatusTip(QStringLiteral("Mark the unchanged or failing entries selected as intended"));
 }
 
+void TMainForm::createEncodingActions() {
+    FEncodings = new EncodingMenu(FWorkspace, this);
+    connect(FEncodings, &EncodingMenu::encodingChosen, this, &TMainForm::Encoding1Click);
+    connect(FEncodings, &EncodingMenu::convertChosen, this, &TMainForm::ConvertToUtf81Click);
+}
+
 void TMainForm::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -154,6 +164,8 @@ void TMainForm::createMenus() {
     Files1->addAction(OpenFolder1);
     Files1->addAction(Reload1);
     Files1->addAction(Save1);
+    Files1->addMenu(FEncodings->menu());
+    Files1->addAction(FEncodings->convertAction());
     N1 = Files1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = FileExit1;
@@ -250,6 +262,7 @@ void TMainForm::setupStatusBar() {
     // The figures give way when the window is narrowed, rather than set a
     // least width of their own.
     Progress1->setMinimumWidth(1);
+    StatusBar1->addPermanentWidget(FEncodings->statusLabel());
     StatusBar1->addPermanentWidget(Progress1);
     ReferenceState1 = new QLabel(StatusBar1);
     ReferenceState1->setObjectName(QStringLiteral("ReferenceState1"));
@@ -367,10 +380,15 @@ void TMainForm::StringGrid1DblClick() {
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
     const data::TranslationTable& table = FWorkspace.table();
+    if (FWorkspace.unencodableEdits().find(row)) {
+        canvas.markCorner(rect, unencodableMarkColor, checkMarkSize);
+        return;
+    }
     // An accepted entry fails on purpose: its own mark takes the corner.
     if (FWorkspace.isAccepted(row))
         canvas.markTick(rect, acceptedColor);
-    else if (!data::passesChecks(table.cell(EnglishColumn, row), table.cell(TranslationColumn, row)))
+    else if (!data::passesChecks(table.cell(EnglishColumn, row), FWorkspace.reference().encoding.textCodec(),
+                                 table.cell(TranslationColumn, row), FWorkspace.languageFile().encoding.textCodec()))
         canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 
@@ -425,6 +443,33 @@ void TMainForm::AcceptAsIs1Click() {
         showProgress();
     else
         StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
+}
+
+// The same bytes read anew: edits are saved or dropped first, as for
+// another language.
+void TMainForm::Encoding1Click(const QString& encoding) {
+    if (!maybeSave()) {
+        FEncodings->update();  // the check mark goes back
+        return;
+    }
+    FEncodings->rememberForLanguage(encoding.toStdString());
+    data::MergeResult result;
+    changeTable([&] { result = FWorkspace.reinterpretLanguage(); });
+    showMergeResult(result);
+}
+
+// An edit of every translation: saved, it writes the file in UTF-8.
+void TMainForm::ConvertToUtf81Click() {
+    data::ConversionResult result;
+    const std::string old = FWorkspace.languageFile().encoding.name();
+    changeTable([&] { result = FWorkspace.convertLanguage(platform::TextCodec::forEncoding("UTF-8")); });
+    if (result.keptRows.empty()) return;
+    QStringList rows;
+    for (const std::size_t row : result.keptRows)
+        rows << QStringLiteral("%1 (row %2)").arg(FModel->text(IdentColumn, row)).arg(row);
+    FMessages.showReport(this, applicationTitle(),
+                         QStringLiteral("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
+                             .arg(QString::fromStdString(old), rows.join(QStringLiteral("\r\n"))));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -488,6 +533,7 @@ bool TMainForm::saveLanguageFile() {
         return false;
     }
     FHistory->markSaved();
+    FEncodings->saved();
     FRecovery->editsEnded();
     FChangedBar->hide();
     return true;
@@ -503,6 +549,7 @@ void TMainForm::changeTable(const std::function<void()>& change) {
         StringGrid1->selectCellDirectly(FModel->index(keptRow, TranslationColumn));
     updateLanguageActions();
     showProgress();
+    FindBar1->setCodecs(FWorkspace.reference().encoding.textCodec(), FWorkspace.languageFile().encoding.textCodec());
     FindBar1->tableChanged();
     FChangedBar->hide();
     FWatcher->rearm();
@@ -512,9 +559,10 @@ void TMainForm::changeTable(const std::function<void()>& change) {
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
     if (result.unmatched.empty()) return;
-    std::string report = "Some values were not found in original english file and were deleted:\r\n";
-    for (const std::string& line : result.unmatched) report.append(line).append("\r\n");
-    FMessages.showReport(this, applicationTitle(), toText(report));
+    QString report = QStringLiteral("Some values were not found in original english file and were deleted:\r\n");
+    const platform::TextCodec& codec = FWorkspace.languageFile().encoding.textCodec();
+    for (const std::string& line : result.unmatched) report += toQString(codec, line) + QStringLiteral("\r\n");
+    FMessages.showReport(this, applicationTitle(), report);
 }
 
 void TMainForm::showError(const data::FileError& error) {
@@ -541,6 +589,7 @@ void TMainForm::updateLanguageActions() {
     PreviousToTranslate1->setEnabled(chosen);
     AcceptAsIs1->setEnabled(chosen);
     FModel->setChecksShown(chosen);
+    FEncodings->update();
 }
 
 QString TMainForm::toText(std::string_view bytes) const {

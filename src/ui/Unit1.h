@@ -23,6 +23,11 @@
 // Undo: FHistory records every edit the model reports as a step, and its
 // clean state decides FWorkspace's unsaved edits; every change of the
 // whole table starts a new history.
+//
+// Encodings: FWorkspace reads each file in its own (EncodingMenu keeps the
+// user's choices and offers Files > Encoding and Convert to UTF-8); the
+// model decodes each column with its file's codec and writes typed text in
+// the language file's.
 #pragma once
 
 #include "ui/Messages.h"
@@ -54,6 +59,7 @@ namespace torvel::ui {
 
 class CheckStatus;
 class ChangedOnDiskBar;
+class EncodingMenu;
 class FindBar;
 class FolderWatcher;
 struct GridCanvas;
@@ -82,6 +88,7 @@ protected:
 private:
     void createActions();
     void createEditActions();
+    void createEncodingActions();
     void createMenus();
     void setupGrid();
     void setupFindBar();
@@ -108,6 +115,8 @@ private:
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
     void AcceptAsIs1Click();
+    void Encoding1Click(const QString& encoding);
+    void ConvertToUtf81Click();
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -168,6 +177,7 @@ private:
 
     TranslationModel* FModel = nullptr;
     GridDelegate* FDelegate = nullptr;
+    EncodingMenu* FEncodings = nullptr;
     Messages& FMessages;
     const platform::TextCodec& FCodec;
     bool FCentred = false;

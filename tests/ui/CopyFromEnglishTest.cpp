@@ -13,7 +13,9 @@ class CopyFromEnglish : public WindowTest {
 protected:
     void SetUp() override {
         folder.write("English.txt", "\nA One\nNAME Torvel \xff\n");  // a byte the locale's codec cannot show
-        folder.write("French.txt", "\nA Un\n");
+        // Both files in one encoding (windows-1252, from their names), so a
+        // copy is byte for byte.
+        folder.write("French.txt", "\nA Un\nNAME \xe9\n");
         start();
         chooseLanguage("French");
     }

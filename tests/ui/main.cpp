@@ -1,6 +1,7 @@
 // The window tests run real widgets, offscreen unless told otherwise.
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
         qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
         qputenv("TORVEL_UI_TESTS_STATE", "1");
     }
+    // What a test makes the window remember stays out of the user's settings.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

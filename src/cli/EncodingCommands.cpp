@@ -1,0 +1,109 @@
+#include "cli/EncodingCommands.h"
+
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/TerminalText.h"
+#include "cli/Workspace.h"
+#include "data/UnencodableEdits.h"
+#include "platform/Encodings.h"
+#include "platform/TextCodec.h"
+
+namespace torvel::cli {
+
+namespace {
+
+std::string shownFile(std::string_view name) {
+    return terminalText(name, platform::TextCodec::forUserLocale());
+}
+
+void printEncoding(std::ostream& out, std::string_view file, const data::FileEncoding& encoding) {
+    out << shownFile(file) << ": " << encoding.name() << " (" << data::reasonText(encoding.choice.reason) << ")\n";
+}
+
+// "MENU_OPEN (row 3), MSG (row 7)"
+std::string namedRows(const data::Workspace& session, const std::vector<std::size_t>& rows) {
+    std::string text;
+    for (const std::size_t row : rows) {
+        if (!text.empty()) text += ", ";
+        text += terminalText(session.table().cell(data::IdentColumn, row), session.reference().encoding.textCodec()) +
+                " (row " + std::to_string(row) + ")";
+    }
+    return text;
+}
+
+// False when the file was left as it is.
+bool convertOne(data::Workspace& session, const std::string& file, const platform::TextCodec& target,
+                std::ostream& err) {
+    const std::string old = session.languageFile().encoding.name();
+    const data::ConversionResult result = session.convertLanguage(target);
+    if (result.refused) {
+        reportFailure(err, shownFile(file) + ": " + target.displayName() + " cannot hold \"" +
+                               data::utf8Character(result.refused->character) + "\" (row " +
+                               std::to_string(result.refused->row) + "); nothing was written.");
+        return false;
+    }
+    if (!result.keptRows.empty())
+        err << shownFile(file) << ": lines not valid in " << old
+            << ", written byte for byte: " << namedRows(session, result.keptRows) << '\n';
+    return true;
+}
+
+}  // namespace
+
+int runEncoding(Workspace& workspace, std::ostream& out, std::ostream& err) {
+    int status = exitSuccess;
+    data::Workspace& session = workspace.session();
+    printEncoding(out, data::referenceFileName, session.reference().encoding);
+    for (const std::string& language : workspace.languages()) {
+        const data::MergeResult merge = session.chooseLanguage(language);
+        if (merge.error) {
+            reportFailure(err, data::describe(*merge.error));
+            status = exitFailure;
+            continue;
+        }
+        printEncoding(out, data::languageFileName(language), session.languageFile().encoding);
+    }
+    return status;
+}
+
+int runConvert(Workspace& workspace, const platform::TextCodec& target, std::ostream& err) {
+    if (const auto refusal = referenceAmongLanguages(workspace, "convert")) {
+        reportFailure(err, *refusal);
+        return exitFailure;
+    }
+    int status = exitSuccess;
+    data::Workspace& session = workspace.session();
+    for (const std::string& language : workspace.languages()) {
+        const std::string file = data::languageFileName(language);
+        const data::MergeResult merge = session.chooseLanguage(language);
+        if (merge.error) {
+            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
+            status = exitFailure;
+            continue;
+        }
+        if (!convertOne(session, file, target, err)) {
+            status = std::max(status, exitProblemsFound);
+            continue;
+        }
+        if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
+        if (const auto error = session.save()) {
+            reportFailure(err, data::describe(*error));
+            status = exitFailure;
+        }
+    }
+    return status;
+}
+
+std::optional<std::string> knownEncoding(const std::optional<std::string>& name) {
+    if (!name) return std::nullopt;
+    auto known = platform::canonicalEncodingName(*name);
+    if (!known) throw Failure("unknown encoding '" + *name + "' (see 'torvel --help')");
+    try {
+        platform::TextCodec::forEncoding(*known);
+    } catch (const std::invalid_argument&) {
+        throw Failure("unknown encoding '" + *name + "' (see 'torvel --help')");
+    }
+    return known;
+}
+
+}  // namespace torvel::cli

@@ -1,0 +1,97 @@
+#include "cli/TerminalText.h"
+
+#include "platform/TextCodec.h"
+
+#include <cstdio>
+
+namespace torvel::cli {
+
+namespace {
+
+// The code points of a text that decodeEscaped gave, pairs joined.
+template <typename Visit>
+void forEachCodePoint(const std::u16string& text, Visit visit) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        visit(c);
+    }
+}
+
+// The byte an invalid-byte character stands for, if it is one.
+bool invalidByte(char32_t c, unsigned& byte) {
+    if (c < platform::invalidByteCharacter(0) || c > platform::invalidByteCharacter(0xFF)) return false;
+    byte = static_cast<unsigned>(c - platform::invalidByteCharacter(0));
+    return true;
+}
+
+bool isControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+std::string escape(const char* format, unsigned value) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+void appendUtf16(std::u16string& out, char32_t c) {
+    if (c < 0x10000) {
+        out.push_back(static_cast<char16_t>(c));
+        return;
+    }
+    c -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+}
+
+}  // namespace
+
+std::string terminalText(std::string_view bytes, const platform::TextCodec& codec) {
+    const platform::TextCodec& terminal = platform::TextCodec::forUserLocale();
+    std::string out;
+    std::u16string run;  // characters waiting to be written in the terminal's set
+    auto flush = [&] {
+        if (!run.empty()) out += terminal.encode(run);
+        run.clear();
+    };
+    forEachCodePoint(codec.decodeEscaped(bytes), [&](char32_t c) {
+        unsigned byte = 0;
+        std::u16string one;
+        appendUtf16(one, c);
+        if (invalidByte(c, byte) || isControl(c)) {
+            flush();
+            out += escape("\\x%02x", invalidByte(c, byte) ? byte : static_cast<unsigned>(c));
+        } else if (!terminal.tryEncode(one).ok()) {
+            flush();
+            out += escape("\\u{%04X}", static_cast<unsigned>(c));
+        } else {
+            run += one;
+        }
+    });
+    flush();
+    return out;
+}
+
+std::string jsonString(std::string_view bytes, const platform::TextCodec& codec) {
+    std::string json = "\"";
+    forEachCodePoint(codec.decodeEscaped(bytes), [&](char32_t c) {
+        unsigned byte = 0;
+        if (invalidByte(c, byte)) {
+            json += escape("\\\\x%02x", byte);
+        } else if (c == U'"' || c == U'\\') {
+            json += '\\';
+            json += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            json += static_cast<char>(c);
+        } else {
+            std::u16string units;
+            appendUtf16(units, c);
+            for (const char16_t unit : units) json += escape("\\u%04x", unit);
+        }
+    });
+    return json + "\"";
+}
+
+}  // namespace torvel::cli

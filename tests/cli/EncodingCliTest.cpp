@@ -1,0 +1,149 @@
+// torvel with files in their own encodings: `encoding`, `--encoding`,
+// `convert --to`, and what check and stats print of names and identifiers
+// that are no plain text.
+#include "JsonReader.h"
+#include "Samples.h"
+#include "TestFolder.h"
+#include "TorvelProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using torvel::test::legacySamples;
+using torvel::test::ProcessResult;
+using torvel::test::sample;
+using torvel::test::TestFolder;
+using torvel::test::utf8Sample;
+
+namespace {
+
+// As a save writes a sample: its one identifier in small letters in English.txt's spelling.
+std::string saved(std::string bytes) {
+    if (const auto at = bytes.find("msg_done "); at != std::string::npos) bytes.replace(at, 8, "MSG_DONE");
+    return bytes;
+}
+
+class EncodingCli : public ::testing::Test {
+protected:
+    EncodingCli() {
+        folder.write("English.txt", sample("English.txt"));
+        for (const auto& legacy : legacySamples) folder.write(legacy.file, sample(legacy.file));
+    }
+    ProcessResult torvel(const std::vector<std::string>& arguments) const {
+        return torvel::test::runTorvel(arguments, folder.path());
+    }
+    TestFolder folder;
+};
+
+TEST_F(EncodingCli, EncodingNamesEachFilesEncodingAndWhy) {
+    folder.write("Strings.txt", sample("Strings.txt"));
+    const ProcessResult result = torvel({"encoding"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "English.txt: UTF-8 (plain ASCII)\n"
+              "Chinese.txt: GBK (from its language name)\n"
+              "French.txt: windows-1252 (from its language name)\n"
+              "German.txt: UTF-8 (its bytes are valid UTF-8)\n"
+              "Japanese.txt: Shift_JIS (from its language name)\n"
+              "Polish.txt: windows-1250 (from its language name)\n"
+              "Russian.txt: windows-1251 (from its language name)\n"
+              "Strings.txt: windows-1251 (detected from its bytes)\n");
+}
+
+TEST_F(EncodingCli, TheEncodingOptionDecidesForTheLanguageFilesOnly) {
+    const ProcessResult result = torvel({"--encoding", "cp1251", "encoding", "French"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "English.txt: UTF-8 (plain ASCII)\nFrench.txt: windows-1251 (as chosen for it)\n");
+
+    const ProcessResult unknown = torvel({"encoding", "--encoding=klingon"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.err, "torvel: unknown encoding 'klingon' (see 'torvel --help')\n");
+}
+
+TEST_F(EncodingCli, ConvertWritesEachFileInTheTargetWithTheOneTimeBackup) {
+    const ProcessResult result = torvel({"convert", "--to", "utf8"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    for (const auto& legacy : legacySamples) {
+        SCOPED_TRACE(legacy.file);
+        EXPECT_EQ(folder.read(legacy.file), saved(utf8Sample(legacy.file)));
+        const std::string name(legacy.file);
+        EXPECT_EQ(folder.read(name.substr(0, name.find('.')) + ".~txt"), sample(legacy.file));
+    }
+    EXPECT_EQ(torvel({"encoding", "Russian"}).out,
+              "English.txt: UTF-8 (plain ASCII)\nRussian.txt: UTF-8 (its bytes are valid UTF-8)\n");
+
+    // And back: iconv's bytes again.
+    EXPECT_EQ(torvel({"convert", "--to", "windows-1251", "Russian"}).status, 0);
+    EXPECT_EQ(folder.read("Russian.txt"), saved(sample("Russian.txt")));
+}
+
+TEST_F(EncodingCli, AFileTheTargetCannotHoldIsNotWrittenAndTheRunFails) {
+    const ProcessResult result = torvel({"convert", "--to", "windows-1251", "French", "Russian", "German"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "torvel: French.txt: windows-1251 cannot hold \"é\" (row 3); nothing was written.\n"
+              "torvel: German.txt: windows-1251 cannot hold \"Ö\" (row 1); nothing was written.\n");
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+    EXPECT_EQ(folder.read("German.txt"), sample("German.txt"));
+    EXPECT_FALSE(folder.exists("French.~txt"));
+    EXPECT_TRUE(folder.exists("Russian.~txt"));
+}
+
+TEST_F(EncodingCli, ConvertRefusesTheReferenceAndNeedsATarget) {
+    const ProcessResult reference = torvel({"convert", "--to", "UTF-8", "French", "English"});
+    EXPECT_EQ(reference.status, 2);
+    EXPECT_EQ(reference.err, "torvel: English.txt is the reference, not a language to convert; nothing was written.\n");
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+
+    EXPECT_EQ(torvel({"convert", "French"}).err, "torvel: convert needs --to ENCODING (see 'torvel --help')\n");
+    EXPECT_EQ(torvel({"stats", "--to", "UTF-8"}).err, "torvel: --to goes with convert only (see 'torvel --help')\n");
+}
+
+TEST_F(EncodingCli, LinesInvalidInTheOldEncodingAreKeptAndNamed) {
+    folder.write("Japanese.txt", "Japanese.txt\r\n\r\nMENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \x93\xFA\r\n");
+    const ProcessResult result = torvel({"convert", "--to", "UTF-8", "Japanese"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "Japanese.txt: lines not valid in Shift_JIS, written byte for byte: MENU_OPEN (row 1)\n");
+    EXPECT_NE(folder.read("Japanese.txt").find("MENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \xE6\x97\xA5\r\n"),
+              std::string::npos);
+}
+
+// An identifier or a file name holding ESC must not drive the terminal; a
+// windows-1252 identifier prints as the UTF-8 terminal shows it.
+TEST_F(EncodingCli, CheckPrintsControlCharactersAsEscapesAndTextInTheTerminalsCharacterSet) {
+    folder.write("French.txt", "French.txt\r\n\r\nMENU_OPEN Ouvrir\r\nCAF\xC9 Caf\xE9\r\nRED\x1b[31m x\r\n");
+    folder.write("Evil\x1b]0;owned\x07.txt", "h\r\n\r\nMENU_OPEN x\r\n");
+    const ProcessResult result = torvel({"check", "French", "Evil\x1b]0;owned\x07"});
+    EXPECT_EQ(result.out,
+              "French.txt:4: unmatched identifier \"CAFÉ\"\n"
+              "French.txt:5: unmatched identifier \"RED\\x1b[31m\"\n"
+              "French.txt: 7 entries, 2 unmatched, 6 missing, 0 unchanged, 0 failed checks\n"
+              "Evil\\x1b]0;owned\\x07.txt: 7 entries, 0 unmatched, 6 missing, 0 unchanged, 0 failed checks\n");
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+}
+
+// Under a UTF-8 locale, "\xE9" and "\xE8" are no text: JSON still tells the
+// two names apart, and every byte it writes is ASCII.
+TEST_F(EncodingCli, StatsJsonIsValidAndKeepsNamesThatDifferInInvalidBytesApart) {
+    TestFolder other;
+    other.write("English.txt", sample("English.txt"));
+    other.write("Bad\xE9.txt", "h\r\n\r\nMENU_OPEN x\r\n");
+    other.write("Bad\xE8.txt", "h\r\n\r\nMENU_OPEN x\r\n");
+    const ProcessResult result = torvel({"-C", other.path().string(), "stats", "--json"});
+    ASSERT_EQ(result.status, 0);
+    EXPECT_TRUE(std::all_of(result.out.begin(), result.out.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const auto objects = torvel::test::readJsonArrayOfObjects(result.out);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(objects[0].at("language")), "Bad\\xe8");
+    EXPECT_EQ(std::get<std::string>(objects[1].at("language")), "Bad\\xe9");
+
+    const ProcessResult table = torvel({"-C", other.path().string(), "stats"});
+    EXPECT_NE(table.out.find("\nBad\\xe8    "), std::string::npos) << table.out;
+}
+
+}  // namespace

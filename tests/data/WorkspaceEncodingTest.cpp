@@ -1,0 +1,272 @@
+// The session with files in their own encodings: real samples that iconv
+// wrote, read, edited, reinterpreted, converted and saved.
+#include "data/FileFormat.h"
+#include "data/Workspace.h"
+#include "platform/IdentifierCollator.h"
+#include "platform/TextCodec.h"
+
+#include "Samples.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace torvel::data;
+using torvel::platform::IdentifierCollator;
+using torvel::platform::TextCodec;
+using torvel::test::TestFolder;
+using torvel::test::legacySamples;
+using torvel::test::sample;
+using torvel::test::utf16Of;
+using torvel::test::utf8Sample;
+
+namespace {
+
+const IdentifierCollator& collator() {
+    static IdentifierCollator c("en_US", TextCodec::forEncoding("UTF-8"));
+    return c;
+}
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Identifier in capitals -> text, of a UTF-8 language file.
+std::map<std::string, std::string> entries(const std::string& utf8File) {
+    std::map<std::string, std::string> out;
+    const auto lines = splitLines(utf8File);
+    for (std::size_t i = *bodyStart(lines); i < lines.size(); ++i) {
+        const Entry entry = splitEntry(lines[i]);
+        out.emplace(upper(entry.identifier), entry.text);
+    }
+    return out;
+}
+
+// A sample as a save writes it: the samples spell one identifier in small
+// letters, and a save writes it as English.txt does.
+std::string saved(std::string bytes) {
+    if (const auto at = bytes.find("msg_done "); at != std::string::npos) bytes.replace(at, 8, "MSG_DONE");
+    return bytes;
+}
+
+std::string utf8Of(const TextCodec& codec, std::string_view bytes) {
+    return TextCodec::forEncoding("UTF-8").tryEncode(codec.decode(bytes)).bytes;
+}
+
+class WorkspaceEncodingTest : public ::testing::Test {
+protected:
+    WorkspaceEncodingTest() {
+        folder.write("English.txt", sample("English.txt"));
+        session.setEncodingPreference([this](const std::filesystem::path& file) -> std::optional<std::string> {
+            const auto chosen = choices.find(file.filename().string());
+            if (chosen == choices.end()) return std::nullopt;
+            return chosen->second;
+        });
+    }
+    void open(const std::string& file) {
+        folder.write(file, sample(file));
+        session.reload();
+        const MergeResult merge = session.chooseLanguage(languageOf(file));
+        ASSERT_EQ(merge.error, std::nullopt);
+        ASSERT_TRUE(merge.unmatched.empty()) << merge.unmatched.front();
+    }
+    const TextCodec& languageCodec() const { return session.languageFile().encoding.textCodec(); }
+    std::string shown(std::size_t row) const {
+        return utf8Of(languageCodec(), session.table().cell(TranslationColumn, row));
+    }
+
+    TestFolder folder;
+    Workspace session{folder.path(), collator()};
+    std::map<std::string, std::string> choices;  // file name -> the user's encoding
+};
+
+// Every identifier of the ASCII English.txt finds its line in each legacy
+// file, and each text reads as the UTF-8 text iconv was given.
+TEST_F(WorkspaceEncodingTest, EachSampleIsReadInItsEncodingAndMatchesTheAsciiReference) {
+    for (const auto& legacy : legacySamples) {
+        SCOPED_TRACE(legacy.file);
+        open(legacy.file);
+        EXPECT_EQ(session.reference().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::PlainAscii}));
+        const EncodingReason reason =
+            std::string_view(legacy.encoding) == "UTF-8" ? EncodingReason::ValidUtf8 : EncodingReason::LanguageName;
+        EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{legacy.encoding, reason}));
+        const auto expected = entries(utf8Sample(legacy.file));
+        for (std::size_t row = 1; row < session.table().rowCount(); ++row) {
+            const std::string identifier(session.table().cell(IdentColumn, row));
+            const auto found = expected.find(identifier);
+            ASSERT_NE(found, expected.end()) << identifier;
+            EXPECT_EQ(shown(row), found->second) << identifier;
+        }
+    }
+}
+
+TEST_F(WorkspaceEncodingTest, ATypedTextIsSavedInTheFilesEncodingAndTheRestStaysByteForByte) {
+    struct Case {
+        const char* file;
+        const char* typed;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"French.txt", "Ouvrir é", "Ouvrir \xE9"},   {"Russian.txt", "ж", "\xE6"},
+        {"Polish.txt", "ł", "\xB3"},                 {"Japanese.txt", "日", "\x93\xFA"},
+        {"Chinese.txt", "日", "\xC8\xD5"},           {"German.txt", "ж", "\xD0\xB6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        open(c.file);
+        const std::size_t row = 1;  // MENU_OPEN
+        ASSERT_EQ(session.table().cell(IdentColumn, row), "MENU_OPEN");
+        EXPECT_EQ(session.setTranslationText(row, utf16Of(c.typed)), std::nullopt);
+        ASSERT_EQ(session.save(), std::nullopt);
+        std::string expected = saved(sample(c.file));
+        const std::size_t start = expected.find("MENU_OPEN ") + 10;
+        expected.replace(start, expected.find('\r', start) - start, c.bytes);
+        EXPECT_EQ(folder.read(c.file), expected);
+    }
+}
+
+TEST_F(WorkspaceEncodingTest, AnUnencodableTextIsKeptAsTypedAndTheSaveWritesNothing) {
+    open("French.txt");
+    const auto unencodable = session.setTranslationText(3, u"Кафе");
+    ASSERT_TRUE(unencodable);
+    EXPECT_EQ(unencodable->character, U'К');
+    ASSERT_NE(session.unencodableEdits().find(3), nullptr);
+    EXPECT_EQ(session.unencodableEdits().find(3)->text, u"Кафе");
+    EXPECT_TRUE(session.isModified());
+
+    const auto error = session.save();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(describe(*error),
+              "French.txt was not saved: windows-1252 cannot hold \"К\" (row 3); nothing was written.");
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+    EXPECT_FALSE(folder.exists("French.~txt"));
+
+    // A text the file can hold takes its place, and then the save goes through.
+    EXPECT_EQ(session.setTranslationText(3, u"Café crème à emporter"), std::nullopt);
+    EXPECT_EQ(session.unencodableEdits().find(3), nullptr);
+    EXPECT_EQ(session.save(), std::nullopt);
+    EXPECT_EQ(folder.read("French.txt"), saved(sample("French.txt")));
+}
+
+TEST_F(WorkspaceEncodingTest, ManyUnencodableRowsAreNamedUpToFive) {
+    open("French.txt");
+    for (std::size_t row = 1; row <= 7; ++row) session.setTranslationText(row, u"日");
+    ASSERT_TRUE(session.save());
+    EXPECT_EQ(describe(*session.save()),
+              "French.txt was not saved: windows-1252 cannot hold \"日\" (row 1), \"日\" (row 2), \"日\" (row 3), "
+              "\"日\" (row 4), \"日\" (row 5) and 2 more rows; nothing was written.");
+}
+
+TEST_F(WorkspaceEncodingTest, ReinterpretingShowsTheSameBytesAnewAndDropsEdits) {
+    open("French.txt");
+    session.setTranslationText(1, u"Changé");
+    choices["French.txt"] = "windows-1251";
+    const MergeResult merge = session.reinterpretLanguage();
+    EXPECT_EQ(merge.error, std::nullopt);
+    EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1251", EncodingReason::UserChoice}));
+    EXPECT_FALSE(session.isModified());
+    EXPECT_EQ(shown(1), "Ouvrir");
+    EXPECT_EQ(shown(3), "Cafй crиme а emporter");
+
+    choices.clear();
+    session.reinterpretLanguage();
+    EXPECT_EQ(session.languageFile().encoding.name(), "windows-1252");
+    EXPECT_EQ(shown(3), "Café crème à emporter");
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+}
+
+TEST_F(WorkspaceEncodingTest, ConvertingWritesUtf8OnTheNextSaveWithTheOneTimeBackup) {
+    for (const auto& legacy : legacySamples) {
+        SCOPED_TRACE(legacy.file);
+        open(legacy.file);
+        const ConversionResult result = session.convertLanguage(TextCodec::forEncoding("UTF-8"));
+        EXPECT_FALSE(result.refused);
+        EXPECT_TRUE(result.keptRows.empty());
+        EXPECT_TRUE(session.isModified());
+        EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::UserChoice}));
+        EXPECT_EQ(folder.read(legacy.file), sample(legacy.file));  // nothing yet
+        ASSERT_EQ(session.save(), std::nullopt);
+        EXPECT_EQ(folder.read(legacy.file), saved(utf8Sample(legacy.file)));
+        const std::string backup = languageOf(legacy.file) + ".~txt";
+        EXPECT_EQ(folder.read(backup), sample(legacy.file));
+    }
+}
+
+// A lone lead byte is no character in Shift_JIS: its line goes over unchanged.
+TEST_F(WorkspaceEncodingTest, ConversionKeepsInvalidBytesAndNamesTheirRows) {
+    folder.write("Japanese.txt", "Japanese.txt\r\n\r\nMENU_OPEN \x93\xFA\x85\r\nMSG_CAFE \x93\xFA\r\n");
+    session.reload();
+    session.chooseLanguage("Japanese");
+    const ConversionResult result = session.convertLanguage(TextCodec::forEncoding("UTF-8"));
+    EXPECT_EQ(result.keptRows, (std::vector<std::size_t>{1}));
+    ASSERT_EQ(session.save(), std::nullopt);
+    const std::string written = folder.read("Japanese.txt");
+    EXPECT_NE(written.find("MENU_OPEN \x93\xFA\x85\r\n"), std::string::npos);
+    EXPECT_NE(written.find("MSG_CAFE \xE6\x97\xA5\r\n"), std::string::npos);
+}
+
+TEST_F(WorkspaceEncodingTest, AConversionTheTargetCannotHoldChangesNothing) {
+    open("German.txt");
+    const std::string before(session.table().cell(TranslationColumn, 1));
+    const ConversionResult result = session.convertLanguage(TextCodec::forEncoding("windows-1251"));
+    ASSERT_TRUE(result.refused);
+    EXPECT_EQ(result.refused->row, 1u);
+    EXPECT_EQ(result.refused->character, U'Ö');
+    EXPECT_EQ(session.table().cell(TranslationColumn, 1), before);
+    EXPECT_EQ(session.languageFile().encoding.name(), "UTF-8");
+    EXPECT_FALSE(session.isModified());
+}
+
+// A text windows-1252 could not hold fits in UTF-8: the conversion writes it.
+TEST_F(WorkspaceEncodingTest, ConvertingToUtf8TakesTheTextsKeptAside) {
+    open("French.txt");
+    session.setTranslationText(1, u"Открыть");
+    session.convertLanguage(TextCodec::forEncoding("UTF-8"));
+    EXPECT_TRUE(session.unencodableEdits().empty());
+    EXPECT_EQ(session.table().cell(TranslationColumn, 1), "Открыть");
+    EXPECT_EQ(session.save(), std::nullopt);
+}
+
+TEST_F(WorkspaceEncodingTest, AByteOrderMarkIsSeenAndKeptInTheHeaderLine) {
+    folder.write("English.txt", "\xEF\xBB\xBF" + sample("English.txt"));
+    folder.write("Strings.txt", "\xEF\xBB\xBF" "Strings\r\n\r\nMENU_OPEN \xC3\xA9\r\n");
+    session.reload();
+    session.chooseLanguage("Strings");
+    EXPECT_EQ(session.reference().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::ByteOrderMark}));
+    EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::ByteOrderMark}));
+    EXPECT_EQ(session.table().cell(TranslationColumn, 1), "\xC3\xA9");
+}
+
+// The user's choice wins over the language name; a missing file takes it too.
+TEST_F(WorkspaceEncodingTest, TheUsersChoiceDecidesAlsoForAFileNotWrittenYet) {
+    choices["Greek.txt"] = "cp1253";
+    session.reload();
+    session.chooseLanguage("Greek");
+    EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1253", EncodingReason::UserChoice}));
+    EXPECT_EQ(session.setTranslationText(1, u"Άνοιγμα"), std::nullopt);
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_NE(folder.read("Greek.txt").find("MENU_OPEN \xA2\xED\xEF\xE9\xE3\xEC\xE1\r\n"), std::string::npos);
+}
+
+// A UTF-8 English.txt names an entry "CAFÉ"; the windows-1252 French.txt
+// spells it in its own bytes, and a save keeps it so, or it would not match
+// when read back.
+TEST_F(WorkspaceEncodingTest, ASaveWritesIdentifiersInTheLanguageFilesEncoding) {
+    folder.write("English.txt", "English\r\n\r\nCAF\xC3\x89 Coffee\r\nNAÏVE Naive\r\n");
+    folder.write("French.txt", "French.txt\r\n\r\ncaf\xE9 Caf\xE9\r\n");
+    session.reload();
+    ASSERT_TRUE(session.chooseLanguage("French").unmatched.empty());
+    EXPECT_EQ(session.table().cell(TranslationColumn, 1), "Caf\xE9");
+    session.setTranslationText(2, u"Naïf");
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_EQ(folder.read("French.txt"),
+              "French.txt - Generated by Torvel Translator\r\n\r\nCAF\xC9 Caf\xE9\r\nNA\xCFVE Na\xEF" "f\r\n");
+    EXPECT_TRUE(session.chooseLanguage("French").unmatched.empty());
+    EXPECT_EQ(session.table().cell(TranslationColumn, 2), "Na\xEF" "f");
+}
+
+}  // namespace

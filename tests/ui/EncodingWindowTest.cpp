@@ -1,0 +1,192 @@
+// The window with files in their own encodings: the samples shown through
+// their codecs, typing in the language file's encoding, text it cannot hold,
+// Files > Encoding and Files > Convert to UTF-8, and the status bar.
+#include "WindowFixture.h"
+
+#include "Samples.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+using namespace torvel::test;
+using torvel::ui::SaveAnswer;
+
+namespace {
+
+using Kind = FakeMessages::Kind;
+
+class EncodingWindow : public WindowTest {
+protected:
+    void startWith(const std::string& file) {
+        folder.write("English.txt", sample("English.txt"));
+        folder.write(file, sample(file));
+        start();
+        chooseLanguage(QString::fromStdString(file.substr(0, file.find('.'))));
+    }
+    QString status() const {
+        return form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))
+            ->findChild<QLabel*>(QStringLiteral("EncodingStatus1"))
+            ->text();
+    }
+    QAction* encodingItem(const QString& name) const {
+        for (QAction* item : menu("Encoding1")->actions())
+            if (item->data().toString() == name) return item;
+        return nullptr;
+    }
+    QString checkedEncoding() const {
+        for (QAction* item : menu("Encoding1")->actions())
+            if (item->isChecked()) return item->data().toString();
+        return {};
+    }
+    // Replaces the text of a translation cell, as the user types it.
+    void retype(int row, const QString& text) {
+        click(row, 2);
+        type(text.left(1));  // opens the editor, which takes the rest
+        type(text.mid(1));
+        key(Qt::Key_Return);
+    }
+};
+
+// The UTF-8 texts iconv was given, cell by cell (MSG_DONE is row 5).
+TEST_F(EncodingWindow, EachSampleShowsThroughItsOwnCodec) {
+    for (const LegacySample& legacy : legacySamples) {
+        SCOPED_TRACE(legacy.file);
+        startWith(legacy.file);
+        EXPECT_EQ(checkedEncoding(), legacy.encoding);
+        const QString english = QStringLiteral(" (English.txt: UTF-8)");
+        EXPECT_EQ(status(), QString::fromLatin1(legacy.encoding) + (legacy.encoding == std::string("UTF-8") ? QString() : english));
+        const QStringList lines = QString::fromUtf8(utf8Sample(legacy.file)).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(cell(0, 2), lines[2].section(u' ', 1));  // MENU_OPEN
+        EXPECT_EQ(cell(2, 2), lines[4].section(u' ', 1));  // MSG_CAFE
+        EXPECT_EQ(cell(5, 2), lines[7].section(u' ', 1));  // msg_done
+        EXPECT_TRUE(messages.shown.empty());
+        form.reset();
+    }
+}
+
+TEST_F(EncodingWindow, TypedTextIsSavedInTheFilesEncoding) {
+    const struct {
+        const char* file;
+        const char* typed;
+        const char* bytes;
+    } cases[] = {
+        {"Russian.txt", "жук", "\xE6\xF3\xEA"},
+        {"Japanese.txt", "日本", "\x93\xFA\x96\x7B"},
+        {"Chinese.txt", "日", "\xC8\xD5"},
+        {"Polish.txt", "łąka", "\xB3\xB9ka"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        startWith(c.file);
+        retype(0, QString::fromUtf8(c.typed));
+        EXPECT_EQ(cell(0, 2), QString::fromUtf8(c.typed));
+        action("Save1")->trigger();
+        EXPECT_NE(folder.read(c.file).find(std::string("MENU_OPEN ") + c.bytes + "\r\n"), std::string::npos);
+        EXPECT_TRUE(messages.shown.empty());
+        form.reset();
+    }
+}
+
+TEST_F(EncodingWindow, TextTheEncodingCannotHoldIsMarkedAndNeverSaved) {
+    startWith("French.txt");
+    retype(0, QStringLiteral("Открыть"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Открыть"));
+    EXPECT_EQ(index(0, 2).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("windows-1252 cannot hold \"О\"; the file cannot be saved until this text changes."));
+    action("Save1")->trigger();
+    ASSERT_EQ(messagesOf(Kind::Error).size(), 1u);
+    EXPECT_EQ(messagesOf(Kind::Error)[0].text,
+              QStringLiteral("French.txt was not saved: windows-1252 cannot hold \"О\" (row 1); nothing was written."));
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+    EXPECT_FALSE(folder.exists("French.~txt"));
+
+    // Closing asks, and a refused save keeps the window open.
+    messages.answers = {SaveAnswer::Save};
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+}
+
+TEST_F(EncodingWindow, ChoosingAnEncodingShowsTheSameBytesAnewAndIsRemembered) {
+    startWith("French.txt");
+    encodingItem(QStringLiteral("windows-1251"))->trigger();
+    EXPECT_EQ(cell(2, 2), QStringLiteral("Cafй crиme а emporter"));
+    EXPECT_EQ(checkedEncoding(), QStringLiteral("windows-1251"));
+    EXPECT_EQ(status(), QStringLiteral("windows-1251 (English.txt: UTF-8)"));
+    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+
+    form.reset();
+    start();
+    chooseLanguage(QStringLiteral("French"));
+    EXPECT_EQ(checkedEncoding(), QStringLiteral("windows-1251"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("Cafй crиme а emporter"));
+    encodingItem(QStringLiteral("windows-1252"))->trigger();  // and back, for the next tests
+    EXPECT_EQ(cell(2, 2), QStringLiteral("Café crème à emporter"));
+}
+
+TEST_F(EncodingWindow, EditsAreAskedAboutBeforeTheFileIsReadAgain) {
+    startWith("French.txt");
+    retype(0, QStringLiteral("Ouvrez"));
+    messages.answers = {SaveAnswer::Cancel};
+    encodingItem(QStringLiteral("ISO-8859-15"))->trigger();
+    EXPECT_EQ(messagesOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(checkedEncoding(), QStringLiteral("windows-1252"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Ouvrez"));
+
+    messages.answers = {SaveAnswer::Discard};
+    encodingItem(QStringLiteral("windows-1252"))->trigger();
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Ouvrir"));
+}
+
+TEST_F(EncodingWindow, ConvertToUtf8IsAnEditThatTheNextSaveWrites) {
+    startWith("Russian.txt");
+    action("ConvertToUtf81")->trigger();
+    EXPECT_EQ(checkedEncoding(), QStringLiteral("UTF-8"));
+    EXPECT_FALSE(action("ConvertToUtf81")->isEnabled());
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Сохранить…"));
+    EXPECT_EQ(folder.read("Russian.txt"), sample("Russian.txt"));
+
+    messages.answers = {SaveAnswer::Save};
+    form->close();
+    EXPECT_EQ(messagesOf(Kind::Question).size(), 1u);
+    std::string expected = utf8Sample("Russian.txt");
+    expected.replace(expected.find("msg_done"), 8, "MSG_DONE");
+    EXPECT_EQ(folder.read("Russian.txt"), expected);
+    EXPECT_EQ(folder.read("Russian.~txt"), sample("Russian.txt"));
+
+    // Saved as UTF-8 and remembered so, the file reads as UTF-8 again.
+    start();
+    chooseLanguage(QStringLiteral("Russian"));
+    EXPECT_EQ(checkedEncoding(), QStringLiteral("UTF-8"));
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Сохранить…"));
+}
+
+TEST_F(EncodingWindow, ConversionNamesTheLinesItKeepsByteForByte) {
+    folder.write("English.txt", sample("English.txt"));
+    folder.write("Japanese.txt", "Japanese.txt\r\n\r\nMENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \x93\xFA\r\n");
+    start();
+    chooseLanguage(QStringLiteral("Japanese"));
+    action("ConvertToUtf81")->trigger();
+    ASSERT_EQ(messagesOf(Kind::Report).size(), 1u);
+    EXPECT_EQ(messagesOf(Kind::Report)[0].text,
+              QStringLiteral("These lines are not valid Shift_JIS and will be saved byte for byte:\r\nMENU_OPEN (row 1)"));
+    action("Save1")->trigger();
+    EXPECT_NE(folder.read("Japanese.txt").find("MENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \xE6\x97\xA5\r\n"),
+              std::string::npos);
+}
+
+// English.txt, not UTF-8, is windows-1252 by its name: Ctrl+B gives the
+// same text in the language's encoding, which cannot hold it.
+TEST_F(EncodingWindow, CopyFromEnglishWritesTheTextInTheLanguagesEncoding) {
+    folder.write("English.txt", "\nA \xC4\xE0\n");
+    folder.write("Russian.txt", "\nA \xE6\n");
+    start();
+    chooseLanguage(QStringLiteral("Russian"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Äà"));
+    click(0, 2);
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Äà"));
+    EXPECT_NE(index(0, 2).data(Qt::ToolTipRole).toString().indexOf(QStringLiteral("cannot hold \"Ä\"")), -1);
+}
+
+}  // namespace

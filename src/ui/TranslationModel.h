@@ -3,7 +3,7 @@
 // shows table row i + 1. Cells are decoded from their bytes only when the
 // view asks for them, so a table of a million rows opens at once. Once the
 // owner turns the checks on, a translation that fails one has the findings
-// as its tooltip.
+// as its tooltip; an identifier and an English text have their whole text.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -76,6 +76,7 @@ signals:
 private:
     void writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind);
     QVariant checkFindings(std::size_t row) const;
+    static QVariant wholeTextTip(const QString& text);
 
     const data::TranslationTable& table() const;
 

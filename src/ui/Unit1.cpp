@@ -294,7 +294,12 @@ void TMainForm::setupDetailsPane() {
     addDockWidget(Qt::BottomDockWidgetArea, FDetailsDock);
     auto showCurrent = [this] { DetailsPane1->showEntry(currentRow()); };
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, DetailsPane1, showCurrent);
-    connect(FModel, &QAbstractItemModel::dataChanged, DetailsPane1, showCurrent);
+    // A change of many rows at once reads the current one only.
+    connect(FModel, &QAbstractItemModel::dataChanged, DetailsPane1,
+            [this, showCurrent](const QModelIndex& first, const QModelIndex& last) {
+                const int row = StringGrid1->currentIndex().row();
+                if (row >= first.row() && row <= last.row()) showCurrent();
+            });
     connect(FModel, &QAbstractItemModel::modelReset, DetailsPane1, showCurrent);
     connect(DetailsPane1, &DetailsPane::finished, StringGrid1, [this] { StringGrid1->setFocus(); });
     connect(DetailsPane1, &DetailsPane::typingEnded, FHistory, &UndoHistory::endTyping);

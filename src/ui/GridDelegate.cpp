@@ -21,7 +21,9 @@ void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) 
     painter.setClipRect(clip, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(fontColor);
-    painter.drawText(QPoint(x, y + QFontMetrics(font).ascent()), text);
+    const QFontMetrics metrics(font);
+    const QString shown = elide == Qt::ElideNone ? text : metrics.elidedText(text, elide, clip.right() - 1 - x);
+    painter.drawText(QPoint(x, y + metrics.ascent()), shown);
     painter.restore();
 }
 
@@ -67,7 +69,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     GridCanvas canvas{*painter, option.font,
                       palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
                       palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text),
-                      palette.color(QPalette::Active, QPalette::Text)};
+                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode};
     const QRect& rect = option.rect;
     canvas.fillRect(rect);
     canvas.textRect(rect, rect.left() + 2, rect.top() + 2, index.data(Qt::DisplayRole).toString());

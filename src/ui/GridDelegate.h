@@ -1,6 +1,6 @@
 // How the grid paints and edits a cell. Painting is the grid's default
 // drawing (the cell's background and its text at 2 pixels from the left and
-// top edges, clipped to the cell), then the owner's draw-cell handler on the
+// top edges, clipped to the cell and cut as the view's text elide mode says), then the owner's draw-cell handler on the
 // same canvas, then the focus rectangle on the current cell. Editing is a
 // line edit that writes every change into the cell at once; a paste is
 // written as one, after its cell is scrolled into view.
@@ -26,9 +26,14 @@ struct GridCanvas {
     QColor brush;
     QColor fontColor;
     QColor textColor;
+    // How a text too long for its cell is cut: with an ellipsis on a grid
+    // that elides.
+    Qt::TextElideMode elide = Qt::ElideNone;
 
     void fillRect(const QRect& rect);
-    // Draws `text` with its top left corner at (x, y), clipped to `clip`.
+    // Draws `text` with its top left corner at (x, y), clipped to `clip`; a
+    // text that does not fit is cut as `elide` says, 2 pixels short of the
+    // right edge.
     void textRect(const QRect& clip, int x, int y, const QString& text);
     // A right triangle of `color` in the top right corner of `rect`, its two
     // short sides `size` pixels long.

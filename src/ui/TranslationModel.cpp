@@ -35,6 +35,8 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::ToolTipRole && index.column() == TranslationColumn && checksShown_)
         return checkFindings(tableRow(index.row()));
+    if (role == Qt::ToolTipRole && index.column() != TranslationColumn)
+        return wholeTextTip(text(index.column(), tableRow(index.row())));
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     return text(index.column(), tableRow(index.row()));
 }
@@ -52,6 +54,13 @@ QVariant TranslationModel::checkFindings(std::size_t row) const {
         lines << QString::fromStdString(finding.message);
     if (lines.isEmpty()) return {};
     return lines.join(u'\n');
+}
+
+// A cell cuts its text; the tip has all of it, wrapped, and keeps its
+// spaces.
+QVariant TranslationModel::wholeTextTip(const QString& text) {
+    if (text.isEmpty()) return {};
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
 }
 
 QVariant TranslationModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -3,9 +3,10 @@
 // shows table row i + 1. Cells are decoded from their bytes only when the
 // view asks for them, so a table of a million rows opens at once. Once the
 // owner turns the checks on, a translation that fails one has the findings
-// as its tooltip. The reference's columns are decoded with English.txt's
-// codec, the translations with the language file's, and the column headers
-// (names of files) with the locale's.
+// as its tooltip; an identifier and an English text have their whole text.
+// The reference's columns are decoded with English.txt's codec, the
+// translations with the language file's, and the column headers (names of
+// files) with the locale's.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -89,6 +90,7 @@ private:
     void edited(const QModelIndex& index);
     QVariant checkFindings(std::size_t row) const;
     const platform::TextCodec& codecOf(int column, std::size_t row) const;
+    static QVariant wholeTextTip(const QString& text);
 
     const data::TranslationTable& table() const;
 

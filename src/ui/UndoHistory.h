@@ -61,6 +61,8 @@ public:
     void restart();
     // The current state is the saved one.
     void markSaved();
+    // What is typed next is a new step, even in the same cell.
+    void endTyping() { ++typingSession_; }
 
 private:
     friend class CellStep;

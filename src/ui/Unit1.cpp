@@ -4,6 +4,7 @@
 #include "ui/CheckStatus.h"
 #include "ui/ChangedOnDiskBar.h"
 #include "ui/EncodingMenu.h"
+#include "ui/DetailsPane.h"
 #include "ui/Figures.h"
 #include "ui/FindBar.h"
 #include "ui/FolderWatcher.h"
@@ -27,6 +28,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,6 +79,8 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupFindBar();
     setupStatusBar();
     setupSafetyNet();
+    setupDetailsPane();
+    createViewMenu();
     resize(631, 496);
     FormCreate();
 }
@@ -84,6 +88,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
 // The find bar, the grid and its model go before FWorkspace, whose table
 // they read to the last.
 TMainForm::~TMainForm() {
+    delete FDetailsDock;
     delete FHistory;
     delete FRecovery;
     delete FWatcher;
@@ -193,7 +198,7 @@ void TMainForm::setupGrid() {
     StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     StringGrid1->setTabKeyNavigation(false);
     StringGrid1->setWordWrap(false);
-    StringGrid1->setTextElideMode(Qt::ElideNone);
+    StringGrid1->setTextElideMode(Qt::ElideRight);
     StringGrid1->setCornerButtonEnabled(false);
 
     // Row heights are fixed, so the view never measures a row: a million
@@ -288,6 +293,41 @@ void TMainForm::setupSafetyNet() {
     FChangedBar->setObjectName(QStringLiteral("ChangedOnDiskBar1"));
     connect(FChangedBar, &ChangedOnDiskBar::reloadClicked, this, &TMainForm::ChangedOnDiskReloadClick);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, FChangedBar);
+}
+
+// The pane follows the current row and every change of the table; Enter or
+// Escape in its editor gives the keys back to the grid.
+void TMainForm::setupDetailsPane() {
+    DetailsPane1 = new DetailsPane(FWorkspace, *FModel, FCodec, this);
+    DetailsPane1->setObjectName(QStringLiteral("DetailsPane1"));
+    FDetailsDock = new QDockWidget(QStringLiteral("Details"), this);
+    FDetailsDock->setObjectName(QStringLiteral("DetailsDock1"));
+    FDetailsDock->setFeatures(QDockWidget::DockWidgetClosable);
+    FDetailsDock->setWidget(DetailsPane1);
+    addDockWidget(Qt::BottomDockWidgetArea, FDetailsDock);
+    auto showCurrent = [this] { DetailsPane1->showEntry(currentRow()); };
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, DetailsPane1, showCurrent);
+    // A change of many rows at once reads the current one only.
+    connect(FModel, &QAbstractItemModel::dataChanged, DetailsPane1,
+            [this, showCurrent](const QModelIndex& first, const QModelIndex& last) {
+                const int row = StringGrid1->currentIndex().row();
+                if (row >= first.row() && row <= last.row()) showCurrent();
+            });
+    connect(FModel, &QAbstractItemModel::modelReset, DetailsPane1, showCurrent);
+    connect(DetailsPane1, &DetailsPane::finished, StringGrid1, [this] { StringGrid1->setFocus(); });
+    connect(DetailsPane1, &DetailsPane::typingEnded, FHistory, &UndoHistory::endTyping);
+}
+
+// The View menu stands between Edit and Languages.
+void TMainForm::createViewMenu() {
+    View1 = new QMenu(QStringLiteral("&View"), MainMenu1);
+    View1->setObjectName(QStringLiteral("View1"));
+    MainMenu1->insertMenu(Languages1->menuAction(), View1);
+    Details1 = FDetailsDock->toggleViewAction();
+    Details1->setObjectName(QStringLiteral("Details1"));
+    Details1->setText(QStringLiteral("&Details"));
+    Details1->setStatusTip(QStringLiteral("Show or close the pane with the current entry's whole texts"));
+    View1->addAction(Details1);
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and

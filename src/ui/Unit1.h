@@ -20,6 +20,9 @@
 // them over. Open Folder enters
 // another working folder and starts over there as at start-up.
 //
+// The details pane under the grid shows the current entry whole and edits
+// its translation through FModel, as the cell's editor does.
+//
 // Undo: FHistory records every edit the model reports as a step, and its
 // clean state decides FWorkspace's unsaved edits; every change of the
 // whole table starts a new history.
@@ -47,6 +50,7 @@
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -60,6 +64,7 @@ namespace torvel::ui {
 class CheckStatus;
 class ChangedOnDiskBar;
 class EncodingMenu;
+class DetailsPane;
 class FindBar;
 class FolderWatcher;
 struct GridCanvas;
@@ -95,6 +100,8 @@ private:
     void setupStatusBar();
     void createUndoActions();
     void setupSafetyNet();
+    void setupDetailsPane();
+    void createViewMenu();
 
     void FormCreate();
     void FormResize();
@@ -185,6 +192,11 @@ private:
     RecoveryKeeper* FRecovery = nullptr;
     FolderWatcher* FWatcher = nullptr;
     ChangedOnDiskBar* FChangedBar = nullptr;
+
+    QMenu* View1 = nullptr;
+    QAction* Details1 = nullptr;  // shows or closes the details pane
+    QDockWidget* FDetailsDock = nullptr;
+    DetailsPane* DetailsPane1 = nullptr;
 };
 
 }  // namespace torvel::ui

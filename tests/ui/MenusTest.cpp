@@ -16,7 +16,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     start();
     QStringList titles;
     for (QAction* item : form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) titles << item->text();
-    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&Languages"}));
+    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&View", "&Languages"}));
     EXPECT_EQ(captionsOf(menu("Files1")), QStringList({"&Open Folder...", "&Reload", "&Save", "&Encoding", "Convert to &UTF-8", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",

@@ -1,6 +1,7 @@
-// ui_screenshot FOLDER LANGUAGE OUTPUT.png [FIND]: the README's picture of
-// the window. Starts the window in FOLDER, chooses LANGUAGE from the
-// Languages menu as a user would, selects a row, types FIND into the find bar
+// ui_screenshot FOLDER LANGUAGE OUTPUT.png [IDENT [FIND]]: the README's
+// picture of the window. Starts the window in FOLDER, chooses LANGUAGE from
+// the Languages menu as a user would, clicks the row of IDENT (the fifth row
+// without one), so the details pane shows it, types FIND into the find bar
 // when given, and saves an image of the window. The report of dropped lines
 // is left unshown.
 #include "ui/Messages.h"
@@ -34,12 +35,18 @@ public:
     bool confirm(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 
+QModelIndex rowOf(const QAbstractItemModel& model, const QString& identifier) {
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 0).data().toString() == identifier) return model.index(row, 0);
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: ui_screenshot FOLDER LANGUAGE OUTPUT.png [FIND]\n");
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr, "usage: ui_screenshot FOLDER LANGUAGE OUTPUT.png [IDENT [FIND]]\n");
         return 2;
     }
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
@@ -63,11 +70,16 @@ int main(int argc, char* argv[]) {
     }
     auto* grid = form.findChild<torvel::ui::TranslationGrid*>(QStringLiteral("StringGrid1"));
     grid->setFocus();
-    const QModelIndex row = grid->model()->index(4, 0);
+    const QModelIndex row = argc >= 5 ? rowOf(*grid->model(), QString::fromLocal8Bit(argv[4])) : grid->model()->index(4, 0);
+    if (!row.isValid()) {
+        std::fprintf(stderr, "no identifier %s in the folder\n", argv[4]);
+        return 1;
+    }
+    grid->scrollTo(row);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(row).center());
-    if (argc == 5) {
+    if (argc == 6) {
         QTest::keyClick(grid, Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLocal8Bit(argv[4]));
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLocal8Bit(argv[5]));
     }
     QTest::qWait(100);
 

@@ -81,6 +81,8 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
     FileLines loaded;
     const bool read = readLines(operation, path, loaded);
     result.file = loaded.identity;
+    // A file without a byte is a language just begun, not one without its header.
+    if (read && loaded.file.bytes.empty()) return;
     if (!read || !skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;

@@ -58,6 +58,8 @@ class FindBar;
 class FolderWatcher;
 struct GridCanvas;
 class RecoveryKeeper;
+class ReplaceBar;
+class WindowMemory;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -88,6 +90,8 @@ private:
     void setupStatusBar();
     void createUndoActions();
     void setupSafetyNet();
+    void setupReplaceBar();
+    void setupMemory();
 
     void FormCreate();
     void FormResize();
@@ -108,6 +112,11 @@ private:
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
     void AcceptAsIs1Click();
+    void Replace1Click();
+    void NewLanguage1Click();
+    void openRecentFolder(const QString& folder);
+    // Open Folder's work once a folder is chosen.
+    void enterFolder(const QString& chosen);
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -175,6 +184,12 @@ private:
     RecoveryKeeper* FRecovery = nullptr;
     FolderWatcher* FWatcher = nullptr;
     ChangedOnDiskBar* FChangedBar = nullptr;
+
+    QAction* Replace1 = nullptr;
+    ReplaceBar* ReplaceBar1 = nullptr;
+    QAction* NewLanguage1 = nullptr;
+    QMenu* RecentFolders1 = nullptr;
+    WindowMemory* FMemory = nullptr;
 };
 
 }  // namespace torvel::ui

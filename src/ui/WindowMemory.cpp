@@ -7,14 +7,17 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <algorithm>
+#include <memory>
+
 namespace torvel::ui {
 
 namespace {
 
 // One settings file for the window, whatever the application object is named.
-QSettings settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
-                     QStringLiteral("Torvel Translator"));
+std::unique_ptr<QSettings> settings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
+                                       QStringLiteral("Torvel Translator"));
 }
 
 const QString geometryKey = QStringLiteral("window/geometry");
@@ -29,19 +32,19 @@ WindowMemory::WindowMemory(QMainWindow& window, QHeaderView& columns, QMenu& rec
 }
 
 bool WindowMemory::restore() {
-    const QSettings stored = settings();
-    const QByteArray geometry = stored.value(geometryKey).toByteArray();
+    const auto stored = settings();
+    const QByteArray geometry = stored->value(geometryKey).toByteArray();
     if (geometry.isEmpty() || !window_.restoreGeometry(geometry)) return false;
-    const QList<QVariant> widths = stored.value(widthsKey).toList();
+    const QList<QVariant> widths = stored->value(widthsKey).toList();
     for (int column = 0; column < std::min<int>(2, static_cast<int>(widths.size())); ++column)
         if (const int width = widths[column].toInt(); width > 0) columns_.resizeSection(column, width);
     return true;
 }
 
 void WindowMemory::remember() {
-    QSettings stored = settings();
-    stored.setValue(geometryKey, window_.saveGeometry());
-    stored.setValue(widthsKey, QList<QVariant>{columns_.sectionSize(0), columns_.sectionSize(1)});
+    const auto stored = settings();
+    stored->setValue(geometryKey, window_.saveGeometry());
+    stored->setValue(widthsKey, QList<QVariant>{columns_.sectionSize(0), columns_.sectionSize(1)});
 }
 
 void WindowMemory::folderOpened(const std::filesystem::path& folder) {
@@ -50,12 +53,12 @@ void WindowMemory::folderOpened(const std::filesystem::path& folder) {
     folders.removeAll(name);
     folders.prepend(name);
     while (folders.size() > recentFolderCount) folders.removeLast();
-    settings().setValue(recentKey, folders);
+    settings()->setValue(recentKey, folders);
     fillMenu();
 }
 
 QStringList WindowMemory::recentFolders() const {
-    return settings().value(recentKey).toStringList();
+    return settings()->value(recentKey).toStringList();
 }
 
 void WindowMemory::fillMenu() {

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include <cstring>
+
 using namespace torvel::test;
 using Kind = torvel::test::FakeMessages::Kind;
 
@@ -32,7 +34,7 @@ TEST_F(NewLanguage, RefusesNamesThatExistAreEmptyOrHoldASlash) {
     } cases[] = {
         {"French", "French.txt exists already."},
         {"", "A language needs a name."},
-        {"it/IT", "A language name cannot hold \"/\"."},
+        {"it/IT", "A language name cannot hold \"/\""},  // no period after a quote
         {"English", "English.txt is the English reference, not a language."},
     };
     for (const auto& c : cases) {
@@ -57,6 +59,7 @@ TEST_F(NewLanguage, ACancelledNameMakesNothing) {
 
 TEST_F(NewLanguage, TextsTypedBeforeAnyLanguageGoIntoTheNewOne) {
     click(0, 2);
+    key(Qt::Key_F2);
     type("Apri");
     key(Qt::Key_Return);
     messages.names = {"Italian"};

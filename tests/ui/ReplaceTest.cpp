@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "platform/TextCodec.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -91,8 +93,9 @@ TEST_F(Replace, MatchCaseAndWholeWordsNarrowWhatIsReplaced) {
 }
 
 TEST_F(Replace, ReplaceChangesTheCurrentEntryThenGoesToTheNextThatHoldsTheText) {
-    click(3, 2);  // "Quitter" holds no match: the first Replace only goes to one
     openReplace("fichier", "doc");
+    EXPECT_EQ(current(), index(0, 2));  // as find does while the text is typed
+    click(3, 2);  // "Quitter" holds no match: Replace only goes to the next that does
     part<QPushButton>("replaceButton")->click();
     EXPECT_EQ(current(), index(0, 2));
     EXPECT_EQ(cell(0, 2), "Ouvrir le fichier");

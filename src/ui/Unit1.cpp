@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupStatusBar();
     setupSafetyNet();
     setupReplaceBar();
+    setupSaveNotice();
     setupMemory();
     resize(631, 496);
     FormCreate();
@@ -309,6 +311,18 @@ void TMainForm::setupReplaceBar() {
     layout->insertWidget(layout->indexOf(FindBar1) + 1, ReplaceBar1);
     FDelegate->setHighlights([this](const QString& text) { return FindBar1->matchesIn(text); });
     connect(FindBar1, &FindBar::highlightsChanged, StringGrid1->viewport(), qOverload<>(&QWidget::update));
+}
+
+// The save notice has a label of its own, so that a message of the status
+// bar (a hint, a file changed on disk) is never taken for it, nor it for one.
+void TMainForm::setupSaveNotice() {
+    SaveState1 = new QLabel(StatusBar1);
+    SaveState1->setObjectName(QStringLiteral("SaveState1"));
+    StatusBar1->addWidget(SaveState1);
+    FSaveStateTimer = new QTimer(this);
+    FSaveStateTimer->setSingleShot(true);
+    FSaveStateTimer->setInterval(5000);
+    connect(FSaveStateTimer, &QTimer::timeout, SaveState1, &QLabel::clear);
 }
 
 void TMainForm::setupMemory() {
@@ -561,10 +575,10 @@ bool TMainForm::saveLanguageFile() {
     FRecovery->editsEnded();
     FChangedBar->hide();
     const std::size_t entries = FWorkspace.table().rowCount() - 1;
-    StatusBar1->showMessage(QStringLiteral("Saved %1 (%2 %3)")
-                                .arg(toText(data::languageFileName(FLanguage)), figure(entries),
-                                     entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries")),
-                            5000);
+    SaveState1->setText(QStringLiteral("Saved %1 (%2 %3)")
+                            .arg(toText(data::languageFileName(FLanguage)), figure(entries),
+                                 entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
+    FSaveStateTimer->start();
     return true;
 }
 

@@ -46,6 +46,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QTimer;
 
 namespace torvel::data { struct FileError; struct MergeResult; }
 namespace torvel::platform { class IdentifierCollator; class TextCodec; }
@@ -91,6 +92,7 @@ private:
     void createUndoActions();
     void setupSafetyNet();
     void setupReplaceBar();
+    void setupSaveNotice();
     void setupMemory();
 
     void FormCreate();
@@ -190,6 +192,8 @@ private:
     QAction* NewLanguage1 = nullptr;
     QMenu* RecentFolders1 = nullptr;
     WindowMemory* FMemory = nullptr;
+    QLabel* SaveState1 = nullptr;  // "Saved French.txt (579 entries)", for a few seconds
+    QTimer* FSaveStateTimer = nullptr;
 };
 
 }  // namespace torvel::ui

@@ -92,6 +92,8 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
         result.error = std::move(loaded.error);
         return;
     }
+    // A file without a byte is a language just begun, not one without its header.
+    if (loaded.file.bytes.empty()) return;
     const platform::TextCodec& languageCodec = codecs.chooseLanguage(loaded.file.bytes);
     if (!skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);

@@ -126,9 +126,12 @@ void FindBar::textEdited() {
 
 void FindBar::search() {
     const QString text = text_->text();
-    matches_ = data::findRows(table_, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                          static_cast<std::size_t>(text.size())),
-                              *codec_, *languageCodec_);
+    const std::u16string_view looked(reinterpret_cast<const char16_t*>(text.utf16()),
+                                     static_cast<std::size_t>(text.size()));
+    matches_ = data::findRows(table_, looked, *codec_, *languageCodec_);
+    // Highlights are found in the texts as the cells show them.
+    highlighted_.emplace(looked, data::MatchOptions{}, *languageCodec_);
+    emit highlightsChanged();
 }
 
 void FindBar::setCodecs(const platform::TextCodec& reference, const platform::TextCodec& language) {
@@ -140,8 +143,24 @@ void FindBar::setCodecs(const platform::TextCodec& reference, const platform::Te
 void FindBar::closeBar() {
     hide();
     matches_ = {};
+    highlighted_.reset();
     count_->clear();
+    emit highlightsChanged();
     emit closed();
+}
+
+QString FindBar::text() const {
+    return isHidden() ? QString() : text_->text();
+}
+
+std::vector<std::pair<int, int>> FindBar::matchesIn(const QString& displayed) const {
+    std::vector<std::pair<int, int>> ranges;
+    if (!highlighted_ || highlighted_->empty() || displayed.isEmpty()) return ranges;
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(displayed.utf16()),
+                                   static_cast<std::size_t>(displayed.size()));
+    for (const data::TextRange& range : highlighted_->matchesIn(text))
+        ranges.emplace_back(static_cast<int>(range.start), static_cast<int>(range.end));
+    return ranges;
 }
 
 void FindBar::goTo(std::optional<std::size_t> row) {

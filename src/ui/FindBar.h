@@ -6,12 +6,16 @@
 // while the bar is open, and follow every edit.
 #pragma once
 
+#include "data/Replace.h"
 #include "data/Search.h"
 
 #include <QWidget>
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -47,12 +51,23 @@ public:
     void rowEdited(std::size_t row);
     // The current row moved: the count says where it stands.
     void showPosition();
+    // Esc: hides the bar and forgets its matches.
+    void closeBar();
+
+    // The text looked for; empty while the bar is closed.
+    QString text() const;
+    // Where a displayed text holds the text looked for, as [start, end)
+    // pairs of UTF-16 positions; none while the bar is closed.
+    std::vector<std::pair<int, int>> matchesIn(const QString& displayed) const;
 
 signals:
     // The row (of the table) to make current and visible.
     void found(std::size_t row);
     // Esc: the bar has closed.
     void closed();
+    // The text looked for changed, or the bar opened or closed: the cells
+    // show other matches.
+    void highlightsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,7 +75,6 @@ protected:
 private:
     void textEdited();
     void search();
-    void closeBar();
     void goTo(std::optional<std::size_t> row);
 
     const data::TranslationTable& table_;  // not owned
@@ -68,6 +82,7 @@ private:
     const platform::TextCodec* languageCodec_;  // the translations'
     CurrentRow currentRow_;
     data::FindMatches matches_;
+    std::optional<data::TextPattern> highlighted_;  // while open
     QLineEdit* text_ = nullptr;
     QLabel* count_ = nullptr;
 };

@@ -19,9 +19,14 @@ void GridCanvas::fillRect(const QRect& rect) {
 void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
+    const QFontMetrics metrics(font);
+    for (const auto& [start, end] : highlights) {
+        const int left = x + metrics.horizontalAdvance(text.left(start));
+        painter.fillRect(QRect(left, y, metrics.horizontalAdvance(text.mid(start, end - start)), metrics.height()),
+                         highlightColor);
+    }
     painter.setFont(font);
     painter.setPen(fontColor);
-    const QFontMetrics metrics(font);
     const QString shown = elide == Qt::ElideNone ? text : metrics.elidedText(text, elide, clip.right() - 1 - x);
     painter.drawText(QPoint(x, y + metrics.ascent()), shown);
     painter.restore();
@@ -43,6 +48,9 @@ void GridCanvas::markTick(const QRect& rect, const QColor& color) {
 GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 namespace {
+
+// Light cyan reads on white, on the red and yellow marks and on the selection.
+const QColor findMatchColor(128, 255, 255);
 
 bool isCurrent(const QStyleOptionViewItem& option, const QModelIndex& index) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
@@ -69,10 +77,12 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     GridCanvas canvas{*painter, option.font,
                       palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
                       palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text),
-                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode};
+                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode, {}, findMatchColor};
     const QRect& rect = option.rect;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (highlights_) canvas.highlights = highlights_(text);
     canvas.fillRect(rect);
-    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, index.data(Qt::DisplayRole).toString());
+    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, text);
     if (drawCell_) drawCell_(canvas, index, rect);
     if (option.state & QStyle::State_HasFocus) drawFocusRect(*painter, rect);
 }

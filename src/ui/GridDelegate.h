@@ -11,6 +11,8 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -29,6 +31,10 @@ struct GridCanvas {
     // How a text too long for its cell is cut: with an ellipsis on a grid
     // that elides.
     Qt::TextElideMode elide = Qt::ElideNone;
+    // Ranges [start, end) of the text that textRect draws, painted behind
+    // it in `highlightColor`: the find bar's matches.
+    std::vector<std::pair<int, int>> highlights;
+    QColor highlightColor;
 
     void fillRect(const QRect& rect);
     // Draws `text` with its top left corner at (x, y), clipped to `clip`; a
@@ -50,6 +56,9 @@ public:
 
     explicit GridDelegate(QObject* parent = nullptr);
     void setDrawCell(DrawCell drawCell) { drawCell_ = std::move(drawCell); }
+    // The ranges of a cell's text to highlight; asked only for the cells painted.
+    using Highlights = std::function<std::vector<std::pair<int, int>>(const QString& text)>;
+    void setHighlights(Highlights highlights) { highlights_ = std::move(highlights); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -61,6 +70,7 @@ protected:
 
 private:
     DrawCell drawCell_;
+    Highlights highlights_;
     bool pasting_ = false;
 };
 

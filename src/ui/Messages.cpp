@@ -3,6 +3,8 @@
 #include "ui/ReportBox.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -65,6 +67,18 @@ bool MessageBoxes::confirm(QWidget* parent, const QString& title, const QString&
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == go;
+}
+
+QString Messages::askName(QWidget*, const QString&, const QString&) {
+    return {};
+}
+
+QString MessageBoxes::askName(QWidget* parent, const QString& title, const QString& label) {
+    bool accepted = false;
+    const QString name = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &accepted);
+    if (!accepted) return {};
+    // Not null: an empty name given is refused, not taken for a cancel.
+    return name.trimmed().isEmpty() ? QStringLiteral("") : name.trimmed();
 }
 
 }  // namespace torvel::ui

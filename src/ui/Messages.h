@@ -1,7 +1,7 @@
 // What the window ever says to or asks of the user, behind one interface so
 // that tests can answer it: the report of dropped lines, an error, the
 // questions about unsaved edits, the choice of another folder, the offer of
-// edits a crash left, and a confirmation before a step that loses text.
+// edits a crash left, a confirmation before a step that loses text, and a name to give.
 // MessageBoxes shows them as modal boxes and the platform's folder chooser.
 #pragma once
 
@@ -31,6 +31,10 @@ public:
     virtual RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& question) = 0;
     // Whether to go ahead with `action` ("Overwrite", "Reload") or Cancel.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) = 0;
+    // A name typed by the user after `label` ("Name of the new language:");
+    // null when the user cancels, empty (not null) when nothing was typed.
+    // Without a way to ask, nothing is named.
+    virtual QString askName(QWidget* parent, const QString& title, const QString& label);
 };
 
 class MessageBoxes : public Messages {
@@ -42,6 +46,7 @@ public:
     bool askDiscard(QWidget* parent, const QString& title, const QString& question) override;
     RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& question) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) override;
+    QString askName(QWidget* parent, const QString& title, const QString& label) override;
 };
 
 }  // namespace torvel::ui

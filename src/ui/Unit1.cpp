@@ -11,15 +11,18 @@
 #include "ui/GridDelegate.h"
 #include "ui/SelectedRows.h"
 #include "ui/RecoveryKeeper.h"
+#include "ui/ReplaceBar.h"
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/UndoHistory.h"
 #include "ui/UnencodableMark.h"
 #include "ui/WorkingFolder.h"
+#include "ui/WindowMemory.h"
 
 #include "data/Checks.h"
 #include "data/Navigation.h"
+#include "data/NewLanguage.h"
 #include "data/Operations.h"
 #include "data/RecoveryJournal.h"
 #include "platform/IdentifierCollator.h"
@@ -37,6 +40,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -81,8 +85,14 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupSafetyNet();
     setupDetailsPane();
     createViewMenu();
+    setupReplaceBar();
+    setupSaveNotice();
+    setupMemory();
     resize(631, 496);
     FormCreate();
+    // A remembered place is where the user left the window: no centring.
+    if (FMemory->restore()) FCentred = true;
+    FMemory->folderOpened(FWorkspace.folder());
 }
 
 // The find bar, the grid and its model go before FWorkspace, whose table
@@ -124,6 +134,11 @@ void TMainForm::createActions() {
     Save1->setObjectName(QStringLiteral("Save1"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(Save1, &QAction::triggered, this, &TMainForm::Save1Click);
+
+    NewLanguage1 = new QAction(QStringLiteral("&New Language..."), this);
+    NewLanguage1->setObjectName(QStringLiteral("NewLanguage1"));
+    NewLanguage1->setStatusTip(QStringLiteral("Start a language file of your own in this folder"));
+    connect(NewLanguage1, &QAction::triggered, this, &TMainForm::NewLanguage1Click);
 }
 
 void TMainForm::createEditActions() {
@@ -139,6 +154,9 @@ void TMainForm::createEditActions() {
     FindNext1 = make("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &TMainForm::FindNext1Click);
     FindPrevious1 = make("FindPrevious1", QStringLiteral("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                          &TMainForm::FindPrevious1Click);
+    Replace1 = make("Replace1", QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H),
+                    &TMainForm::Replace1Click);
+    Replace1->setStatusTip(QStringLiteral("Replace a text in the translations"));
     NextToTranslate1 = make("NextToTranslate1", QStringLiteral("Next &to Translate"),
                             QKeySequence(Qt::CTRL | Qt::Key_J), &TMainForm::NextToTranslate1Click);
     NextToTranslate1->setStatusTip(QStringLiteral("Go to the next entry that is missing, unchanged or fails a check"));
@@ -167,6 +185,9 @@ void TMainForm::createMenus() {
     Files1 = MainMenu1->addMenu(QStringLiteral("&Files"));
     Files1->setObjectName(QStringLiteral("Files1"));
     Files1->addAction(OpenFolder1);
+    RecentFolders1 = Files1->addMenu(QStringLiteral("Recent &Folders"));
+    RecentFolders1->setObjectName(QStringLiteral("RecentFolders1"));
+    Files1->addAction(NewLanguage1);
     Files1->addAction(Reload1);
     Files1->addAction(Save1);
     Files1->addMenu(FEncodings->menu());
@@ -177,7 +198,7 @@ void TMainForm::createMenus() {
     Files1->addAction(Exit1);
     Edit1 = MainMenu1->addMenu(QStringLiteral("&Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->addActions({Find1, FindNext1, FindPrevious1});
+    Edit1->addActions({Find1, FindNext1, FindPrevious1, Replace1});
     Edit1->addSeparator();
     Edit1->addActions({NextToTranslate1, PreviousToTranslate1});
     Edit1->addSeparator();
@@ -330,6 +351,38 @@ void TMainForm::createViewMenu() {
     View1->addAction(Details1);
 }
 
+// The replace row goes under the find bar, and closes with it.
+void TMainForm::setupReplaceBar() {
+    ReplaceBar1 = new ReplaceBar(FWorkspace, *FHistory, [this] { return FindBar1->text(); },
+                                 [this] { return currentRow(); }, this);
+    ReplaceBar1->setObjectName(QStringLiteral("ReplaceBar1"));
+    connect(ReplaceBar1, &ReplaceBar::found, this, &TMainForm::goToRow);
+    connect(ReplaceBar1, &ReplaceBar::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
+    connect(ReplaceBar1, &ReplaceBar::closeRequested, FindBar1, &FindBar::closeBar);
+    connect(FindBar1, &FindBar::closed, ReplaceBar1, &QWidget::hide);
+    auto* layout = static_cast<QVBoxLayout*>(centralWidget()->layout());
+    layout->insertWidget(layout->indexOf(FindBar1) + 1, ReplaceBar1);
+    FDelegate->setHighlights([this](const QString& text) { return FindBar1->matchesIn(text); });
+    connect(FindBar1, &FindBar::highlightsChanged, StringGrid1->viewport(), qOverload<>(&QWidget::update));
+}
+
+// The save notice has a label of its own, so that a message of the status
+// bar (a hint, a file changed on disk) is never taken for it, nor it for one.
+void TMainForm::setupSaveNotice() {
+    SaveState1 = new QLabel(StatusBar1);
+    SaveState1->setObjectName(QStringLiteral("SaveState1"));
+    StatusBar1->addWidget(SaveState1);
+    FSaveStateTimer = new QTimer(this);
+    FSaveStateTimer->setSingleShot(true);
+    FSaveStateTimer->setInterval(5000);
+    connect(FSaveStateTimer, &QTimer::timeout, SaveState1, &QLabel::clear);
+}
+
+void TMainForm::setupMemory() {
+    FMemory = new WindowMemory(*this, *StringGrid1->horizontalHeader(), *RecentFolders1, this);
+    connect(FMemory, &WindowMemory::recentFolderChosen, this, &TMainForm::openRecentFolder);
+}
+
 // The header initialisation is FWorkspace's: it starts with "Ident" and
 // "English" written.
 void TMainForm::FormCreate() {
@@ -438,19 +491,49 @@ void TMainForm::OpenFolder1Click() {
     if (!maybeSave()) return;
     const QString chosen = FMessages.chooseFolder(this, QStringLiteral("Open Folder"),
                                                   QFile::decodeName(FWorkspace.folder().c_str()));
-    if (chosen.isEmpty()) return;
+    if (!chosen.isEmpty()) enterFolder(chosen);
+}
+
+void TMainForm::openRecentFolder(const QString& folder) {
+    if (maybeSave()) enterFolder(folder);
+}
+
+void TMainForm::enterFolder(const QString& chosen) {
     const FolderChange entered = findWorkingFolder(QFile::encodeName(chosen).toStdString());
     if (entered.error) {
         showError("Cannot work in the folder \"" + entered.folder.string() + "\": " + entered.error.message());
         return;
     }
     changeTable([&] { FWorkspace.enterFolder(entered.folder); });
+    FMemory->folderOpened(FWorkspace.folder());
     BuildLanguageMenu();
     Reload1Click();
 }
 
 void TMainForm::Find1Click() {
+    ReplaceBar1->hide();
     FindBar1->open();
+}
+
+// With a text to look for already, the replacement is what is typed next.
+void TMainForm::Replace1Click() {
+    FindBar1->open();
+    if (FindBar1->text().isEmpty()) ReplaceBar1->show();
+    else ReplaceBar1->open();
+}
+
+// As a choice from the Languages menu, after the file is made: texts typed
+// before any language go into the new one.
+void TMainForm::NewLanguage1Click() {
+    if (FWorkspace.hasLanguage() && !maybeSave()) return;
+    const QString name = FMessages.askName(this, QStringLiteral("New Language"), QStringLiteral("Name of the new language:"));
+    if (name.isNull()) return;
+    const std::string language = QFile::encodeName(name).toStdString();
+    const data::NewLanguageResult made = data::createLanguageFile(FWorkspace.folder(), language);
+    if (const auto* refusal = std::get_if<data::LanguageNameRefusal>(&made)) return showError(data::describe(*refusal, language));
+    if (const auto* error = std::get_if<data::FileError>(&made)) return showError(*error);
+    BuildLanguageMenu();
+    LoadLanguage(language);
 }
 
 void TMainForm::FindNext1Click() {
@@ -513,8 +596,9 @@ void TMainForm::ConvertToUtf81Click() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (maybeSave()) event->accept();
-    else event->ignore();
+    if (!maybeSave()) return event->ignore();
+    FMemory->remember();
+    event->accept();
 }
 
 // Centred once, when the window first shows and its frame is known.
@@ -576,6 +660,11 @@ bool TMainForm::saveLanguageFile() {
     FEncodings->saved();
     FRecovery->editsEnded();
     FChangedBar->hide();
+    const std::size_t entries = FWorkspace.table().rowCount() - 1;
+    SaveState1->setText(QStringLiteral("Saved %1 (%2 %3)")
+                            .arg(toText(data::languageFileName(FLanguage)), figure(entries),
+                                 entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
+    FSaveStateTimer->start();
     return true;
 }
 

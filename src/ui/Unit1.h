@@ -55,6 +55,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
+class QTimer;
 
 namespace torvel::data { struct FileError; struct MergeResult; }
 namespace torvel::platform { class IdentifierCollator; class TextCodec; }
@@ -69,6 +70,8 @@ class FindBar;
 class FolderWatcher;
 struct GridCanvas;
 class RecoveryKeeper;
+class ReplaceBar;
+class WindowMemory;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -102,6 +105,9 @@ private:
     void setupSafetyNet();
     void setupDetailsPane();
     void createViewMenu();
+    void setupReplaceBar();
+    void setupSaveNotice();
+    void setupMemory();
 
     void FormCreate();
     void FormResize();
@@ -124,6 +130,11 @@ private:
     void AcceptAsIs1Click();
     void Encoding1Click(const QString& encoding);
     void ConvertToUtf81Click();
+    void Replace1Click();
+    void NewLanguage1Click();
+    void openRecentFolder(const QString& folder);
+    // Open Folder's work once a folder is chosen.
+    void enterFolder(const QString& chosen);
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -197,6 +208,13 @@ private:
     QAction* Details1 = nullptr;  // shows or closes the details pane
     QDockWidget* FDetailsDock = nullptr;
     DetailsPane* DetailsPane1 = nullptr;
+    QAction* Replace1 = nullptr;
+    ReplaceBar* ReplaceBar1 = nullptr;
+    QAction* NewLanguage1 = nullptr;
+    QMenu* RecentFolders1 = nullptr;
+    WindowMemory* FMemory = nullptr;
+    QLabel* SaveState1 = nullptr;  // "Saved French.txt (579 entries)", for a few seconds
+    QTimer* FSaveStateTimer = nullptr;
 };
 
 }  // namespace torvel::ui

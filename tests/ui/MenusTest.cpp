@@ -17,9 +17,11 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     QStringList titles;
     for (QAction* item : form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) titles << item->text();
     EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&View", "&Languages"}));
-    EXPECT_EQ(captionsOf(menu("Files1")), QStringList({"&Open Folder...", "&Reload", "&Save", "&Encoding", "Convert to &UTF-8", "-", "E&xit"}));
+    EXPECT_EQ(captionsOf(menu("Files1")),
+              QStringList({"&Open Folder...", "Recent &Folders", "&New Language...", "&Reload", "&Save", "&Encoding",
+                           "Convert to &UTF-8", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
-              QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",
+              QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-", "Next &to Translate",
                            "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is"}));
 }
 
@@ -31,6 +33,7 @@ TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
     } items[] = {
         {"OpenFolder1", "Ctrl+O"},       {"Reload1", "Ctrl+R"},           {"Save1", "Ctrl+S"},
         {"Find1", "Ctrl+F"},             {"FindNext1", "F3"},             {"FindPrevious1", "Shift+F3"},
+        {"Replace1", "Ctrl+H"},
         {"NextToTranslate1", "Ctrl+J"},  {"PreviousToTranslate1", "Ctrl+Shift+J"},
         {"CopyFromEnglish1", "Ctrl+B"},  {"AcceptAsIs1", "Ctrl+Shift+A"},
     };

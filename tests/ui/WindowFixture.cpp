@@ -59,6 +59,14 @@ bool FakeMessages::confirm(QWidget*, const QString& title, const QString& questi
     return answer;
 }
 
+QString FakeMessages::askName(QWidget*, const QString& title, const QString& label) {
+    shown.push_back({Kind::NameQuestion, title, label});
+    if (names.empty()) return {};
+    const QString answer = names.front();
+    names.pop_front();
+    return answer;
+}
+
 void WindowTest::start() {
     form = std::make_unique<ui::TMainForm>(messages, folder.path());
     form->show();

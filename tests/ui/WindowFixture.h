@@ -39,7 +39,7 @@ namespace torvel::test {
 // Records every message and answers the questions from a queue.
 class FakeMessages : public ui::Messages {
 public:
-    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation };
+    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion };
     struct Message {
         Kind kind;
         QString title;
@@ -56,12 +56,14 @@ public:
     ui::RecoverAnswer askRecover(QWidget*, const QString& title, const QString& question) override;
     // Recorded with the action's caption after the question: "… Overwrite it? [Overwrite]".
     bool confirm(QWidget*, const QString& title, const QString& question, const QString& action) override;
+    QString askName(QWidget*, const QString& title, const QString& label) override;
 
     std::vector<Message> shown;
     std::deque<ui::SaveAnswer> answers;  // Cancel when empty
     std::deque<QString> folders;         // cancelled when empty
     std::deque<ui::RecoverAnswer> recoverAnswers;  // Later when empty
     std::deque<bool> confirmations;                // Cancel when empty
+    std::deque<QString> names;                     // cancelled when empty
 };
 
 class WindowTest : public ::testing::Test {

@@ -1,0 +1,66 @@
+// The replace row under the find bar (Ctrl+H): the find bar's text is
+// replaced in the translations only, by Replace (every match in the current
+// entry, then on to the next entry that holds one) or Replace All (one
+// undoable change, however many entries it touches). Match Case and Whole
+// Words narrow what is replaced. The planning is the data layer's; the
+// changes go through the undo history.
+#pragma once
+
+#include "data/Replace.h"
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace torvel::data { class Workspace; }
+namespace torvel::platform { class TextCodec; }
+
+namespace torvel::ui {
+
+class UndoHistory;
+
+class ReplaceBar : public QWidget {
+    Q_OBJECT
+public:
+    using CurrentRow = std::function<std::size_t()>;
+    using FindText = std::function<QString()>;
+
+    ReplaceBar(const data::Workspace& workspace, UndoHistory& history,
+               FindText findText, CurrentRow currentRow, QWidget* parent = nullptr);
+
+    // Shows the row with the replacement selected for typing over.
+    void open();
+    void replace();
+    void replaceAll();
+
+signals:
+    // The row (of the table) to make current and visible.
+    void found(std::size_t row);
+    // What a replace did, for the status bar.
+    void said(const QString& message);
+    // Esc in the replacement.
+    void closeRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    data::TextPattern pattern() const;
+    std::u16string replacement() const;
+    // False, with the reason said, when the plan cannot be made.
+    bool usable(const data::ReplacePlan& plan);
+
+    const data::Workspace& workspace_;  // not owned
+    UndoHistory& history_;
+    FindText findText_;
+    CurrentRow currentRow_;
+    QLineEdit* text_ = nullptr;
+    QCheckBox* matchCase_ = nullptr;
+    QCheckBox* wholeWords_ = nullptr;
+};
+
+}  // namespace torvel::ui

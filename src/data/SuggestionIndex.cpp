@@ -30,6 +30,21 @@ bool lengthsAllowSimilarity(std::size_t a, std::size_t b) {
     return difference * 100 <= longer * static_cast<std::size_t>(100 - SuggestionIndex::leastSimilarity);
 }
 
+// The trigrams of the text framed by a start and an end mark, so that a
+// text of one or two bytes has some and the ends of a text count; every
+// `step`-th one from the first. A text is indexed by every third trigram
+// (its grams without overlap) and looked up by all of its own: a similar
+// text still shares most of them, at a third of the postings to write and
+// to read.
+template <typename Visit>
+void forEachTrigram(std::string_view text, std::size_t step, unsigned bits, Visit visit) {
+    auto byte = [text](std::size_t i) {  // i from 0, the start mark
+        if (i == 0) return textStart;
+        return i <= text.size() ? static_cast<unsigned char>(text[i - 1]) : textEnd;
+    };
+    for (std::size_t i = 0; i < text.size(); i += step) visit(trigramHash(byte(i), byte(i + 1), byte(i + 2), bits));
+}
+
 }  // namespace
 
 SuggestionIndex::Snapshot SuggestionIndex::Snapshot::of(const TranslationTable& table) {
@@ -103,36 +118,31 @@ void SuggestionIndex::indexTexts(const Snapshot& snapshot) {
         if (rowText_[row] != noText) rows_[next[rowText_[row]]++] = static_cast<std::uint32_t>(row);
 }
 
-// The trigrams of the text framed by a start and an end mark, so that a
-// text of one or two bytes has some and the ends of a text count.
 std::vector<std::uint32_t> SuggestionIndex::bucketsOf(std::string_view text) const {
     std::vector<std::uint32_t> buckets;
     buckets.reserve(text.size());
-    auto byte = [text](std::size_t i) {  // i from 0, the start mark
-        if (i == 0) return textStart;
-        return i <= text.size() ? static_cast<unsigned char>(text[i - 1]) : textEnd;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i)
-        buckets.push_back(trigramHash(byte(i), byte(i + 1), byte(i + 2), bucketBits_));
+    forEachTrigram(text, 1, bucketBits_, [&buckets](std::uint32_t bucket) { buckets.push_back(bucket); });
     std::sort(buckets.begin(), buckets.end());
     buckets.erase(std::unique(buckets.begin(), buckets.end()), buckets.end());
     return buckets;
 }
 
 bool SuggestionIndex::indexTrigrams(std::stop_token stop) {
+    constexpr std::size_t step = 3;
     const std::size_t texts = distinctEnds_.size();
-    bucketBits_ = std::clamp(static_cast<unsigned>(std::bit_width(texts * 2)), 10u, 22u);
+    bucketBits_ = std::clamp(static_cast<unsigned>(std::bit_width(texts)), 10u, 22u);
     postingStart_.assign((std::size_t{1} << bucketBits_) + 1, 0);
     for (std::uint32_t text = 0; text < texts; ++text) {
         if (text % 65536 == 0 && stop.stop_requested()) return false;
-        for (std::uint32_t bucket : bucketsOf(distinct(text))) ++postingStart_[bucket + 1];
+        forEachTrigram(distinct(text), step, bucketBits_, [this](std::uint32_t bucket) { ++postingStart_[bucket + 1]; });
     }
     for (std::size_t i = 1; i < postingStart_.size(); ++i) postingStart_[i] += postingStart_[i - 1];
     postings_.resize(postingStart_.back());
     std::vector<std::uint32_t> next(postingStart_.begin(), postingStart_.end() - 1);
     for (std::uint32_t text = 0; text < texts; ++text) {
         if (text % 65536 == 0 && stop.stop_requested()) return false;
-        for (std::uint32_t bucket : bucketsOf(distinct(text))) postings_[next[bucket]++] = text;
+        forEachTrigram(distinct(text), step, bucketBits_,
+                       [&](std::uint32_t bucket) { postings_[next[bucket]++] = text; });
     }
     return true;
 }

@@ -73,8 +73,7 @@ std::string_view SuggestionIndex::Snapshot::text(std::size_t row) const {
 
 std::optional<SuggestionIndex> SuggestionIndex::build(Snapshot snapshot, std::stop_token stop) {
     SuggestionIndex index;
-    index.indexTexts(snapshot);
-    if (stop.stop_requested() || !index.indexTrigrams(stop)) return std::nullopt;
+    if (!index.indexTexts(snapshot, stop) || !index.indexTrigrams(stop)) return std::nullopt;
     return index;
 }
 
@@ -86,7 +85,7 @@ std::string_view SuggestionIndex::distinct(std::uint32_t text) const {
 // Rows with one English text share one distinct text, found through an
 // open-addressing table of text numbers (a node per row would cost more than
 // the load).
-void SuggestionIndex::indexTexts(const Snapshot& snapshot) {
+bool SuggestionIndex::indexTexts(const Snapshot& snapshot, std::stop_token stop) {
     const std::size_t rows = snapshot.ends.size();
     rowText_.assign(rows, noText);
     const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(16, rows * 2));
@@ -94,6 +93,7 @@ void SuggestionIndex::indexTexts(const Snapshot& snapshot) {
     std::vector<std::uint32_t> firstRow;  // of each distinct text, to compare with
     const std::hash<std::string_view> hash;
     for (std::size_t row = 1; row < rows; ++row) {
+        if (row % 65536 == 0 && stop.stop_requested()) return false;
         const std::string_view text = snapshot.text(row);
         if (text.empty()) continue;
         std::size_t slot = hash(text) & (slotCount - 1);
@@ -116,6 +116,7 @@ void SuggestionIndex::indexTexts(const Snapshot& snapshot) {
     std::vector<std::uint32_t> next(rowsStart_.begin(), rowsStart_.end() - 1);
     for (std::size_t row = 0; row < rows; ++row)
         if (rowText_[row] != noText) rows_[next[rowText_[row]]++] = static_cast<std::uint32_t>(row);
+    return !stop.stop_requested();
 }
 
 std::vector<std::uint32_t> SuggestionIndex::bucketsOf(std::string_view text) const {

@@ -65,7 +65,7 @@ private:
 
     std::string_view distinct(std::uint32_t text) const;
     std::vector<std::uint32_t> bucketsOf(std::string_view text) const;
-    void indexTexts(const Snapshot& snapshot);
+    bool indexTexts(const Snapshot& snapshot, std::stop_token stop);
     bool indexTrigrams(std::stop_token stop);
     std::vector<std::uint32_t> similarTexts(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
     // Adds the translations of the text's rows but `row` to `out`.

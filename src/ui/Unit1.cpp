@@ -8,6 +8,7 @@
 #include "ui/FolderWatcher.h"
 #include "ui/GridDelegate.h"
 #include "ui/SelectedRows.h"
+#include "ui/SuggestionsPanel.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/TextConversion.h"
 #include "ui/TranslationGrid.h"
@@ -16,6 +17,7 @@
 #include "ui/WorkingFolder.h"
 
 #include "data/Checks.h"
+#include "data/IdenticalFill.h"
 #include "data/Navigation.h"
 #include "data/Operations.h"
 #include "data/RecoveryJournal.h"
@@ -73,6 +75,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupFindBar();
     setupStatusBar();
     setupSafetyNet();
+    setupSuggestions();
     resize(631, 496);
     FormCreate();
 }
@@ -80,6 +83,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
 // The find bar, the grid and its model go before FWorkspace, whose table
 // they read to the last.
 TMainForm::~TMainForm() {
+    delete Suggestions1;
     delete FHistory;
     delete FRecovery;
     delete FWatcher;
@@ -277,6 +281,32 @@ void TMainForm::setupSafetyNet() {
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, FChangedBar);
 }
 
+// The suggestions panel goes under the grid and its find bar; the fill
+// from identical English texts ends the Edit menu.
+void TMainForm::setupSuggestions() {
+    Suggestions1 = new SuggestionsPanel(FWorkspace, *FModel, FCodec, *FHistory, *StringGrid1, this);
+    Suggestions1->setObjectName(QStringLiteral("Suggestions1"));
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(Suggestions1);
+    viewMenu()->addAction(Suggestions1->toggleAction());
+    addActions(Suggestions1->useActions());
+    FillFromIdentical1 = new QAction(QStringLiteral("F&ill from Identical English Texts"), this);
+    FillFromIdentical1->setObjectName(QStringLiteral("FillFromIdentical1"));
+    FillFromIdentical1->setStatusTip(
+        QStringLiteral("Give every empty translation the translation of a row with the same English text"));
+    connect(FillFromIdentical1, &QAction::triggered, this, &TMainForm::FillFromIdentical1Click);
+    Edit1->addSeparator();
+    Edit1->addAction(FillFromIdentical1);
+}
+
+// The View menu stands between Edit and Languages.
+QMenu* TMainForm::viewMenu() {
+    if (auto* view = MainMenu1->findChild<QMenu*>(QStringLiteral("View1"))) return view;
+    auto* view = new QMenu(QStringLiteral("&View"), MainMenu1);
+    view->setObjectName(QStringLiteral("View1"));
+    MainMenu1->insertMenu(Languages1->menuAction(), view);
+    return view;
+}
+
 // The header initialisation is FWorkspace's: it starts with "Ident" and
 // "English" written.
 void TMainForm::FormCreate() {
@@ -425,6 +455,18 @@ void TMainForm::AcceptAsIs1Click() {
         showProgress();
     else
         StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
+}
+
+// One undoable step, however many entries it fills.
+void TMainForm::FillFromIdentical1Click() {
+    std::vector<UndoHistory::CellText> texts;
+    for (data::FilledTranslation& fill : data::fillFromIdenticalEnglish(FWorkspace.table()))
+        texts.push_back({fill.row, std::move(fill.translation)});
+    FHistory->apply(QStringLiteral("Fill from Identical English Texts"), texts);
+    StatusBar1->showMessage(texts.size() == 1
+                                ? QStringLiteral("Filled 1 entry from identical English texts.")
+                                : QStringLiteral("Filled %1 entries from identical English texts.").arg(texts.size()),
+                            10000);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -58,6 +58,7 @@ class FindBar;
 class FolderWatcher;
 struct GridCanvas;
 class RecoveryKeeper;
+class SuggestionsPanel;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -88,6 +89,8 @@ private:
     void setupStatusBar();
     void createUndoActions();
     void setupSafetyNet();
+    void setupSuggestions();
+    QMenu* viewMenu();
 
     void FormCreate();
     void FormResize();
@@ -108,6 +111,7 @@ private:
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
     void AcceptAsIs1Click();
+    void FillFromIdentical1Click();
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -175,6 +179,9 @@ private:
     RecoveryKeeper* FRecovery = nullptr;
     FolderWatcher* FWatcher = nullptr;
     ChangedOnDiskBar* FChangedBar = nullptr;
+
+    SuggestionsPanel* Suggestions1 = nullptr;  // under the grid
+    QAction* FillFromIdentical1 = nullptr;
 };
 
 }  // namespace torvel::ui

@@ -16,11 +16,13 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     start();
     QStringList titles;
     for (QAction* item : form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) titles << item->text();
-    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&Languages"}));
+    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&View", "&Languages"}));
     EXPECT_EQ(captionsOf(menu("Files1")), QStringList({"&Open Folder...", "&Reload", "&Save", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "-", "Next &to Translate",
-                           "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is"}));
+                           "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is", "-",
+                           "F&ill from Identical English Texts"}));
+    EXPECT_EQ(captionsOf(menu("View1")), QStringList({"&Suggestions"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
@@ -33,6 +35,7 @@ TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
         {"Find1", "Ctrl+F"},             {"FindNext1", "F3"},             {"FindPrevious1", "Shift+F3"},
         {"NextToTranslate1", "Ctrl+J"},  {"PreviousToTranslate1", "Ctrl+Shift+J"},
         {"CopyFromEnglish1", "Ctrl+B"},  {"AcceptAsIs1", "Ctrl+Shift+A"},
+        {"UseSuggestion1", "Alt+1"},     {"UseSuggestion5", "Alt+5"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.action);

@@ -14,6 +14,7 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "stats") return Command::Stats;
     if (name == "check") return Command::Check;
     if (name == "normalize") return Command::Normalize;
+    if (name == "fill") return Command::Fill;
     return std::nullopt;
 }
 
@@ -93,6 +94,10 @@ std::string helpText() {
            "  normalize         rewrite each language file as the window saves it,\n"
            "                    keeping the first backup as LANGUAGE.~txt; the dropped\n"
            "                    lines are listed on standard error\n"
+           "  fill              give every empty translation the translation of an\n"
+           "                    entry with the same English text (the most frequent\n"
+           "                    one when they differ) and save the file as normalize\n"
+           "                    does, printing per language how many were filled\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"

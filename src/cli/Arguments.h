@@ -20,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize };
+enum class Command { Help, Version, Stats, Check, Normalize, Fill };
 
 struct Invocation {
     Command command = Command::Help;

@@ -6,6 +6,7 @@
 #include "data/Checks.h"
 #include "data/Diagnostics.h"
 #include "data/FileFormat.h"
+#include "data/IdenticalFill.h"
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
 
@@ -113,13 +114,13 @@ void printUnmatched(std::ostream& err, const std::string& file, const std::vecto
 // the later of two rows with one identifier emptied. Whatever names it (in
 // another letter case where the file system ignores case, or through a link)
 // refuses the whole command.
-std::optional<std::string> referenceAmongLanguages(const Workspace& workspace) {
+std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view command) {
     const std::filesystem::path reference = workspace.session().folder() / data::referenceFileName;
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
         if (!platform::isSameFile(workspace.session().folder() / file, reference)) continue;
         return (file == data::referenceFileName ? file : file + " is English.txt; it") +
-               " is the reference, not a language to normalize; nothing was written.";
+               " is the reference, not a language to " + std::string(command) + "; nothing was written.";
     }
     return std::nullopt;
 }
@@ -180,7 +181,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
 }
 
 int runNormalize(Workspace& workspace, std::ostream& err) {
-    if (const auto refusal = referenceAmongLanguages(workspace)) {
+    if (const auto refusal = referenceAmongLanguages(workspace, "normalize")) {
         reportFailure(err, *refusal);
         return exitFailure;
     }
@@ -204,6 +205,38 @@ int runNormalize(Workspace& workspace, std::ostream& err) {
     return status;
 }
 
+// A file with nothing to fill is left as it is.
+int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
+    if (const auto refusal = referenceAmongLanguages(workspace, "fill")) {
+        reportFailure(err, *refusal);
+        return exitFailure;
+    }
+    int status = exitSuccess;
+    data::Workspace& session = workspace.session();
+    for (const std::string& language : workspace.languages()) {
+        const std::string file = data::languageFileName(language);
+        const data::MergeResult merge = session.chooseLanguage(language);
+        if (merge.error) {
+            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
+            status = exitFailure;
+            continue;
+        }
+        const std::vector<data::FilledTranslation> fills = data::fillFromIdenticalEnglish(session.table());
+        for (const data::FilledTranslation& fill : fills) session.setTranslation(fill.row, fill.translation);
+        if (!fills.empty()) {
+            if (!merge.unmatched.empty()) printUnmatched(err, file, merge.unmatched);
+            if (const auto error = session.save()) {
+                reportFailure(err, data::describe(*error));
+                status = exitFailure;
+                continue;
+            }
+        }
+        out << file << ": filled " << fills.size() << (fills.size() == 1 ? " entry" : " entries")
+            << " from identical English texts\n";
+    }
+    return status;
+}
+
 int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
     try {
         const Invocation invocation = parseArguments(arguments);
@@ -222,6 +255,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         switch (invocation.command) {
         case Command::Stats: return runStats(workspace, invocation.json, out, err);
         case Command::Check: return runCheck(workspace, invocation.strict, out, err);
+        case Command::Fill: return runFill(workspace, out, err);
         default: return runNormalize(workspace, err);
         }
     } catch (const std::exception& failure) {

@@ -10,21 +10,28 @@ namespace torvel::data {
 namespace {
 
 // The translations of one English text with how many rows have each, in
-// the order they were met; an English text rarely has more than a few.
+// the order they were met. Most texts have one, kept without a heap block
+// of its own.
 struct Votes {
-    std::vector<std::pair<std::string_view, std::size_t>> counts;
+    std::pair<std::string_view, std::size_t> first{{}, 0};
+    std::vector<std::pair<std::string_view, std::size_t>> others;
 
     void add(std::string_view translation) {
-        for (auto& [text, count] : counts)
+        if (first.second == 0 || first.first == translation) {
+            first.first = translation;
+            ++first.second;
+            return;
+        }
+        for (auto& [text, count] : others)
             if (text == translation) {
                 ++count;
                 return;
             }
-        counts.emplace_back(translation, 1);
+        others.emplace_back(translation, 1);
     }
     std::string_view winner() const {
-        const std::pair<std::string_view, std::size_t>* best = &counts.front();
-        for (const auto& entry : counts)
+        const std::pair<std::string_view, std::size_t>* best = &first;
+        for (const auto& entry : others)
             if (entry.second > best->second) best = &entry;
         return best->first;
     }
@@ -39,6 +46,7 @@ std::vector<FilledTranslation> fillFromIdenticalEnglish(const TranslationTable& 
         return table.cell(IdentColumn, row).empty() ? std::string_view() : table.cell(EnglishColumn, row);
     };
     std::unordered_map<std::string_view, Votes> votes;
+    votes.reserve(table.rowCount() / 2);
     for (std::size_t row = 1; row < table.rowCount(); ++row) {
         const std::string_view translation = table.cell(TranslationColumn, row);
         if (!english(row).empty() && !translation.empty()) votes[english(row)].add(translation);

@@ -89,23 +89,30 @@ bool SuggestionIndex::indexTexts(const Snapshot& snapshot, std::stop_token stop)
     const std::size_t rows = snapshot.ends.size();
     rowText_.assign(rows, noText);
     const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(16, rows * 2));
-    std::vector<std::uint32_t> slots(slotCount, noText);
+    // A slot holds the upper half of the text's hash beside its number, so
+    // that texts are compared only when their hashes agree.
+    constexpr std::uint64_t emptySlot = ~std::uint64_t{0};
+    std::vector<std::uint64_t> slots(slotCount, emptySlot);
     std::vector<std::uint32_t> firstRow;  // of each distinct text, to compare with
     const std::hash<std::string_view> hash;
     for (std::size_t row = 1; row < rows; ++row) {
         if (row % 65536 == 0 && stop.stop_requested()) return false;
         const std::string_view text = snapshot.text(row);
         if (text.empty()) continue;
-        std::size_t slot = hash(text) & (slotCount - 1);
-        while (slots[slot] != noText && snapshot.text(firstRow[slots[slot]]) != text)
-            slot = (slot + 1) & (slotCount - 1);
-        if (slots[slot] == noText) {
-            slots[slot] = static_cast<std::uint32_t>(firstRow.size());
+        const std::uint64_t hashed = hash(text);
+        const std::uint64_t tag = hashed & 0xFFFF'FFFF'0000'0000u;
+        std::size_t slot = hashed & (slotCount - 1);
+        for (; slots[slot] != emptySlot; slot = (slot + 1) & (slotCount - 1)) {
+            const auto id = static_cast<std::uint32_t>(slots[slot]);
+            if ((slots[slot] & 0xFFFF'FFFF'0000'0000u) == tag && snapshot.text(firstRow[id]) == text) break;
+        }
+        if (slots[slot] == emptySlot) {
+            slots[slot] = tag | firstRow.size();
             firstRow.push_back(static_cast<std::uint32_t>(row));
             distinctBytes_.append(text);
             distinctEnds_.push_back(distinctBytes_.size());
         }
-        rowText_[row] = slots[slot];
+        rowText_[row] = static_cast<std::uint32_t>(slots[slot]);
     }
     // The rows of each text, grouped, in table order.
     rowsStart_.assign(firstRow.size() + 1, 0);

@@ -1,11 +1,13 @@
 #include "data/SuggestionIndex.h"
 
+#include "data/Parallel.h"
 #include "data/Similarity.h"
 #include "data/TranslationTable.h"
 
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <utility>
 
 namespace torvel::data {
 
@@ -135,24 +137,45 @@ std::vector<std::uint32_t> SuggestionIndex::bucketsOf(std::string_view text) con
     return buckets;
 }
 
+// Two passes over the texts, each split among the cores: one counts the
+// postings of each bucket per block of texts, the other writes them, every
+// block from its own place in each bucket, so each bucket lists its texts
+// in order.
 bool SuggestionIndex::indexTrigrams(std::stop_token stop) {
     constexpr std::size_t step = 3;
     const std::size_t texts = distinctEnds_.size();
     bucketBits_ = std::clamp(static_cast<unsigned>(std::bit_width(texts)), 10u, 22u);
-    postingStart_.assign((std::size_t{1} << bucketBits_) + 1, 0);
-    for (std::uint32_t text = 0; text < texts; ++text) {
-        if (text % 65536 == 0 && stop.stop_requested()) return false;
-        forEachTrigram(distinct(text), step, bucketBits_, [this](std::uint32_t bucket) { ++postingStart_[bucket + 1]; });
+    const std::size_t buckets = std::size_t{1} << bucketBits_;
+    const std::vector<RowBlock> blocks = splitIntoBlocks(0, texts, {coresUpTo(4), 100'000});
+    std::vector<std::vector<std::uint32_t>> next(blocks.size());
+    runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
+        std::vector<std::uint32_t>& counts = next[block];
+        counts.assign(buckets, 0);
+        for (std::size_t text = first; text < last; ++text) {
+            if (text % 65536 == 0 && stop.stop_requested()) return;
+            forEachTrigram(distinct(static_cast<std::uint32_t>(text)), step, bucketBits_,
+                           [&counts](std::uint32_t bucket) { ++counts[bucket]; });
+        }
+    });
+    if (stop.stop_requested()) return false;
+    postingStart_.assign(buckets + 1, 0);
+    std::uint32_t total = 0;
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+        postingStart_[bucket] = total;
+        for (std::vector<std::uint32_t>& counts : next) total += std::exchange(counts[bucket], total);
     }
-    for (std::size_t i = 1; i < postingStart_.size(); ++i) postingStart_[i] += postingStart_[i - 1];
-    postings_.resize(postingStart_.back());
-    std::vector<std::uint32_t> next(postingStart_.begin(), postingStart_.end() - 1);
-    for (std::uint32_t text = 0; text < texts; ++text) {
-        if (text % 65536 == 0 && stop.stop_requested()) return false;
-        forEachTrigram(distinct(text), step, bucketBits_,
-                       [&](std::uint32_t bucket) { postings_[next[bucket]++] = text; });
-    }
-    return true;
+    postingStart_[buckets] = total;
+    postings_.resize(total);
+    runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
+        std::vector<std::uint32_t>& place = next[block];
+        for (std::size_t text = first; text < last; ++text) {
+            if (text % 65536 == 0 && stop.stop_requested()) return;
+            const auto id = static_cast<std::uint32_t>(text);
+            forEachTrigram(distinct(id), step, bucketBits_,
+                           [&](std::uint32_t bucket) { postings_[place[bucket]++] = id; });
+        }
+    });
+    return !stop.stop_requested();
 }
 
 // The texts with a translation (in a row other than `row`) that share most

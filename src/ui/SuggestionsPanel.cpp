@@ -29,8 +29,12 @@ const char* const differenceStyle = "background-color:#ffd54f";
 QLabel* newCell(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    // A long text must not widen the window.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long text must not widen the window, and the panel keeps the height
+    // of five suggestions however many there are, so the grid above it
+    // never changes size under the current row.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
     return label;
 }
 
@@ -47,6 +51,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     auto* title = new QLabel(QStringLiteral("<b>Suggestions</b>"), this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("SuggestionsStatus1"));
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("SuggestionsClose1"));
     close->setText(QStringLiteral("\u00D7"));

@@ -96,12 +96,19 @@ bool SuggestionIndex::indexTexts(const Snapshot& snapshot, std::stop_token stop)
     constexpr std::uint64_t emptySlot = ~std::uint64_t{0};
     std::vector<std::uint64_t> slots(slotCount, emptySlot);
     std::vector<std::uint32_t> firstRow;  // of each distinct text, to compare with
+    // The hashes first, so that the slot of a row some rows ahead can be
+    // fetched into the cache while this one is placed: the probes, one
+    // cache miss each, are what the pass costs.
+    std::vector<std::uint64_t> hashes(rows);
     const std::hash<std::string_view> hash;
+    for (std::size_t row = 1; row < rows; ++row) hashes[row] = hash(snapshot.text(row));
+    constexpr std::size_t lookahead = 16;
     for (std::size_t row = 1; row < rows; ++row) {
         if (row % 65536 == 0 && stop.stop_requested()) return false;
+        if (row + lookahead < rows) __builtin_prefetch(&slots[hashes[row + lookahead] & (slotCount - 1)]);
         const std::string_view text = snapshot.text(row);
         if (text.empty()) continue;
-        const std::uint64_t hashed = hash(text);
+        const std::uint64_t hashed = hashes[row];
         const std::uint64_t tag = hashed & 0xFFFF'FFFF'0000'0000u;
         std::size_t slot = hashed & (slotCount - 1);
         for (; slots[slot] != emptySlot; slot = (slot + 1) & (slotCount - 1)) {

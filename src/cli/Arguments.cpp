@@ -16,6 +16,7 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "normalize") return Command::Normalize;
     if (name == "encoding") return Command::Encoding;
     if (name == "convert") return Command::Convert;
+    if (name == "fill") return Command::Fill;
     return std::nullopt;
 }
 
@@ -112,6 +113,10 @@ std::string helpText() {
            "  convert --to ENC  write each language file in encoding ENC, through\n"
            "                    the same save as normalize; a file holding a text ENC\n"
            "                    cannot hold is left as it is, with exit status 1\n"
+           "  fill              give every empty translation the translation of an\n"
+           "                    entry with the same English text (the most frequent\n"
+           "                    one when they differ) and save the file as normalize\n"
+           "                    does, printing per language how many were filled\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"

@@ -21,7 +21,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert };
+enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill };
 
 struct Invocation {
     Command command = Command::Help;

@@ -8,6 +8,7 @@
 #include "data/Checks.h"
 #include "data/Diagnostics.h"
 #include "data/FileFormat.h"
+#include "data/IdenticalFill.h"
 #include "platform/Files.h"
 #include "platform/Encodings.h"
 #include "platform/IdentifierCollator.h"
@@ -226,6 +227,38 @@ int runNormalize(Workspace& workspace, std::ostream& err) {
     return status;
 }
 
+// A file with nothing to fill is left as it is.
+int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
+    if (const auto refusal = referenceAmongLanguages(workspace, "fill")) {
+        reportFailure(err, *refusal);
+        return exitFailure;
+    }
+    int status = exitSuccess;
+    data::Workspace& session = workspace.session();
+    for (const std::string& language : workspace.languages()) {
+        const std::string file = data::languageFileName(language);
+        const data::MergeResult merge = session.chooseLanguage(language);
+        if (merge.error) {
+            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
+            status = exitFailure;
+            continue;
+        }
+        const std::vector<data::FilledTranslation> fills = data::fillFromIdenticalEnglish(session.table());
+        for (const data::FilledTranslation& fill : fills) session.setTranslation(fill.row, fill.translation);
+        if (!fills.empty()) {
+            if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
+            if (const auto error = session.save()) {
+                reportFailure(err, data::describe(*error));
+                status = exitFailure;
+                continue;
+            }
+        }
+        out << shownFile(file) << ": filled " << fills.size() << (fills.size() == 1 ? " entry" : " entries")
+            << " from identical English texts\n";
+    }
+    return status;
+}
+
 int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
     try {
         const Invocation invocation = parseArguments(arguments);
@@ -249,6 +282,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         case Command::Check: return runCheck(workspace, invocation.strict, out, err);
         case Command::Encoding: return runEncoding(workspace, out, err);
         case Command::Convert: return runConvert(workspace, platform::TextCodec::forEncoding(*target), err);
+        case Command::Fill: return runFill(workspace, out, err);
         default: return runNormalize(workspace, err);
         }
     } catch (const std::exception& failure) {

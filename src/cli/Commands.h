@@ -1,4 +1,4 @@
-// The commands of `torvel`: stats, check and normalize, each a loop over the
+// The commands of `torvel`: stats, check, normalize and fill, each a loop over the
 // chosen languages of one Workspace. A language file that cannot be loaded
 // is reported on the error stream and skipped; the others still run.
 #pragma once
@@ -24,6 +24,7 @@ inline constexpr int exitFailure = 2;        // usage, or a folder or file that 
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err);
 int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err);
 int runNormalize(Workspace& workspace, std::ostream& err);
+int runFill(Workspace& workspace, std::ostream& out, std::ostream& err);
 
 // Shared by the commands that write language files: "torvel: " and the
 // message on one line; the dropped lines of a merge; and the refusal to

@@ -10,6 +10,7 @@
 #include "ui/FolderWatcher.h"
 #include "ui/GridDelegate.h"
 #include "ui/SelectedRows.h"
+#include "ui/SuggestionsPanel.h"
 #include "ui/RecoveryKeeper.h"
 #include "ui/ReplaceBar.h"
 #include "ui/TextConversion.h"
@@ -21,6 +22,7 @@
 #include "ui/WindowMemory.h"
 
 #include "data/Checks.h"
+#include "data/IdenticalFill.h"
 #include "data/Navigation.h"
 #include "data/NewLanguage.h"
 #include "data/Operations.h"
@@ -88,6 +90,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupReplaceBar();
     setupSaveNotice();
     setupMemory();
+    setupSuggestions();
     resize(631, 496);
     FormCreate();
     // A remembered place is where the user left the window: no centring.
@@ -98,6 +101,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
 // The find bar, the grid and its model go before FWorkspace, whose table
 // they read to the last.
 TMainForm::~TMainForm() {
+    delete Suggestions1;
     delete FDetailsDock;
     delete FHistory;
     delete FRecovery;
@@ -383,6 +387,23 @@ void TMainForm::setupMemory() {
     connect(FMemory, &WindowMemory::recentFolderChosen, this, &TMainForm::openRecentFolder);
 }
 
+// The suggestions panel goes under the grid and its find bar; the fill
+// from identical English texts ends the Edit menu.
+void TMainForm::setupSuggestions() {
+    Suggestions1 = new SuggestionsPanel(FWorkspace, *FModel, FCodec, *FHistory, *StringGrid1, this);
+    Suggestions1->setObjectName(QStringLiteral("Suggestions1"));
+    static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(Suggestions1);
+    View1->addAction(Suggestions1->toggleAction());
+    addActions(Suggestions1->useActions());
+    FillFromIdentical1 = new QAction(QStringLiteral("F&ill from Identical English Texts"), this);
+    FillFromIdentical1->setObjectName(QStringLiteral("FillFromIdentical1"));
+    FillFromIdentical1->setStatusTip(
+        QStringLiteral("Give every empty translation the translation of a row with the same English text"));
+    connect(FillFromIdentical1, &QAction::triggered, this, &TMainForm::FillFromIdentical1Click);
+    Edit1->addSeparator();
+    Edit1->addAction(FillFromIdentical1);
+}
+
 // The header initialisation is FWorkspace's: it starts with "Ident" and
 // "English" written.
 void TMainForm::FormCreate() {
@@ -593,6 +614,18 @@ void TMainForm::ConvertToUtf81Click() {
     FMessages.showReport(this, applicationTitle(),
                          QStringLiteral("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
                              .arg(QString::fromStdString(old), rows.join(QStringLiteral("\r\n"))));
+}
+
+// One undoable step, however many entries it fills.
+void TMainForm::FillFromIdentical1Click() {
+    std::vector<UndoHistory::CellText> texts;
+    for (data::FilledTranslation& fill : data::fillFromIdenticalEnglish(FWorkspace.table()))
+        texts.push_back({fill.row, std::move(fill.translation)});
+    FHistory->apply(QStringLiteral("Fill from Identical English Texts"), texts);
+    StatusBar1->showMessage(texts.size() == 1
+                                ? QStringLiteral("Filled 1 entry from identical English texts.")
+                                : QStringLiteral("Filled %1 entries from identical English texts.").arg(texts.size()),
+                            10000);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

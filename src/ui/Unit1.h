@@ -72,6 +72,7 @@ struct GridCanvas;
 class RecoveryKeeper;
 class ReplaceBar;
 class WindowMemory;
+class SuggestionsPanel;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -108,6 +109,7 @@ private:
     void setupReplaceBar();
     void setupSaveNotice();
     void setupMemory();
+    void setupSuggestions();
 
     void FormCreate();
     void FormResize();
@@ -135,6 +137,7 @@ private:
     void openRecentFolder(const QString& folder);
     // Open Folder's work once a folder is chosen.
     void enterFolder(const QString& chosen);
+    void FillFromIdentical1Click();
 
     // Asks about unsaved edits; false when the user cancels or saving fails.
     bool maybeSave();
@@ -215,6 +218,8 @@ private:
     WindowMemory* FMemory = nullptr;
     QLabel* SaveState1 = nullptr;  // "Saved French.txt (579 entries)", for a few seconds
     QTimer* FSaveStateTimer = nullptr;
+    SuggestionsPanel* Suggestions1 = nullptr;  // under the grid
+    QAction* FillFromIdentical1 = nullptr;
 };
 
 }  // namespace torvel::ui

@@ -21,8 +21,10 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
               QStringList({"&Open Folder...", "Recent &Folders", "&New Language...", "&Reload", "&Save", "&Encoding",
                            "Convert to &UTF-8", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
-              QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-", "Next &to Translate",
-                           "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is"}));
+              QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-",
+                           "Next &to Translate", "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is",
+                           "-", "F&ill from Identical English Texts"}));
+    EXPECT_EQ(captionsOf(menu("View1")), QStringList({"&Details", "&Suggestions"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
@@ -36,6 +38,7 @@ TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
         {"Replace1", "Ctrl+H"},
         {"NextToTranslate1", "Ctrl+J"},  {"PreviousToTranslate1", "Ctrl+Shift+J"},
         {"CopyFromEnglish1", "Ctrl+B"},  {"AcceptAsIs1", "Ctrl+Shift+A"},
+        {"UseSuggestion1", "Alt+1"},     {"UseSuggestion5", "Alt+5"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.action);

@@ -1,0 +1,119 @@
+// The suggestions at up to 1,000,000 entries: building the index against
+// loading the same English.txt (the build must take no longer), a lookup
+// for one row (a move to another row must show its suggestions in under
+// 50 ms), and the batch fill from identical English texts.
+//
+// Two kinds of reference: every English text distinct but alike ("The quick
+// brown fox number N jumps", where every text shares most trigrams with all
+// others: the worst case for the postings), and texts drawn from a few
+// thousand phrases, as real programs repeat "OK" and "Cancel".
+#include "data/FileFormat.h"
+#include "data/IdenticalFill.h"
+#include "data/Operations.h"
+#include "data/SuggestionIndex.h"
+#include "data/TranslationTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+using namespace torvel;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum Kind : int { Distinct = 0, Repeated = 1 };
+
+std::string englishText(std::size_t i, int kind) {
+    if (kind == Distinct) return "The quick brown fox number " + std::to_string(i) + " jumps";
+    const std::size_t phrase = i * 7919 % 5000;
+    return "Open the " + std::to_string(phrase) + " file of " + std::to_string(phrase % 97) + " folders";
+}
+
+fs::path folderFor(std::size_t entries, int kind) {
+    static std::map<std::pair<std::size_t, int>, fs::path> folders;
+    if (auto it = folders.find({entries, kind}); it != folders.end()) return it->second;
+    fs::path folder = fs::temp_directory_path() /
+                      ("torvel-suggestion-bench-" + std::to_string(entries) + "-" + std::to_string(kind));
+    fs::create_directories(folder);
+    std::ofstream english(folder / "English.txt", std::ios::binary);
+    english << "English\r\n\r\n";
+    for (std::size_t i = 0; i < entries; ++i) english << "MSG_" << i << ' ' << englishText(i, kind) << "\r\n";
+    folders[{entries, kind}] = folder;
+    return folder;
+}
+
+// The reference loaded, with every other entry translated.
+data::TranslationTable tableFor(std::size_t entries, int kind) {
+    data::TranslationTable table;
+    data::initHeaders(table);
+    data::reloadReference(table, folderFor(entries, kind));
+    for (std::size_t row = 1; row < table.rowCount(); row += 2)
+        table.setCell(data::TranslationColumn, row, "Traduction " + std::to_string(row));
+    return table;
+}
+
+void loadReference(benchmark::State& state) {
+    const fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        data::TranslationTable table;
+        data::initHeaders(table);
+        benchmark::DoNotOptimize(data::reloadReference(table, folder));
+    }
+}
+
+void buildIndex(benchmark::State& state) {
+    const data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table)));
+}
+
+// Lookups for a spread of untranslated rows, one per iteration.
+void lookUp(benchmark::State& state) {
+    const data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table));
+    const std::size_t evenRows = (table.rowCount() - 2) / 2;
+    std::size_t found = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t row = 2 + (i++ * 104'729 % evenRows) * 2;  // untranslated
+        found += index->suggestionsFor(row, table).size();
+    }
+    state.counters["suggestions"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+// The same with nothing translated yet: every candidate is looked at and
+// none kept.
+void lookUpNothingTranslated(benchmark::State& state) {
+    data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    table.clearColumn(data::TranslationColumn, 1);
+    const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const std::size_t row = 1 + i++ * 104'729 % (table.rowCount() - 1);
+        benchmark::DoNotOptimize(index->suggestionsFor(row, table));
+    }
+}
+
+void fillFromIdenticalEnglish(benchmark::State& state) {
+    const data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(data::fillFromIdenticalEnglish(table));
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int kind : {Distinct, Repeated}) b->Args({100'000, kind})->Args({1'000'000, kind});
+    b->ArgNames({"entries", "repeated"})->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+BENCHMARK(loadReference)->Apply(sizes);
+BENCHMARK(buildIndex)->Apply(sizes);
+BENCHMARK(lookUp)->Apply(sizes);
+BENCHMARK(lookUpNothingTranslated)->Apply(sizes);
+BENCHMARK(fillFromIdenticalEnglish)->Apply(sizes);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,90 @@
+// Suggestions for a translation from the rows already translated: rows with
+// the same English text first, then rows whose English text is similar (by
+// edit distance, at least 70 %). The index is built once per load over a
+// copy of the English column, so it can be built on another thread while the
+// window goes on editing the table; it never changes after that, and any
+// number of threads may look it up at once. A lookup reads the translations
+// from the live table, so it sees every edit made since the build; it must
+// run where the table is changed (the window's thread).
+//
+// Candidates come from postings of character trigrams (hashed into buckets)
+// of the distinct English texts, the rarest trigrams first; the best of them
+// by shared trigrams are ranked by their real edit distance.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stop_token>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torvel::data {
+
+class TranslationTable;
+
+struct Suggestion {
+    std::size_t row;  // the table row it comes from
+    int similarity;   // per cent; 100 for the same English text
+    std::string english;
+    std::string translation;
+};
+
+class SuggestionIndex {
+public:
+    static constexpr std::size_t maximumSuggestions = 5;
+    static constexpr int leastSimilarity = 70;
+
+    // The English texts of rows 0 to rowCount - 1, copied in one buffer.
+    struct Snapshot {
+        std::string bytes;
+        std::vector<std::uint64_t> ends;  // row i is bytes[ends[i - 1], ends[i])
+        static Snapshot of(const TranslationTable& table);
+        std::string_view text(std::size_t row) const;
+    };
+
+    // Nothing indexed: every lookup gives nothing.
+    SuggestionIndex() = default;
+    // Empty when `stop` is requested before the build ends.
+    static std::optional<SuggestionIndex> build(Snapshot snapshot, std::stop_token stop = {});
+
+    // The number of rows indexed.
+    std::size_t rowCount() const { return rowText_.size(); }
+
+    // Up to five suggestions for the translation of table row `row` (from
+    // 1), best first: translations of other rows with the same English text,
+    // then of rows with a similar one; a translation is offered once, at
+    // its best, and never the one the row has. Only rows with a non-empty
+    // translation in `table` count.
+    // The row's own English text must be the indexed one.
+    std::vector<Suggestion> suggestionsFor(std::size_t row, const TranslationTable& table) const;
+
+private:
+    static constexpr std::uint32_t noText = static_cast<std::uint32_t>(-1);
+
+    std::string_view distinct(std::uint32_t text) const;
+    std::vector<std::uint32_t> bucketsOf(std::string_view text) const;
+    bool indexTexts(const Snapshot& snapshot, std::stop_token stop);
+    bool indexTrigrams(std::stop_token stop);
+    std::vector<std::uint32_t> similarTexts(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
+    // Adds the translations of the text's rows but `row` to `out`.
+    void addTranslations(std::uint32_t text, int similarity, std::size_t row, const TranslationTable& table,
+                         std::vector<Suggestion>& out) const;
+    bool hasTranslation(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
+
+    // The distinct English texts, in the order they first occur.
+    std::string distinctBytes_;
+    std::vector<std::uint64_t> distinctEnds_;
+    // The distinct text of each row; noText for row 0 and empty texts.
+    std::vector<std::uint32_t> rowText_;
+    // The rows of each distinct text, in table order.
+    std::vector<std::uint32_t> rowsStart_;
+    std::vector<std::uint32_t> rows_;
+    // The distinct texts with a trigram in each bucket.
+    unsigned bucketBits_ = 0;
+    std::vector<std::uint32_t> postingStart_;
+    std::vector<std::uint32_t> postings_;
+};
+
+}  // namespace torvel::data

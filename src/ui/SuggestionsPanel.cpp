@@ -1,0 +1,217 @@
+#include "ui/SuggestionsPanel.h"
+
+#include "ui/TextConversion.h"
+#include "ui/TranslationGrid.h"
+#include "ui/TranslationModel.h"
+#include "ui/UndoHistory.h"
+
+#include "data/Similarity.h"
+#include "data/Workspace.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace torvel::ui {
+
+namespace {
+
+constexpr int columnsPerSuggestion = 4;
+// Longer texts are cut: the panel is a glance, not an editor.
+constexpr qsizetype shownCharacters = 160;
+const char* const differenceStyle = "background-color:#ffd54f";
+
+QLabel* newCell(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    // A long text must not widen the window, and the panel keeps the height
+    // of five suggestions however many there are, so the grid above it
+    // never changes size under the current row.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+QString shortened(const QString& text) {
+    return text.size() > shownCharacters ? text.left(shownCharacters) + u'\u2026' : text;
+}
+
+}  // namespace
+
+SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, TranslationModel& model,
+                                   const platform::TextCodec& codec, UndoHistory& history, TranslationGrid& grid,
+                                   QWidget* parent)
+    : QWidget(parent), workspace_(workspace), model_(model), codec_(codec), history_(history), grid_(grid) {
+    auto* title = new QLabel(QStringLiteral("<b>Suggestions</b>"), this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("SuggestionsStatus1"));
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("SuggestionsClose1"));
+    close->setText(QStringLiteral("\u00D7"));
+    close->setAutoRaise(true);
+    close->setToolTip(QStringLiteral("Close the suggestions (View > Suggestions shows them again)"));
+    auto* header = new QHBoxLayout;
+    header->addWidget(title);
+    header->addWidget(status_, 1);
+    header->addWidget(close);
+
+    rows_ = new QGridLayout;
+    rows_->setColumnStretch(2, 1);
+    rows_->setColumnStretch(3, 1);
+    rows_->setHorizontalSpacing(12);
+    rows_->setVerticalSpacing(1);
+    for (int i = 0; i < static_cast<int>(data::SuggestionIndex::maximumSuggestions); ++i)
+        for (int column = 0; column < columnsPerSuggestion; ++column) {
+            QLabel* cell = newCell(this);
+            cell->setProperty("suggestion", i);
+            cell->installEventFilter(this);
+            rows_->addWidget(cell, i, column);
+            cells_.append(cell);
+        }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    layout->addLayout(header);
+    layout->addLayout(rows_);
+
+    refreshTimer_ = new QTimer(this);
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, &SuggestionsPanel::refresh);
+    createActions();
+    connect(close, &QToolButton::clicked, toggle_, [this] { toggle_->setChecked(false); });
+    connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this, &SuggestionsPanel::refreshSoon);
+    connect(&model_, &QAbstractItemModel::dataChanged, this, &SuggestionsPanel::refreshSoon);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &SuggestionsPanel::rebuild);
+    rebuild();
+}
+
+SuggestionsPanel::~SuggestionsPanel() = default;
+
+void SuggestionsPanel::createActions() {
+    toggle_ = new QAction(QStringLiteral("&Suggestions"), this);
+    toggle_->setObjectName(QStringLiteral("ViewSuggestions1"));
+    toggle_->setCheckable(true);
+    toggle_->setChecked(true);
+    toggle_->setStatusTip(QStringLiteral("Show translations of the same and similar English texts under the grid"));
+    connect(toggle_, &QAction::toggled, this, [this](bool shown) {
+        setVisible(shown);
+        refreshSoon();
+    });
+    for (int i = 0; i < static_cast<int>(data::SuggestionIndex::maximumSuggestions); ++i) {
+        auto* use = new QAction(QStringLiteral("Use Suggestion %1").arg(i + 1), this);
+        use->setObjectName(QStringLiteral("UseSuggestion%1").arg(i + 1));
+        use->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        connect(use, &QAction::triggered, this, [this, i] { useSuggestion(i); });
+        use_.append(use);
+    }
+}
+
+void SuggestionsPanel::useSuggestion(int number) {
+    const std::size_t row = currentRow();
+    if (row == 0 || number < 0 || static_cast<std::size_t>(number) >= suggestions_.size()) return;
+    const QString name = QStringLiteral("Suggestion in %1").arg(model_.text(data::IdentColumn, row));
+    history_.apply(name, {{row, suggestions_[static_cast<std::size_t>(number)].translation}});
+}
+
+bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched->property("suggestion").isValid()) {
+        useSuggestion(watched->property("suggestion").toInt());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The copy of the English texts is taken here, before the table can change;
+// a build still running for an older table is stopped first.
+void SuggestionsPanel::rebuild() {
+    ++generation_;
+    index_.reset();
+    builder_ = std::jthread();
+    refresh();
+    auto snapshot = data::SuggestionIndex::Snapshot::of(workspace_.table());
+    builder_ = std::jthread([this, generation = generation_, snapshot = std::move(snapshot)](std::stop_token stop) mutable {
+        auto built = data::SuggestionIndex::build(std::move(snapshot), stop);
+        if (!built) return;
+        auto index = std::make_shared<const data::SuggestionIndex>(std::move(*built));
+        QMetaObject::invokeMethod(this, [this, generation, index] { indexBuilt(generation, index); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+void SuggestionsPanel::indexBuilt(std::uint64_t generation, std::shared_ptr<const data::SuggestionIndex> index) {
+    if (generation != generation_) return;  // built for a table since replaced
+    index_ = std::move(index);
+    refresh();
+}
+
+void SuggestionsPanel::refreshSoon() {
+    refreshTimer_->start();
+}
+
+void SuggestionsPanel::refresh() {
+    const std::size_t row = currentRow();
+    suggestions_.clear();
+    // A closed panel looks nothing up.
+    if (index_ && row != 0 && toggle_->isChecked()) suggestions_ = index_->suggestionsFor(row, workspace_.table());
+    showSuggestions();
+}
+
+void SuggestionsPanel::showSuggestions() {
+    if (!index_)
+        status_->setText(QStringLiteral("Looking through the English texts\u2026"));
+    else if (suggestions_.empty())
+        status_->setText(currentRow() == 0 ? QString() : QStringLiteral("No suggestions for this entry"));
+    else
+        status_->setText(QStringLiteral("Alt+1 to Alt+%1 or a double click puts one into the translation")
+                             .arg(suggestions_.size()));
+    const std::size_t row = currentRow();
+    for (qsizetype i = 0; i < cells_.size(); ++i) {
+        const auto number = static_cast<std::size_t>(i / columnsPerSuggestion);
+        QLabel* cell = cells_[i];
+        cell->setVisible(number < suggestions_.size());
+        if (number >= suggestions_.size()) continue;
+        const data::Suggestion& suggestion = suggestions_[number];
+        switch (i % columnsPerSuggestion) {
+        case 0: cell->setText(QStringLiteral("<b>Alt+%1</b>").arg(number + 1)); break;
+        case 1: cell->setText(QStringLiteral("%1\u00A0%").arg(suggestion.similarity)); break;
+        case 2: cell->setText(highlighted(row, suggestion)); break;
+        default: cell->setText(shortened(toQString(codec_, suggestion.translation)).toHtmlEscaped()); break;
+        }
+    }
+}
+
+// The suggestion's English text with what the current one lacks marked.
+QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& suggestion) const {
+    const QString text = shortened(toQString(codec_, suggestion.english));
+    const QString current = model_.text(data::EnglishColumn, row);
+    const auto ranges = data::differingRanges<char16_t>(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
+        std::u16string_view(reinterpret_cast<const char16_t*>(current.utf16()),
+                            static_cast<std::size_t>(current.size())));
+    QString html;
+    qsizetype done = 0;
+    for (const auto& [first, end] : ranges) {
+        const auto start = static_cast<qsizetype>(first);
+        html += text.mid(done, start - done).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"%1\">%2</span>")
+                    .arg(QLatin1String(differenceStyle),
+                         text.mid(start, static_cast<qsizetype>(end) - start).toHtmlEscaped());
+        done = static_cast<qsizetype>(end);
+    }
+    return html + text.mid(done).toHtmlEscaped();
+}
+
+std::size_t SuggestionsPanel::currentRow() const {
+    const QModelIndex current = grid_.currentIndex();
+    return current.isValid() ? TranslationModel::tableRow(current.row()) : 0;
+}
+
+}  // namespace torvel::ui

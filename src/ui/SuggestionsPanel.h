@@ -1,0 +1,90 @@
+// The panel under the grid that offers, for the current row, up to five
+// translations of rows whose English text is the same or similar, with the
+// similarity and the English text's differences from the current one
+// marked. Alt+1 to Alt+5, or a double click, puts one into the current
+// translation as one undoable step.
+//
+// The similarity index is built on a thread of its own after every change
+// of the whole table (a load, a reload, a language choice), over a copy of
+// the English texts taken on the window's thread; until it is ready the
+// panel says so, and the window never waits for it. Lookups run on the
+// window's thread against the live table.
+#pragma once
+
+#include "data/SuggestionIndex.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class QAction;
+class QGridLayout;
+class QLabel;
+class QTimer;
+
+namespace torvel::data { class Workspace; }
+namespace torvel::platform { class TextCodec; }
+
+namespace torvel::ui {
+
+class TranslationGrid;
+class TranslationModel;
+class UndoHistory;
+
+class SuggestionsPanel : public QWidget {
+    Q_OBJECT
+public:
+    SuggestionsPanel(const data::Workspace& workspace, TranslationModel& model, const platform::TextCodec& codec,
+                     UndoHistory& history, TranslationGrid& grid, QWidget* parent = nullptr);
+    ~SuggestionsPanel() override;
+
+    // View > Suggestions: shows and hides the panel (checked: shown).
+    QAction* toggleAction() const { return toggle_; }
+    // Use Suggestion 1 to 5 (Alt+1 to Alt+5), for the window to own.
+    const QList<QAction*>& useActions() const { return use_; }
+    // Whether the index of the current table is built.
+    bool isReady() const { return index_ != nullptr; }
+    // What the panel offers for the current row now.
+    const std::vector<data::Suggestion>& suggestions() const { return suggestions_; }
+
+    // Puts suggestion `number` (from 0) into the current translation.
+    void useSuggestion(int number);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void rebuild();
+    void indexBuilt(std::uint64_t generation, std::shared_ptr<const data::SuggestionIndex> index);
+    // Looks up the current row once the events of this turn are handled, so
+    // a batch of edits costs one lookup.
+    void refreshSoon();
+    void refresh();
+    void showSuggestions();
+    QString highlighted(std::size_t row, const data::Suggestion& suggestion) const;
+    std::size_t currentRow() const;
+
+    const data::Workspace& workspace_;
+    TranslationModel& model_;
+    const platform::TextCodec& codec_;
+    UndoHistory& history_;
+    TranslationGrid& grid_;
+    QAction* toggle_ = nullptr;
+    QList<QAction*> use_;
+    QLabel* status_ = nullptr;
+    QGridLayout* rows_ = nullptr;
+    QList<QLabel*> cells_;  // four per suggestion: key, per cent, English, translation
+    QTimer* refreshTimer_ = nullptr;
+    std::vector<data::Suggestion> suggestions_;
+    std::shared_ptr<const data::SuggestionIndex> index_;
+    std::uint64_t generation_ = 0;
+    // Last, so it stops and joins first when the panel goes.
+    std::jthread builder_;
+};
+
+}  // namespace torvel::ui

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libicu-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils fonts-dejavu-core
+  xvfb xauth x11-utils xdotool fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db groff
   # msgfmt and msgunfmt, and the message catalogs the placeholder check is
   # held against (libc's are in libc-l10n; the others come with the programs)

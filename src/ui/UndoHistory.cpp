@@ -58,6 +58,11 @@ void UndoHistory::markSaved() {
     followCleanState();
 }
 
+void UndoHistory::markUnsaved() {
+    stack_->resetClean();
+    followCleanState();
+}
+
 void UndoHistory::record(std::size_t row, const std::string& before, const std::string& after, EditKind kind) {
     std::optional<unsigned> session;
     if (kind == EditKind::Typing) session = typingSession_;

@@ -61,6 +61,9 @@ public:
     void restart();
     // The current state is the saved one.
     void markSaved();
+    // A change made outside the history (an acceptance) stays unsaved until
+    // the next save, whatever is undone or redone.
+    void markUnsaved();
     // What is typed next is a new step, even in the same cell.
     void endTyping() { ++typingSession_; }
 

@@ -583,9 +583,10 @@ void TMainForm::CopyFromEnglish1Click() {
 // Only unchanged entries and ones failing a check can be accepted; when
 // none of those is selected the status bar says why nothing happened.
 void TMainForm::AcceptAsIs1Click() {
-    if (FModel->acceptAsIs(selectedTableRows(*StringGrid1)) != 0)
+    if (FModel->acceptAsIs(selectedTableRows(*StringGrid1)) != 0) {
+        FHistory->markUnsaved();
         showProgress();
-    else
+    } else
         StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
 }
 

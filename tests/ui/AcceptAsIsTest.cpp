@@ -105,6 +105,20 @@ TEST_F(AcceptAsIs, AcceptingIsAnUnsavedEdit) {
     EXPECT_EQ(messagesOf(FakeMessages::Kind::Question).size(), 1u);
 }
 
+// Undoing every typed step must not take the acceptance's unsaved state with it.
+TEST_F(AcceptAsIs, AnAcceptanceStaysUnsavedWhenTheTypingAroundItIsUndone) {
+    click(3, 2);
+    type("Termine");
+    key(Qt::Key_Escape);
+    click(0, 2);
+    acceptAsIs();
+    action("Undo1")->trigger();
+    EXPECT_EQ(cell(3, 2), "Fait");
+    messages.answers.push_back(torvel::ui::SaveAnswer::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messagesOf(FakeMessages::Kind::Question).size(), 1u);
+}
+
 TEST_F(AcceptAsIs, NothingToAcceptSaysWhyOnTheStatusBar) {
     click(3, 2);
     acceptAsIs();

@@ -43,8 +43,15 @@ std::unique_ptr<data::Workspace> loadAndSave(const fs::path& folder, const platf
     auto session = std::make_unique<data::Workspace>(folder, collator);
     (void)session->reload();
     (void)session->chooseLanguage(language);
-    // A temporary folder takes any file: a failed save ends the run as a crash.
-    if (session->save()) fail("the save failed");
+    // A temporary folder takes any file: a failed save ends the run as a
+    // crash, but for the refusal to empty a language file when English.txt
+    // has no entries.
+    if (const auto error = session->save()) {
+        if (error->kind != data::FileError::Kind::NoReferenceEntries) fail("the save failed");
+        if (session->table().rowCount() > 1 && session->referenceFound())
+            fail("a save was refused though English.txt has entries");
+        return nullptr;
+    }
     return session;
 }
 
@@ -170,16 +177,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     writeFile(file, translation);
 
     const auto first = loadAndSave(folder.path(), setup.collator);
+    if (!first) {
+        if (readFile(file) != translation) fail("a refused save changed the language file");
+        return 0;
+    }
     checkIndex(first->table(), translation, setup.collator);
     if (readFile(folder.path() / data::backupFileName(language)) != translation)
         fail("the backup is not the file as it was before the first save");
     const std::string saved = readFile(file);
 
     const auto second = loadAndSave(folder.path(), setup.collator);
+    if (!second) fail("the second save was refused");
     checkIndex(second->table(), saved, setup.collator);
     const std::string savedAgain = readFile(file);
+    // The saved file is another file: its encoding is chosen anew from its
+    // bytes, and may differ from the first one's (a dropped line held the
+    // only byte that was not UTF-8); then its texts mean something else and
+    // nothing is compared. Read in the same encoding, it must load back into
+    // the rows it came from.
+    const bool sameEncoding =
+        &first->languageFile().encoding.textCodec() == &second->languageFile().encoding.textCodec();
+    if (!sameEncoding) return 0;
     if (noEntryNamesTheHeader(first->table(), setup.collator) ? savedAgain != saved
-                                                      : identifiersOf(savedAgain) != identifiersOf(saved))
+                                                              : identifiersOf(savedAgain) != identifiersOf(saved))
         fail("a saved file, loaded and saved again, changed");
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace torvel::cli {
@@ -202,8 +203,9 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
     return status;
 }
 
-int runNormalize(Workspace& workspace, std::ostream& err) {
-    if (const auto refusal = referenceAmongLanguages(workspace, "normalize")) {
+int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostream& err, const RewriteStep& step,
+                     const std::function<void(const std::string& file)>& done) {
+    if (const auto refusal = referenceAmongLanguages(workspace, command)) {
         reportFailure(err, *refusal);
         return exitFailure;
     }
@@ -218,34 +220,12 @@ int runNormalize(Workspace& workspace, std::ostream& err) {
             status = exitFailure;
             continue;
         }
-        if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
-        if (const auto error = session.save()) {
-            reportFailure(err, data::describe(*error));
-            status = exitFailure;
-        }
-    }
-    return status;
-}
-
-// A file with nothing to fill is left as it is.
-int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
-    if (const auto refusal = referenceAmongLanguages(workspace, "fill")) {
-        reportFailure(err, *refusal);
-        return exitFailure;
-    }
-    int status = exitSuccess;
-    data::Workspace& session = workspace.session();
-    for (const std::string& language : workspace.languages()) {
-        const std::string file = data::languageFileName(language);
-        const data::MergeResult merge = session.chooseLanguage(language);
-        if (merge.error) {
-            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
-            status = exitFailure;
+        const Rewrite rewrite = step(session, file);
+        if (rewrite == Rewrite::Refused) {
+            status = std::max(status, exitProblemsFound);
             continue;
         }
-        const std::vector<data::FilledTranslation> fills = data::fillFromIdenticalEnglish(session.table());
-        for (const data::FilledTranslation& fill : fills) session.setTranslation(fill.row, fill.translation);
-        if (!fills.empty()) {
+        if (rewrite == Rewrite::Save) {
             if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
             if (const auto error = session.save()) {
                 reportFailure(err, data::describe(*error));
@@ -253,10 +233,31 @@ int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
                 continue;
             }
         }
-        out << shownFile(file) << ": filled " << fills.size() << (fills.size() == 1 ? " entry" : " entries")
-            << " from identical English texts\n";
+        if (done) done(file);
     }
     return status;
+}
+
+int runNormalize(Workspace& workspace, std::ostream& err) {
+    return rewriteLanguages(workspace, "normalize", err, [](data::Workspace&, const std::string&) {
+        return Rewrite::Save;
+    });
+}
+
+// A file with nothing to fill is left as it is.
+int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
+    std::size_t filled = 0;
+    auto fill = [&filled](data::Workspace& session, const std::string&) {
+        const std::vector<data::FilledTranslation> fills = data::fillFromIdenticalEnglish(session.table());
+        for (const data::FilledTranslation& one : fills) session.setTranslation(one.row, one.translation);
+        filled = fills.size();
+        return fills.empty() ? Rewrite::Leave : Rewrite::Save;
+    };
+    auto report = [&](const std::string& file) {
+        out << shownFile(file) << ": filled " << filled << (filled == 1 ? " entry" : " entries")
+            << " from identical English texts\n";
+    };
+    return rewriteLanguages(workspace, "fill", err, fill, report);
 }
 
 int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {

@@ -3,6 +3,7 @@
 // is reported on the error stream and skipped; the others still run.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,6 +34,16 @@ void reportFailure(std::ostream& err, const std::string& message);
 void printUnmatched(std::ostream& err, const data::Workspace& session, const std::string& file,
                     const std::vector<std::string>& unmatched);
 std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view verb);
+
+// What a command that rewrites language files did to one chosen language.
+enum class Rewrite { Save, Leave, Refused };
+using RewriteStep = std::function<Rewrite(data::Workspace& session, const std::string& file)>;
+// The loop of normalize, fill and convert: English.txt refused by any name,
+// each language chosen, a file that could not be merged left alone, `step`
+// applied, then the dropped lines reported and the file saved when it says
+// Save. `done` hears of each file saved or left; Refused gives exit status 1.
+int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostream& err, const RewriteStep& step,
+                     const std::function<void(const std::string& file)>& done = {});
 
 // The whole program: `arguments` without the program's name. Returns the
 // exit status; every failure has been written to `err` as one line.

@@ -67,31 +67,9 @@ int runEncoding(Workspace& workspace, std::ostream& out, std::ostream& err) {
 }
 
 int runConvert(Workspace& workspace, const platform::TextCodec& target, std::ostream& err) {
-    if (const auto refusal = referenceAmongLanguages(workspace, "convert")) {
-        reportFailure(err, *refusal);
-        return exitFailure;
-    }
-    int status = exitSuccess;
-    data::Workspace& session = workspace.session();
-    for (const std::string& language : workspace.languages()) {
-        const std::string file = data::languageFileName(language);
-        const data::MergeResult merge = session.chooseLanguage(language);
-        if (merge.error) {
-            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
-            status = exitFailure;
-            continue;
-        }
-        if (!convertOne(session, file, target, err)) {
-            status = std::max(status, exitProblemsFound);
-            continue;
-        }
-        if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
-        if (const auto error = session.save()) {
-            reportFailure(err, data::describe(*error));
-            status = exitFailure;
-        }
-    }
-    return status;
+    return rewriteLanguages(workspace, "convert", err, [&](data::Workspace& session, const std::string& file) {
+        return convertOne(session, file, target, err) ? Rewrite::Save : Rewrite::Refused;
+    });
 }
 
 std::optional<std::string> knownEncoding(const std::optional<std::string>& name) {

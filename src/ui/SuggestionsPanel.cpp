@@ -45,9 +45,9 @@ QString shortened(const QString& text) {
 }  // namespace
 
 SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, TranslationModel& model,
-                                   const platform::TextCodec& codec, UndoHistory& history, TranslationGrid& grid,
+                                   UndoHistory& history, TranslationGrid& grid,
                                    QWidget* parent)
-    : QWidget(parent), workspace_(workspace), model_(model), codec_(codec), history_(history), grid_(grid) {
+    : QWidget(parent), workspace_(workspace), model_(model), history_(history), grid_(grid) {
     auto* title = new QLabel(QStringLiteral("<b>Suggestions</b>"), this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("SuggestionsStatus1"));
@@ -183,14 +183,14 @@ void SuggestionsPanel::showSuggestions() {
         case 0: cell->setText(QStringLiteral("<b>Alt+%1</b>").arg(number + 1)); break;
         case 1: cell->setText(QStringLiteral("%1\u00A0%").arg(suggestion.similarity)); break;
         case 2: cell->setText(highlighted(row, suggestion)); break;
-        default: cell->setText(shortened(toQString(codec_, suggestion.translation)).toHtmlEscaped()); break;
+        default: cell->setText(shortened(toQString(workspace_.languageFile().encoding.textCodec(), suggestion.translation)).toHtmlEscaped()); break;
         }
     }
 }
 
 // The suggestion's English text with what the current one lacks marked.
 QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& suggestion) const {
-    const QString text = shortened(toQString(codec_, suggestion.english));
+    const QString text = shortened(toQString(workspace_.reference().encoding.textCodec(), suggestion.english));
     const QString current = model_.text(data::EnglishColumn, row);
     const auto ranges = data::differingRanges<char16_t>(
         std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),

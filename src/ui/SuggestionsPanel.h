@@ -38,7 +38,7 @@ class UndoHistory;
 class SuggestionsPanel : public QWidget {
     Q_OBJECT
 public:
-    SuggestionsPanel(const data::Workspace& workspace, TranslationModel& model, const platform::TextCodec& codec,
+    SuggestionsPanel(const data::Workspace& workspace, TranslationModel& model,
                      UndoHistory& history, TranslationGrid& grid, QWidget* parent = nullptr);
     ~SuggestionsPanel() override;
 
@@ -71,7 +71,6 @@ private:
 
     const data::Workspace& workspace_;
     TranslationModel& model_;
-    const platform::TextCodec& codec_;
     UndoHistory& history_;
     TranslationGrid& grid_;
     QAction* toggle_ = nullptr;

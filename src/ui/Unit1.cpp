@@ -390,7 +390,7 @@ void TMainForm::setupMemory() {
 // The suggestions panel goes under the grid and its find bar; the fill
 // from identical English texts ends the Edit menu.
 void TMainForm::setupSuggestions() {
-    Suggestions1 = new SuggestionsPanel(FWorkspace, *FModel, FCodec, *FHistory, *StringGrid1, this);
+    Suggestions1 = new SuggestionsPanel(FWorkspace, *FModel, *FHistory, *StringGrid1, this);
     Suggestions1->setObjectName(QStringLiteral("Suggestions1"));
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(Suggestions1);
     View1->addAction(Suggestions1->toggleAction());

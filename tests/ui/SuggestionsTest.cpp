@@ -87,6 +87,20 @@ TEST_F(Suggestions, MarkWhatTheirEnglishTextHasThatTheCurrentOneLacks) {
     EXPECT_EQ(english, QStringList({"Open the file", "Open the file<span style=\"background-color:#ffd54f\">s</span>"}));
 }
 
+// A French.txt in windows-1252: the panel shows its translations through
+// that encoding, as the grid does, not through the locale's.
+TEST_F(WindowTest, SuggestionsShowTranslationsInTheirFilesEncoding) {
+    startInFrench("\nA Open the file\nB Open the file\n", "\nA Ouvrir le fichier num\xe9ro un\n");
+    auto* suggestions = form->findChild<SuggestionsPanel*>(QStringLiteral("Suggestions1"));
+    ASSERT_TRUE(QTest::qWaitFor([suggestions] { return suggestions->isReady(); }, 10000));
+    click(1, 2);
+    QApplication::processEvents();
+    QStringList shown;
+    for (QLabel* label : suggestions->findChildren<QLabel*>())
+        if (label->isVisibleTo(suggestions) && label->text().contains(QStringLiteral("Ouvrir"))) shown << label->text();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Ouvrir le fichier num\u00e9ro un")}));
+}
+
 TEST_F(Suggestions, TheViewMenuHidesAndShowsThePanel) {
     ASSERT_TRUE(panel()->isVisible());
     action("ViewSuggestions1")->trigger();

@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
   libicu-dev
+  libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
   desktop-file-utils appstream groff-base man-db groff

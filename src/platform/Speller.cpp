@@ -1,0 +1,103 @@
+#include "platform/Speller.h"
+
+#include <enchant.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
+namespace torvel::platform {
+
+namespace {
+
+std::string utf8(std::u16string_view word) {
+    std::string out;
+    icu::UnicodeString(word.data(), static_cast<int32_t>(word.size())).toUTF8String(out);
+    return out;
+}
+
+std::u16string utf16(const char* word) {
+    const icu::UnicodeString text = icu::UnicodeString::fromUTF8(word);
+    return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
+}
+
+EnchantDict* asDict(void* dictionary) { return static_cast<EnchantDict*>(dictionary); }
+
+}  // namespace
+
+struct Speller::Handles {
+    EnchantBroker* broker = enchant_broker_init();
+    ~Handles() {
+        if (broker) enchant_broker_free(broker);
+    }
+};
+
+Speller::Speller() : handles_(std::make_unique<Handles>()) {}
+
+Speller::~Speller() {
+    use({});
+}
+
+std::vector<std::string> Speller::availableTags() const {
+    std::vector<std::string> tags;
+    if (!handles_->broker) return tags;
+    enchant_broker_list_dicts(
+        handles_->broker,
+        [](const char* tag, const char*, const char*, const char*, void* data) {
+            static_cast<std::vector<std::string>*>(data)->emplace_back(tag);
+        },
+        &tags);
+    std::sort(tags.begin(), tags.end());
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    return tags;
+}
+
+bool Speller::hasDictionary(const std::string& tag) const {
+    return handles_->broker && !tag.empty() && enchant_broker_dict_exists(handles_->broker, tag.c_str()) != 0;
+}
+
+bool Speller::use(const std::string& tag) {
+    if (tag == tag_ && (dictionary_ || tag.empty())) return dictionary_ != nullptr;
+    if (dictionary_) enchant_broker_free_dict(handles_->broker, asDict(dictionary_));
+    dictionary_ = nullptr;
+    verdicts_.clear();
+    tag_ = tag;
+    if (hasDictionary(tag)) dictionary_ = enchant_broker_request_dict(handles_->broker, tag.c_str());
+    return dictionary_ != nullptr;
+}
+
+bool Speller::check(std::u16string_view word) {
+    if (!dictionary_ || word.empty()) return true;
+    const std::u16string key(word);
+    if (const auto known = verdicts_.find(key); known != verdicts_.end()) return known->second;
+    const std::string bytes = utf8(word);
+    const bool good = enchant_dict_check(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size())) == 0;
+    verdicts_.emplace(key, good);
+    return good;
+}
+
+std::vector<std::u16string> Speller::suggest(std::u16string_view word) const {
+    std::vector<std::u16string> suggestions;
+    if (!dictionary_ || word.empty()) return suggestions;
+    const std::string bytes = utf8(word);
+    std::size_t count = 0;
+    char** list = enchant_dict_suggest(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size()), &count);
+    for (std::size_t i = 0; i < count; ++i) suggestions.push_back(utf16(list[i]));
+    if (list) enchant_dict_free_string_list(asDict(dictionary_), list);
+    return suggestions;
+}
+
+void Speller::add(std::u16string_view word) {
+    if (!dictionary_ || word.empty()) return;
+    const std::string bytes = utf8(word);
+    enchant_dict_add(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size()));
+    verdicts_[std::u16string(word)] = true;
+}
+
+void Speller::ignore(std::u16string_view word) {
+    if (!dictionary_ || word.empty()) return;
+    const std::string bytes = utf8(word);
+    enchant_dict_add_to_session(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size()));
+    verdicts_[std::u16string(word)] = true;
+}
+
+}  // namespace torvel::platform

@@ -1,0 +1,52 @@
+// A spelling dictionary through Enchant: the broker, the dictionary of one
+// tag ("fr_FR"), its verdicts and suggestions, the user's personal word list
+// (Enchant's own, under $XDG_CONFIG_HOME/enchant) and the words ignored for
+// this session. Verdicts are kept per word, so that painting a cell again
+// never asks the dictionary again. Words are UTF-16, as the window holds
+// them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace torvel::platform {
+
+class Speller {
+public:
+    Speller();
+    ~Speller();
+    Speller(const Speller&) = delete;
+    Speller& operator=(const Speller&) = delete;
+
+    // The tags of the dictionaries installed, sorted: "en_US", "fr", "fr_FR" ...
+    std::vector<std::string> availableTags() const;
+    bool hasDictionary(const std::string& tag) const;
+
+    // Checks with the dictionary of `tag` from now on; false, and no
+    // dictionary, when there is none for it. An empty tag drops the dictionary.
+    bool use(const std::string& tag);
+    const std::string& tag() const { return tag_; }
+    bool isReady() const { return dictionary_ != nullptr; }
+
+    // True for a word the dictionary knows, that was added or ignored, and
+    // for every word while there is no dictionary.
+    bool check(std::u16string_view word);
+    // The dictionary's suggestions, best first.
+    std::vector<std::u16string> suggest(std::u16string_view word) const;
+    // Into the user's personal word list, for good.
+    void add(std::u16string_view word);
+    // Accepted until the program ends.
+    void ignore(std::u16string_view word);
+
+private:
+    struct Handles;
+    std::unique_ptr<Handles> handles_;
+    void* dictionary_ = nullptr;  // EnchantDict, owned through the broker
+    std::string tag_;
+    std::unordered_map<std::u16string, bool> verdicts_;
+};
+
+}  // namespace torvel::platform

@@ -1,0 +1,108 @@
+// The spelling dictionary with the real French one that the test command
+// installs; skipped where it is missing. The personal word list goes to a
+// temporary folder through ENCHANT_CONFIG_DIR, never to the user's.
+#include "platform/Speller.h"
+
+#include "data/SpellingLanguage.h"
+#include "data/SpellingWords.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace torvel::platform {
+namespace {
+
+class SpellerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ENCHANT_CONFIG_DIR", folder.path().c_str(), 1);
+        if (!speller.use("fr_FR")) GTEST_SKIP() << "no fr_FR dictionary (install hunspell-fr)";
+    }
+
+    // The words of `text` that the dictionary rejects.
+    std::vector<std::u16string> misspelt(std::u16string_view text, std::u16string_view english) {
+        std::vector<std::u16string> found;
+        for (const data::SpellingWord& word : data::spellingWords(text, english))
+            if (!speller.check(word.word)) found.push_back(word.word);
+        return found;
+    }
+
+    test::TestFolder folder;
+    Speller speller;
+};
+
+TEST_F(SpellerTest, FindsAMisspeltWordAndSkipsOnesSharedWithEnglish) {
+    EXPECT_EQ(misspelt(u"&Ouvir le fichier de TorvelDB", u"&Open the TorvelDB file"),
+              std::vector<std::u16string>{u"Ouvir"});
+    EXPECT_EQ(misspelt(u"Aujourd'hui, l’homme peut-être %s", u""), std::vector<std::u16string>{});
+    const std::vector<std::u16string> suggestions = speller.suggest(u"Ouvir");
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), u"Ouvrir"), suggestions.end());
+}
+
+TEST_F(SpellerTest, AddedWordsGoToThePersonalListAndIgnoredOnesLastTheSession) {
+    ASSERT_FALSE(speller.check(u"Torvelisme"));
+    speller.add(u"Torvelisme");
+    EXPECT_TRUE(speller.check(u"Torvelisme"));
+    speller.ignore(u"Blorp");
+    EXPECT_TRUE(speller.check(u"Blorp"));
+
+    // A new session: the added word is known from the personal list, the
+    // ignored one is not.
+    Speller next;
+    ASSERT_TRUE(next.use("fr_FR"));
+    EXPECT_TRUE(next.check(u"Torvelisme"));
+    EXPECT_FALSE(next.check(u"Blorp"));
+    std::ifstream list(folder / "fr_FR.dic");
+    std::stringstream words;
+    words << list.rdbuf();
+    EXPECT_NE(words.str().find("Torvelisme"), std::string::npos) << "in " << folder.listing();
+}
+
+TEST_F(SpellerTest, ADictionaryMissingLeavesEveryWordAlone) {
+    EXPECT_FALSE(speller.use("xx_XX"));
+    EXPECT_FALSE(speller.isReady());
+    EXPECT_TRUE(speller.check(u"Ouvir"));
+    EXPECT_TRUE(speller.suggest(u"Ouvir").empty());
+    const std::vector<std::string> tags = speller.availableTags();
+    EXPECT_NE(std::find(tags.begin(), tags.end(), "fr_FR"), tags.end());
+}
+
+}  // namespace
+}  // namespace torvel::platform
+
+namespace torvel::data {
+namespace {
+
+TEST(SpellingLanguage, NamesTheDictionaryAndItsPackage) {
+    struct Case {
+        const char* language;
+        std::optional<std::string> tag;
+        std::string package;
+    };
+    const std::vector<Case> cases = {
+        {"French", "fr_FR", "hunspell-fr"},
+        {"dir/German.txt", "de_DE", "hunspell-de-de"},
+        {"Brazilian Portuguese", "pt_BR", "hunspell-pt-br"},
+        {"Portuguese (Brazil).txt", "pt_BR", "hunspell-pt-br"},
+        {"Portuguese", "pt_PT", "hunspell-pt-pt"},
+        {"english", "en_US", "hunspell-en-us"},
+        {"Klingon", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(dictionaryTag(c.language), c.tag);
+        if (c.tag) {
+            EXPECT_EQ(dictionaryPackage(*c.tag), c.package);
+        }
+    }
+    EXPECT_EQ(dictionaryPackage("fr_CA"), "hunspell-fr");
+    EXPECT_EQ(dictionaryPackage("xx_XX"), "");
+}
+
+}  // namespace
+}  // namespace torvel::data

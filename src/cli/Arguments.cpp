@@ -30,6 +30,7 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     bool version = false;
     bool json = false;
     bool strict = false;
+    bool spelling = false;
     std::optional<std::string> target;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -50,6 +51,8 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
             json = true;
         } else if (argument == "--strict") {
             strict = true;
+        } else if (argument == "--spelling") {
+            spelling = true;
         } else if (argument == "-C") {
             if (i + 1 == arguments.size()) usageError("option -C needs a folder");
             // Each -C is taken relative to the one before, as make and git do.
@@ -76,11 +79,13 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     if (!command) usageError("no command given");
     if (json && *command != Command::Stats) usageError("--json goes with stats only");
     if (strict && *command != Command::Check) usageError("--strict goes with check only");
+    if (spelling && *command != Command::Check) usageError("--spelling goes with check only");
     if (target && *command != Command::Convert) usageError("--to goes with convert only");
     if (!target && *command == Command::Convert) usageError("convert needs --to ENCODING");
     invocation.command = *command;
     invocation.json = json;
     invocation.strict = strict;
+    invocation.spelling = spelling;
     invocation.target = target.value_or("");
     return invocation;
 }
@@ -104,6 +109,12 @@ std::string helpText() {
            "                    then a summary; exit status 1 when a language has\n"
            "                    unmatched or missing entries (with --strict, also\n"
            "                    failed checks)\n"
+           "  check --spelling  also a line per word of a translation that the\n"
+           "                    language's spelling dictionary does not know, with\n"
+           "                    its first suggestions; words of the entry's English\n"
+           "                    text, placeholders, escapes and addresses are skipped\n"
+           "                      FILE:LINE: \"ID\": unknown word \"Ouvir\" (Ouvrir)\n"
+           "                    (with --strict they count as problems too)\n"
            "  normalize         rewrite each language file as the window saves it,\n"
            "                    keeping the first backup as LANGUAGE.~txt; the dropped\n"
            "                    lines are listed on standard error\n"
@@ -137,6 +148,8 @@ std::string helpText() {
            "                    windows-1251, ISO-8859-15, Shift_JIS, GBK ...)\n"
            "  --json            (stats) print one JSON array\n"
            "  --strict          (check) exit status 1 on failed checks too\n"
+           "  --spelling        (check) report unknown words, with the Hunspell\n"
+           "                    dictionary of the language (French: fr_FR)\n"
            "  -h, --help        print this help and exit\n"
            "  --version         print the version and exit\n"
            "\n"

@@ -28,6 +28,7 @@ struct Invocation {
     std::filesystem::path folder;  // empty: the current folder
     bool json = false;    // stats
     bool strict = false;  // check: failed checks of a translation count as problems
+    bool spelling = false;  // check: unknown words are findings too
     std::vector<std::string> languages;  // as given: "French" or "French.txt"
     std::optional<std::string> encoding;  // --encoding: of the language files, as given
     std::string target;                   // convert --to

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/EncodingCommands.h"
+#include "cli/SpellingCheck.h"
 #include "cli/StatsOutput.h"
 #include "cli/TerminalText.h"
 #include "cli/Workspace.h"
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Encodings.h"
 #include "platform/IdentifierCollator.h"
+#include "platform/Speller.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -84,8 +86,9 @@ void addUnmatched(std::vector<Diagnostic>& diagnostics, std::string_view fileTex
 }
 
 void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
-                     const data::Workspace& session, const std::vector<FailedRow>& failed) {
-    if (failed.empty()) return;
+                     const data::Workspace& session, const std::vector<FailedRow>& failed,
+                     const std::vector<UnknownWord>& unknownWords) {
+    if (failed.empty() && unknownWords.empty()) return;
     const data::TranslationTable& table = session.table();
     const std::vector<std::size_t> lines = data::translationLineNumbers(
         fileText, table, session.collator(), referenceCodec(session), languageCodec(session));
@@ -96,20 +99,25 @@ void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view file
             diagnostics.push_back(
                 {lines[row.row], quoted(table.cell(data::IdentColumn, row.row), referenceCodec(session)) + ": " +
                                      terminalText(finding.message, platform::TextCodec::forEncoding("UTF-8"))});
+    for (const UnknownWord& unknown : unknownWords)
+        diagnostics.push_back({lines[unknown.row],
+                               quoted(table.cell(data::IdentColumn, unknown.row), referenceCodec(session)) + ": " +
+                                   unknown.message});
 }
 
 // Every finding on one language file, in line order; one whose line cannot
 // be told comes last.
 std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std::string& file,
                                        const std::vector<std::string>& unmatched,
-                                       const std::vector<FailedRow>& failed) {
-    if (unmatched.empty() && failed.empty()) return {};
+                                       const std::vector<FailedRow>& failed,
+                                       const std::vector<UnknownWord>& unknownWords) {
+    if (unmatched.empty() && failed.empty() && unknownWords.empty()) return {};
     // The merge does not say where the lines were; read the file again to
     // find them.
     const platform::FileContents contents = platform::readWholeFile(session.folder() / file);
     std::vector<Diagnostic> diagnostics;
     addUnmatched(diagnostics, contents.bytes, session, unmatched);
-    addFailedChecks(diagnostics, contents.bytes, session, failed);
+    addFailedChecks(diagnostics, contents.bytes, session, failed, unknownWords);
     auto position = [](const Diagnostic& d) { return d.line == 0 ? static_cast<std::size_t>(-1) : d.line; };
     std::stable_sort(diagnostics.begin(), diagnostics.end(),
                      [&](const Diagnostic& a, const Diagnostic& b) { return position(a) < position(b); });
@@ -170,9 +178,11 @@ int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& e
     return status;
 }
 
-int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err) {
+int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err, Spelling spelling) {
     int status = exitSuccess;
     data::Workspace& session = workspace.session();
+    std::optional<platform::Speller> speller;
+    if (spelling == Spelling::Check) speller.emplace();
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
         const data::MergeResult merge = session.chooseLanguage(language);
@@ -182,7 +192,12 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
             continue;
         }
         const std::vector<FailedRow> failed = failedRows(session);
-        for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge.unmatched, failed))
+        std::vector<UnknownWord> unknown;
+        if (speller) {
+            if (const auto missing = chooseDictionary(*speller, language)) reportFailure(err, *missing);
+            unknown = unknownWords(session, *speller);
+        }
+        for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge.unmatched, failed, unknown))
             printDiagnostic(out, file, diagnostic);
 
         const data::Statistics& figures = session.statistics();
@@ -190,6 +205,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
         out << shownFile(file) << ": " << figures.entries << " entries, " << merge.unmatched.size()
             << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
             << failedChecks << " failed checks";
+        if (speller) out << ", " << unknown.size() << (unknown.size() == 1 ? " unknown word" : " unknown words");
         // Only when there are any, so the line of a language without
         // acceptances reads as it always did.
         if (figures.accepted != 0) out << ", " << figures.accepted << " accepted";
@@ -197,7 +213,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
         // Failed checks are warnings: a translator may have good reason to
         // drop a colon. --strict makes them count for a build that wants none.
         const bool problems =
-            !merge.unmatched.empty() || figures.missing != 0 || (strict && failedChecks != 0);
+            !merge.unmatched.empty() || figures.missing != 0 || (strict && failedChecks + unknown.size() != 0);
         if (problems) status = std::max(status, exitProblemsFound);
     }
     return status;
@@ -280,7 +296,9 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
                             platform::IdentifierCollator::forUserLocale(), encoding);
         switch (invocation.command) {
         case Command::Stats: return runStats(workspace, invocation.json, out, err);
-        case Command::Check: return runCheck(workspace, invocation.strict, out, err);
+        case Command::Check:
+            return runCheck(workspace, invocation.strict, out, err,
+                            invocation.spelling ? Spelling::Check : Spelling::Leave);
         case Command::Encoding: return runEncoding(workspace, out, err);
         case Command::Convert: return runConvert(workspace, platform::TextCodec::forEncoding(*target), err);
         case Command::Fill: return runFill(workspace, out, err);

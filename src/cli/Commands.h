@@ -23,7 +23,11 @@ inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing
 inline constexpr int exitFailure = 2;        // usage, or a folder or file that cannot be used
 
 int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err);
-int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err);
+// With Spelling::Check, every unknown word of a translation is a finding
+// too, a warning like a failed check.
+enum class Spelling { Leave, Check };
+int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err,
+             Spelling spelling = Spelling::Leave);
 int runNormalize(Workspace& workspace, std::ostream& err);
 int runFill(Workspace& workspace, std::ostream& out, std::ostream& err);
 

@@ -1,0 +1,60 @@
+#include "cli/SpellingCheck.h"
+
+#include "cli/TerminalText.h"
+#include "data/SpellingLanguage.h"
+#include "data/SpellingWords.h"
+#include "data/Workspace.h"
+#include "platform/Speller.h"
+#include "platform/TextCodec.h"
+
+#include <algorithm>
+
+namespace torvel::cli {
+
+namespace {
+
+// The suggestions worth a place on one line.
+constexpr std::size_t suggestionsShown = 3;
+
+std::string shown(std::u16string_view word) {
+    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
+    return terminalText(utf8.encode(word), utf8);
+}
+
+std::string describe(std::u16string_view word, const std::vector<std::u16string>& suggestions) {
+    std::string message = "unknown word \"" + shown(word) + "\"";
+    if (suggestions.empty()) return message;
+    message += " (";
+    for (std::size_t i = 0; i < std::min(suggestions.size(), suggestionsShown); ++i)
+        message += (i == 0 ? "" : ", ") + shown(suggestions[i]);
+    return message + ")";
+}
+
+}  // namespace
+
+std::optional<std::string> chooseDictionary(platform::Speller& speller, const std::string& language) {
+    const std::optional<std::string> tag = data::dictionaryTag(language);
+    if (tag && speller.use(*tag)) return std::nullopt;
+    speller.use({});
+    const std::string package = tag ? data::dictionaryPackage(*tag) : std::string();
+    return "no spelling dictionary for " + language + (package.empty() ? "" : ": install " + package);
+}
+
+std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::Speller& speller) {
+    std::vector<UnknownWord> unknown;
+    if (!speller.isReady()) return unknown;
+    const data::TranslationTable& table = session.table();
+    const platform::TextCodec& englishCodec = session.reference().encoding.textCodec();
+    const platform::TextCodec& translationCodec = session.languageFile().encoding.textCodec();
+    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+        const std::string_view translation = table.cell(data::TranslationColumn, row);
+        if (translation.empty()) continue;
+        const std::u16string text = translationCodec.decode(translation);
+        const std::u16string english = englishCodec.decode(table.cell(data::EnglishColumn, row));
+        for (const data::SpellingWord& word : data::spellingWords(text, english))
+            if (!speller.check(word.word)) unknown.push_back({row, describe(word.word, speller.suggest(word.word))});
+    }
+    return unknown;
+}
+
+}  // namespace torvel::cli

@@ -205,4 +205,17 @@ const SpellingWord* wordAt(const std::vector<SpellingWord>& words, std::size_t p
     return found == words.end() ? nullptr : &*found;
 }
 
+std::u16string keepingAccessKey(std::u16string_view span, std::u16string_view replacement) {
+    std::u16string result(replacement);
+    for (std::size_t i = 0, letters = 0; i < span.size(); ++i) {
+        if (span[i] == u'&' && i + 1 < span.size() && span[i + 1] != u'&') {
+            if (result.empty()) return result;
+            result.insert(std::min(letters, result.size() - 1), 1, u'&');
+            return result;
+        }
+        ++letters;
+    }
+    return result;
+}
+
 }  // namespace torvel::data

@@ -31,4 +31,10 @@ std::vector<SpellingWord> spellingWords(std::u16string_view text, std::u16string
 // spellingWords gives one there.
 const SpellingWord* wordAt(const std::vector<SpellingWord>& words, std::size_t position);
 
+// What takes the place of a word that `span` spells (its "&" included)
+// when `replacement` is chosen for it: the access key mark stays before the
+// letter of the same place ("&Ouvir" -> "&Ouvrir", "Fic&hir" ->
+// "Fic&hier"), or before the last letter of a shorter replacement.
+std::u16string keepingAccessKey(std::u16string_view span, std::u16string_view replacement);
+
 }  // namespace torvel::data

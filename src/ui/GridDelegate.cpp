@@ -1,5 +1,7 @@
 #include "ui/GridDelegate.h"
 
+#include "ui/SpellingLineEdit.h"
+#include "ui/SpellingUnderline.h"
 #include "ui/TranslationModel.h"
 
 #include <QAbstractItemView>
@@ -29,6 +31,9 @@ void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) 
     painter.setPen(fontColor);
     const QString shown = elide == Qt::ElideNone ? text : metrics.elidedText(text, elide, clip.right() - 1 - x);
     painter.drawText(QPoint(x, y + metrics.ascent()), shown);
+    for (const auto& [start, end] : misspellings)
+        drawMisspelling(painter, x + metrics.horizontalAdvance(text.left(start)),
+                        x + metrics.horizontalAdvance(text.left(end)) - 1, y + metrics.ascent() + 1);
     painter.restore();
 }
 
@@ -77,10 +82,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     GridCanvas canvas{*painter, option.font,
                       palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
                       palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text),
-                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode, {}, findMatchColor};
+                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode, {}, findMatchColor, {}};
     const QRect& rect = option.rect;
     const QString text = index.data(Qt::DisplayRole).toString();
     if (highlights_) canvas.highlights = highlights_(text);
+    if (misspellings_) canvas.misspellings = misspellings_(index, text);
     canvas.fillRect(rect);
     canvas.textRect(rect, rect.left() + 2, rect.top() + 2, text);
     if (drawCell_) drawCell_(canvas, index, rect);
@@ -88,10 +94,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
-    auto* editor = new QLineEdit(parent);
+    auto* editor = new SpellingLineEdit(parent);
     editor->setFrame(false);
     // The line edit's own limit (32767) would cut longer texts on closing.
     editor->setMaxLength(INT_MAX);
+    if (editorSetup_) editorSetup_(*editor, index);
     const QPersistentModelIndex cell(index);
     connect(editor, &QLineEdit::textEdited, editor, [this, editor, cell](const QString& text) {
         const QString clean = TranslationModel::withoutLineBreaks(text);

@@ -35,6 +35,9 @@ struct GridCanvas {
     // it in `highlightColor`: the find bar's matches.
     std::vector<std::pair<int, int>> highlights;
     QColor highlightColor;
+    // Ranges [start, end) of the text that textRect draws with a red wavy
+    // line under them: the misspelt words.
+    std::vector<std::pair<int, int>> misspellings;
 
     void fillRect(const QRect& rect);
     // Draws `text` with its top left corner at (x, y), clipped to `clip`; a
@@ -49,6 +52,8 @@ struct GridCanvas {
     void markTick(const QRect& rect, const QColor& color);
 };
 
+class SpellingLineEdit;
+
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -59,6 +64,12 @@ public:
     // The ranges of a cell's text to highlight; asked only for the cells painted.
     using Highlights = std::function<std::vector<std::pair<int, int>>(const QString& text)>;
     void setHighlights(Highlights highlights) { highlights_ = std::move(highlights); }
+    // The misspelt ranges of a cell's text; asked only for the cells painted.
+    using Misspellings = std::function<std::vector<std::pair<int, int>>(const QModelIndex& index, const QString& text)>;
+    void setMisspellings(Misspellings misspellings) { misspellings_ = std::move(misspellings); }
+    // Called on each new editor, for what it needs of its cell.
+    using EditorSetup = std::function<void(SpellingLineEdit& editor, const QModelIndex& index)>;
+    void setEditorSetup(EditorSetup setup) { editorSetup_ = std::move(setup); }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -71,6 +82,8 @@ protected:
 private:
     DrawCell drawCell_;
     Highlights highlights_;
+    Misspellings misspellings_;
+    EditorSetup editorSetup_;
     bool pasting_ = false;
 };
 

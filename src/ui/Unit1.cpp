@@ -9,6 +9,8 @@
 #include "ui/FindBar.h"
 #include "ui/FolderWatcher.h"
 #include "ui/GridDelegate.h"
+#include "ui/GridSpelling.h"
+#include "ui/SpellChecking.h"
 #include "ui/SelectedRows.h"
 #include "ui/SuggestionsPanel.h"
 #include "ui/RecoveryKeeper.h"
@@ -91,6 +93,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupSaveNotice();
     setupMemory();
     setupSuggestions();
+    setupSpelling();
     resize(631, 496);
     FormCreate();
     // A remembered place is where the user left the window: no centring.
@@ -402,6 +405,19 @@ void TMainForm::setupSuggestions() {
     connect(FillFromIdentical1, &QAction::triggered, this, &TMainForm::FillFromIdentical1Click);
     Edit1->addSeparator();
     Edit1->addAction(FillFromIdentical1);
+}
+
+// Edit > Spelling Language closes the Edit menu. The dictionary follows the
+// folder and language of every new table.
+void TMainForm::setupSpelling() {
+    FSpelling = new SpellChecking(this);
+    Edit1->addSeparator();
+    Edit1->addMenu(FSpelling->menu());
+    new GridSpelling(*FSpelling, *StringGrid1, *FDelegate, *FModel, *FHistory, FWorkspace, this);
+    connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
+    auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
+    connect(FModel, &QAbstractItemModel::modelReset, FSpelling, follow);
+    follow();
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and

@@ -73,6 +73,7 @@ class RecoveryKeeper;
 class ReplaceBar;
 class WindowMemory;
 class SuggestionsPanel;
+class SpellChecking;
 class GridDelegate;
 class TranslationGrid;
 class TranslationModel;
@@ -110,6 +111,7 @@ private:
     void setupSaveNotice();
     void setupMemory();
     void setupSuggestions();
+    void setupSpelling();
 
     void FormCreate();
     void FormResize();
@@ -220,6 +222,7 @@ private:
     QTimer* FSaveStateTimer = nullptr;
     SuggestionsPanel* Suggestions1 = nullptr;  // under the grid
     QAction* FillFromIdentical1 = nullptr;
+    SpellChecking* FSpelling = nullptr;  // the dictionary of the current language
 };
 
 }  // namespace torvel::ui

@@ -78,5 +78,24 @@ TEST(SpellingWords, WordAtFindsTheWordAroundAPosition) {
     EXPECT_EQ(wordAt(spellingWords(u"%s fichier"), 1), nullptr);
 }
 
+TEST(SpellingWords, AReplacementKeepsTheAccessKeyInItsPlace) {
+    struct Case {
+        std::u16string span;
+        std::u16string replacement;
+        std::u16string expected;
+    };
+    const std::vector<Case> cases = {
+        {u"&Ouvir", u"Ouvrir", u"&Ouvrir"},
+        {u"Fic&hir", u"Fichier", u"Fic&hier"},
+        {u"Ouvir", u"Ouvrir", u"Ouvrir"},
+        {u"Enregistr&rr", u"Ouvre", u"Ouvr&e"},  // the mark after the replacement's end goes before its last letter
+        {u"&Ouvir", u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.span) + " -> " + utf8(c.replacement));
+        EXPECT_EQ(keepingAccessKey(c.span, c.replacement), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace torvel::data

@@ -1,0 +1,68 @@
+// Spell checking in the window: the dictionary follows the folder and
+// language the window works on (the one chosen in Edit > Spelling Language,
+// remembered per folder and language, or else the language's own), and
+// answers for the cells being painted and the editors as they change. Each
+// word's verdict is kept, so painting never asks the dictionary twice. A
+// language without a dictionary is told once on the status bar, with the
+// Debian package that brings one.
+#pragma once
+
+#include "data/SpellingWords.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class QMenu;
+
+namespace torvel::platform { class Speller; }
+
+namespace torvel::ui {
+
+class SpellChecking : public QObject {
+    Q_OBJECT
+public:
+    explicit SpellChecking(QObject* parent = nullptr);
+    ~SpellChecking() override;
+
+    // Edit > Spelling Language: Automatic, then every dictionary installed.
+    QMenu* menu() const { return menu_; }
+    // The window works on `language` ("French", empty for none) in `folder` now.
+    void follow(const std::filesystem::path& folder, const std::string& language);
+    // The tag of the dictionary in use; empty when there is none.
+    QString dictionary() const;
+
+    // The words of `text` the dictionary does not know; words that `english`
+    // also holds are left out.
+    std::vector<data::SpellingWord> misspelt(const QString& text, const QString& english);
+    // What a right click on `word` offers: the dictionary's suggestions
+    // (choosing one calls `replace` with it), Add to Dictionary and Ignore.
+    void addWordActions(QMenu& menu, const std::u16string& word, const std::function<void(const QString&)>& replace);
+
+signals:
+    // Verdicts may have changed: what shows them is painted again.
+    void changed();
+    // For the status bar.
+    void said(const QString& message);
+
+private:
+    void useDictionary();
+    void fillMenu();
+    void choose(const std::string& tag);
+    void tellMissing(const std::optional<std::string>& tag);
+
+    std::unique_ptr<platform::Speller> speller_;
+    QMenu* menu_ = nullptr;
+    std::filesystem::path folder_;
+    std::string language_;
+    std::set<std::string> toldMissing_;  // languages
+};
+
+}  // namespace torvel::ui

@@ -11,6 +11,7 @@
 #include "ui/GridDelegate.h"
 #include "ui/GridSpelling.h"
 #include "ui/SpellChecking.h"
+#include "ui/SpellingHighlighter.h"
 #include "ui/SelectedRows.h"
 #include "ui/SuggestionsPanel.h"
 #include "ui/RecoveryKeeper.h"
@@ -40,6 +41,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStringList>
@@ -414,6 +416,8 @@ void TMainForm::setupSpelling() {
     Edit1->addSeparator();
     Edit1->addMenu(FSpelling->menu());
     new GridSpelling(*FSpelling, *StringGrid1, *FDelegate, *FModel, *FHistory, FWorkspace, this);
+    auto* details = DetailsPane1->findChild<QPlainTextEdit*>(QStringLiteral("DetailsTranslation1"));
+    new SpellingHighlighter(*FSpelling, [this] { return FModel->text(EnglishColumn, currentRow()); }, details->document());
     connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
     connect(FModel, &QAbstractItemModel::modelReset, FSpelling, follow);

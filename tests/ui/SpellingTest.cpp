@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
@@ -30,10 +31,15 @@ bool isRed(const QColor& color) {
     return color.red() > 200 && color.green() < 80 && color.blue() < 80;
 }
 
-int redPixels(const QImage& image, const QRect& area) {
+// What a wave that a text document draws, smoothed into the white around it, shows as.
+bool isReddish(const QColor& color) {
+    return color.red() - color.green() > 50 && color.red() - color.blue() > 50;
+}
+
+int redPixels(const QImage& image, const QRect& area, bool (*red)(const QColor&) = isRed) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) count += isRed(image.pixelColor(x, y));
+        for (int x = area.left(); x <= area.right(); ++x) count += red(image.pixelColor(x, y));
     return count;
 }
 
@@ -110,6 +116,17 @@ TEST_F(Spelling, TheEditorUnderlinesAsTheUserTypes) {
     const int start = metrics.horizontalAdvance(editor->text().left(editor->text().size() - 10));
     EXPECT_GT(redPixels(image, QRect(QPoint(start, 0), QPoint(whole.right(), whole.bottom()))), 4);
     EXPECT_EQ(redPixels(image, QRect(QPoint(0, 0), QPoint(start - 4, whole.bottom()))), 0);
+}
+
+TEST_F(Spelling, TheDetailsPaneUnderlinesTheCurrentTranslation) {
+    if (!action("Details1")->isChecked()) action("Details1")->trigger();
+    auto* pane = form->findChild<QPlainTextEdit*>(QStringLiteral("DetailsTranslation1"));
+    ASSERT_NE(pane, nullptr);
+    auto redInPane = [pane] { return redPixels(pane->viewport()->grab().toImage(), pane->viewport()->rect(), isReddish); };
+    click(0, 2);
+    EXPECT_GT(redInPane(), 4) << "Ouvir";
+    click(1, 2);
+    EXPECT_EQ(redInPane(), 0) << "TorvelDB is the English text's";
 }
 
 TEST_F(Spelling, ASuggestionChosenInACellReplacesTheWordAsOneUndoableChange) {

@@ -205,7 +205,8 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
         out << shownFile(file) << ": " << figures.entries << " entries, " << merge.unmatched.size()
             << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
             << failedChecks << " failed checks";
-        if (speller) out << ", " << unknown.size() << (unknown.size() == 1 ? " unknown word" : " unknown words");
+        // A language without a dictionary has no count to give.
+        if (speller && speller->isReady()) out << ", " << unknown.size() << (unknown.size() == 1 ? " unknown word" : " unknown words");
         // Only when there are any, so the line of a language without
         // acceptances reads as it always did.
         if (figures.accepted != 0) out << ", " << figures.accepted << " accepted";

@@ -78,10 +78,9 @@ TEST_F(SpellingCheck, SaysOnceWhichPackageBringsAMissingDictionary) {
     EXPECT_EQ(result.err,
               "torvel: no spelling dictionary for German: install hunspell-de-de\n"
               "torvel: no spelling dictionary for Klingon\n");
-    EXPECT_NE(result.out.find("German.txt: 5 entries, 0 unmatched, 4 missing, 0 unchanged, 0 failed checks, "
-                              "0 unknown words\n"),
+    EXPECT_NE(result.out.find("German.txt: 5 entries, 0 unmatched, 4 missing, 0 unchanged, 0 failed checks\n"),
               std::string::npos)
-        << result.out;
+        << result.out << " (no count of unknown words without a dictionary)";
 }
 
 TEST_F(SpellingCheck, GoesWithCheckOnly) {

@@ -79,15 +79,20 @@ private:
         return true;
     }
 
-    // A URL or an e-mail address, up to the next white space.
+    // A URL or an e-mail address, up to the next white space. What the
+    // rest of a run without spaces holds is looked for once per run, so a
+    // long run of words joined by punctuation costs no more than its length.
     bool skipAddress() {
+        const bool url = startsWithFolded(at_, u"www.") || startsWithFolded(at_, u"mailto:");
+        if (!url && at_ < plainUntil_) return false;
         const std::size_t end = chunkEnd(at_);
         const std::u16string_view chunk = text_.substr(at_, end - at_);
         const std::size_t atSign = chunk.find(u'@');
         const bool mail = atSign != 0 && atSign != std::u16string_view::npos && chunk.find(u'.', atSign) != chunk.npos;
-        const bool url = chunk.find(u"://") != chunk.npos || startsWithFolded(at_, u"www.") ||
-                         startsWithFolded(at_, u"mailto:");
-        if (!mail && !url) return false;
+        if (!mail && !url && chunk.find(u"://") == chunk.npos) {
+            plainUntil_ = end;
+            return false;
+        }
         at_ = end;
         return true;
     }
@@ -178,6 +183,7 @@ private:
 
     std::u16string_view text_;
     std::size_t at_ = 0;
+    std::size_t plainUntil_ = 0;  // no "://" and no e-mail address from here to there
     bool hasDigit_ = false;
 };
 

@@ -83,8 +83,9 @@ TEST_F(SpellingCheck, SaysOnceWhichPackageBringsAMissingDictionary) {
         << result.out << " (no count of unknown words without a dictionary)";
 }
 
-TEST_F(SpellingCheck, GoesWithCheckOnly) {
-    const ProcessResult result = torvel({"stats", "--spelling"});
+TEST(SpellingCheckUsage, GoesWithCheckOnly) {
+    const TestFolder folder;
+    const ProcessResult result = torvel::test::runTorvel({"stats", "--spelling"}, folder.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, "torvel: --spelling goes with check only (see 'torvel --help')\n");
 }

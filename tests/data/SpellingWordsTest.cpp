@@ -49,6 +49,7 @@ TEST(SpellingWords, AreTakenTheWayTranslatorsWrite) {
         {"URLs", u"Voir https://exemple.fr/page et www.exemple.fr, ftp://x", u"", {"Voir@0+4", "et@29+2"}},
         {"e-mail addresses", u"Écrire à jean.dupont@exemple.fr.", u"", {"Écrire@0+6", "à@7+1"}},
         {"an at sign alone is no address", u"Fichier@Ouvrir", u"", {"Fichier@0+7", "Ouvrir@8+6"}},
+        {"an address after punctuation", u"voir:www.exemple.fr (jean@exemple.fr) fin", u"", {"voir@0+4", "fin@38+3"}},
         {"apostrophes and hyphens inside words", u"l'homme aujourd’hui peut-être 'cité' -- fin-",
          u"",
          {"l'homme@0+7", "aujourd’hui@8+11", "peut-être@20+9", "cité@31+4", "fin@40+3"}},
@@ -66,6 +67,14 @@ TEST(SpellingWords, AreTakenTheWayTranslatorsWrite) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shown(spellingWords(c.text, c.english)), c.expected);
     }
+}
+
+// Painting a cell splits its text: a long run of words without a space
+// must not be scanned again from each of its words.
+TEST(SpellingWords, ALongRunWithoutSpacesIsSplitInOnePass) {
+    std::u16string text;
+    for (int i = 0; i < 200000; ++i) text += u"mot,";
+    EXPECT_EQ(spellingWords(text).size(), 200000u);
 }
 
 TEST(SpellingWords, WordAtFindsTheWordAroundAPosition) {

@@ -94,7 +94,9 @@ void GridSpelling::replace(int modelRow, int offset, int length, const QString& 
         history_.endTyping();
         return;
     }
-    history_.apply(QStringLiteral("Spelling Correction"), {{TranslationModel::tableRow(modelRow), encoded.bytes}});
+    const std::size_t row = TranslationModel::tableRow(modelRow);
+    history_.apply(QStringLiteral("Spelling Correction in %1").arg(model_.text(data::IdentColumn, row)),
+                   {{row, encoded.bytes}});
 }
 
 }  // namespace torvel::ui

@@ -136,6 +136,7 @@ TEST_F(Spelling, ASuggestionChosenInACellReplacesTheWordAsOneUndoableChange) {
     EXPECT_TRUE(items.contains(QStringLiteral("&Ignore")));
     EXPECT_EQ(cell_(0), QStringLiteral("&Ouvrir"));
     EXPECT_EQ(redUnder(0, 0, 7), 0);
+    EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Undo Spelling Correction in MENU_OPEN"));
     action("Undo1")->trigger();
     EXPECT_EQ(cell_(0), QStringLiteral("&Ouvir"));
     action("Redo1")->trigger();

@@ -24,14 +24,17 @@ std::uint64_t hashBytes(std::uint64_t hash, std::string_view bytes) {
     return hash;
 }
 
-// The English text's length goes first, so that ("ab", "c") and ("a", "bc")
-// hash apart.
-std::string textsHash(std::string_view english, std::string_view translation) {
-    std::uint64_t hash = hashBytes(fnvOffset, std::to_string(english.size()) + ":");
+// "identifier hash" appended to `out`. The English text's length goes
+// first, so that ("ab", "c") and ("a", "bc") hash apart. Built in place,
+// without a string of its own, for the lookups of every row.
+void appendLine(std::string& out, std::string_view identifier, std::string_view english,
+                std::string_view translation) {
+    char text[24];
+    const int length = std::snprintf(text, sizeof text, "%zu:", english.size());
+    std::uint64_t hash = hashBytes(fnvOffset, std::string_view(text, static_cast<std::size_t>(length)));
     hash = hashBytes(hashBytes(hash, english), translation);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    out.append(identifier).append(1, ' ').append(text, 16);
 }
 
 FileError fileError(FileOperation operation, FileError::Kind kind, const fs::path& path, int systemError) {
@@ -62,7 +65,9 @@ bool Acceptances::isAcceptable(std::string_view identifier, std::string_view eng
 }
 
 std::string Acceptances::line(std::string_view identifier, std::string_view english, std::string_view translation) {
-    return std::string(identifier) + ' ' + textsHash(english, translation);
+    std::string text;
+    appendLine(text, identifier, english, translation);
+    return text;
 }
 
 // The hash is looked up before the checks run: most rows are not accepted,
@@ -74,7 +79,12 @@ bool Acceptances::isAccepted(const TranslationTable& table, std::size_t row) con
     const std::string_view translation = table.cell(TranslationColumn, row);
     const CellState state = classify(identifier, english, translation);
     if (state != CellState::Unchanged && state != CellState::Translated) return false;
-    if (!lines_.contains(line(identifier, english, translation))) return false;
+    // The key is built in a buffer of the thread's, so a pass over every
+    // row (the filter of the grid) allocates nothing per row.
+    thread_local std::string key;
+    key.clear();
+    appendLine(key, identifier, english, translation);
+    if (!lines_.contains(key)) return false;
     return state == CellState::Unchanged || !passesChecks(english, translation);
 }
 

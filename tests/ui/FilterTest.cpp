@@ -1,11 +1,15 @@
 // The grid's filters: View > Only Entries to Translate and the find bar's
 // Only Matches, alone and together, through edits, reloads, language
-// changes and saves.
+// changes and saves; and a suggestion taken on a filtered grid, also run on
+// a real X server.
 #include "WindowFixture.h"
+
+#include "ui/SuggestionsPanel.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <functional>
@@ -241,6 +245,36 @@ TEST_F(Filter, WithNothingToTranslateTheGridIsEmptyAndSaysSo) {
     EXPECT_FALSE(current().isValid());
     toggleOnlyToTranslate();
     EXPECT_EQ(shown(), "A B C D E F G");
+}
+
+// Rows: A and C share "Open the file"; B is done; D is like nothing.
+class FilterWithSuggestions : public WindowTest {
+protected:
+    void SetUp() override {
+        startInFrench("\nA Open the file\nB Quit\nC Open the file\nD Close the window\n",
+                      "\nA Ouvrir le fichier\nB Quitter\n");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return panel()->isReady(); }, 10000));
+    }
+    torvel::ui::SuggestionsPanel* panel() const {
+        return form->findChild<torvel::ui::SuggestionsPanel*>(QStringLiteral("Suggestions1"));
+    }
+};
+
+TEST_F(FilterWithSuggestions, AltOneOnTheFilteredGridTakesTheSuggestionAndSavesEveryRow) {
+    click(0, 2);
+    key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "C");
+    EXPECT_EQ(current(), index(0, 2));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return panel()->suggestions().size() == 1 && panel()->suggestions()[0].similarity == 100; }, 5000));
+    key(Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(cell(0, 2), "Ouvrir le fichier");
+    EXPECT_EQ(model()->rowCount(), 2);  // C is done, and stays
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(folder.read("French.txt"), std::string(savedHeader) +
+                                             "A Ouvrir le fichier\r\nB Quitter\r\nC Ouvrir le fichier\r\n"
+                                             "D \r\n");
 }
 
 }  // namespace

@@ -191,7 +191,8 @@ TEST_F(Filter, OnlyMatchesTogetherWithOnlyEntriesToTranslateShowsTheRowsInBoth) 
     form->findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("Six"));
     QApplication::processEvents();
     EXPECT_EQ(shown(), "F");
-    onlyMatches()->setChecked(false);
+    key(Qt::Key_O, Qt::AltModifier);  // the toggle's access key, which clicks it a moment later
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !onlyMatches()->isChecked(); }, 2000));
     EXPECT_EQ(shown(), "B C D F");
     onlyMatches()->setChecked(true);
     EXPECT_EQ(shown(), "F");

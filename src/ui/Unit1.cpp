@@ -411,6 +411,7 @@ void TMainForm::setupFilter() {
     FFilter = new GridFilter(FWorkspace, *FModel, *StringGrid1, *FindBar1, this);
     OnlyToTranslate1 = FFilter->onlyToTranslateAction();
     View1->addAction(OnlyToTranslate1);
+    ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
     connect(FFilter, &GridFilter::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
 }
 

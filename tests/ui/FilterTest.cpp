@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -201,6 +202,26 @@ TEST_F(Filter, OnlyMatchesTogetherWithOnlyEntriesToTranslateShowsTheRowsInBoth) 
     EXPECT_EQ(shown(), "B C D F");
     toggleOnlyToTranslate();
     EXPECT_EQ(shown(), "A B C D E F G");
+}
+
+// "i" is in the translations of D, E and F; E is done, so hidden.
+TEST_F(Filter, ReplaceAndReplaceAllWorkOnTheRowsShown) {
+    toggleOnlyToTranslate();
+    clickRow("D");
+    key(Qt::Key_H, Qt::ControlModifier);
+    form->findChild<QLineEdit*>(QStringLiteral("findText"))->setText(QStringLiteral("i"));
+    form->findChild<QLineEdit*>(QStringLiteral("replaceText"))->setText(QStringLiteral("y"));
+    clickRow("D");
+    form->findChild<QPushButton*>(QStringLiteral("replaceButton"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(cell(2, 2), "Ouvryr");
+    EXPECT_EQ(currentIdentifier(), "F");  // past the hidden E
+    form->findChild<QPushButton*>(QStringLiteral("replaceAllButton"))->click();
+    EXPECT_EQ(statusMessage(), "Replaced 1 occurrence in 1 entry.");
+    EXPECT_EQ(shown(), "B C D F");
+    action("Save1")->trigger();
+    EXPECT_EQ(folder.read("French.txt"), std::string(savedHeader) +
+                                             "A Un\r\nB \r\nC Three\r\nD Ouvryr\r\nE Cinq\r\nF Syx.\r\nG Sept\r\n");
 }
 
 TEST_F(Filter, SavingWritesEveryRow) {

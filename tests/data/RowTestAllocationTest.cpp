@@ -1,6 +1,6 @@
 // The test of one row that the grid's filter runs on every row allocates
-// nothing, once each thread's buffers are grown: counted by an operator new
-// of this program's own.
+// nothing, once each thread's buffers are grown, placeholders and all:
+// counted by an operator new of this program's own.
 #include "data/Acceptances.h"
 #include "data/Navigation.h"
 #include "data/TranslationTable.h"
@@ -42,6 +42,12 @@ TEST(RowTest, AllocatesNothingPerRow) {
         {"E", "&File", "Fichier"},
         {"F", "  Indented", "Indenté"},
         {"G", "Close", "Fermer"},
+        {"H", "Open %s", "Ouvrir %s"},
+        {"I", "%d of %s", "%s de %d"},
+        {"J", "%1 of %2", "%2 sur %1"},
+        {"K", "Open {0}", "Ouvrir"},
+        {"L", "%1$s and %2$d files", "%2$d fichiers et %1$s"},
+        {"M", "%lld bytes", "%d octets"},
     });
     Acceptances acceptances;
     ASSERT_TRUE(acceptances.accept(table, 4));
@@ -56,7 +62,7 @@ TEST(RowTest, AllocatesNothingPerRow) {
     counting = false;
     EXPECT_EQ(allocations, 0u);
     EXPECT_EQ(again, needed);
-    EXPECT_EQ(needed, 3u);  // B, E and F
+    EXPECT_EQ(needed, 6u);  // B, E, F, I, K and M
 }
 
 }  // namespace

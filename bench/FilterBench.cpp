@@ -34,7 +34,8 @@ void rowsToTranslate(benchmark::State& state) {
     const data::TranslationTable table = tableOf(static_cast<std::size_t>(state.range(0)));
     data::Acceptances acceptances;
     const auto accepted = static_cast<std::size_t>(state.range(1));
-    const std::size_t every = accepted == 0 ? table.rowCount() : std::max<std::size_t>(table.rowCount() / accepted / 7, 1) * 7;
+    const std::size_t every =
+        accepted == 0 ? table.rowCount() : std::max<std::size_t>(table.rowCount() / accepted / 7, 1) * 7;
     for (std::size_t row = 7; row < table.rowCount() && accepted != 0; row += every) acceptances.accept(table, row);
     std::size_t shown = 0;
     for (auto _ : state) {

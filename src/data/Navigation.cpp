@@ -36,9 +36,9 @@ std::optional<std::size_t> findAmong(const TranslationTable& table, std::span<co
                                      std::size_t row, Direction direction, const Acceptances& acceptances) {
     const std::size_t count = shown.size();
     if (count == 0) return std::nullopt;
-    const std::size_t start = direction == Direction::Forward
-                                  ? static_cast<std::size_t>(std::upper_bound(shown.begin(), shown.end(), row) - shown.begin())
-                                  : static_cast<std::size_t>(std::lower_bound(shown.begin(), shown.end(), row) - shown.begin());
+    const auto bound = direction == Direction::Forward ? std::upper_bound(shown.begin(), shown.end(), row)
+                                                       : std::lower_bound(shown.begin(), shown.end(), row);
+    const auto start = static_cast<std::size_t>(bound - shown.begin());
     for (std::size_t step = 0; step < count; ++step) {
         const std::size_t position = direction == Direction::Forward ? (start + step) % count
                                                                      : (start + 2 * count - step - 1) % count;

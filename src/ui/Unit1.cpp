@@ -412,7 +412,8 @@ void TMainForm::setupFilter() {
     OnlyToTranslate1 = FFilter->onlyToTranslateAction();
     View1->addAction(OnlyToTranslate1);
     ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
-    connect(FFilter, &GridFilter::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
+    connect(FFilter, &GridFilter::said, StatusBar1,
+            [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and

@@ -262,7 +262,9 @@ TEST_F(Filter, WithNothingToTranslateTheGridIsEmptyAndSaysSo) {
     EXPECT_EQ(model()->rowCount(), 0);
     EXPECT_EQ(statusMessage(), "No entries to translate");
     grid()->setFocus();
-    for (Qt::Key k : {Qt::Key_J, Qt::Key_Down, Qt::Key_F3}) key(k, k == Qt::Key_J ? Qt::ControlModifier : Qt::NoModifier);
+    key(Qt::Key_J, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    key(Qt::Key_F3);
     type("x");
     EXPECT_FALSE(current().isValid());
     toggleOnlyToTranslate();

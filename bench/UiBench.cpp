@@ -3,7 +3,9 @@
 // model reset with the repaint of the grid alone, one typed edit with the
 // repaint it causes, one key typed into the find bar (the search, the move to
 // the match, the repaint), and one Ctrl+J (to a row three rows on, and with
-// nothing left to translate, which reads every row); and the heap that a
+// nothing left to translate, which reads every row); View > Only Entries to
+// Translate turned on (the rows chosen, the model reset, the repaint) and
+// off again; and the heap that a
 // history of 10,000 undo steps holds on a 1,000,000-row table, with the time
 // to undo them all.
 #include "ui/Messages.h"
@@ -167,6 +169,29 @@ void nextToTranslate(benchmark::State& state, const char* language) {
     for (auto _ : state) window.trigger("NextToTranslate1");
 }
 
+// The switch that is timed, and the one that undoes it untimed.
+enum class Switch { On, Off };
+
+void onlyToTranslate(benchmark::State& state, Switch timed) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    Window window;
+    window.showAndPaint();
+    window.choose(QStringLiteral("French"));
+    auto* filter = window.form.findChild<QAction*>(QStringLiteral("OnlyToTranslate1"));
+    if (timed == Switch::Off) window.trigger("OnlyToTranslate1");
+    int shown = 0;
+    for (auto _ : state) {
+        filter->trigger();
+        window.grid()->viewport()->repaint();
+        state.PauseTiming();
+        shown = window.model()->rowCount();
+        filter->trigger();
+        window.grid()->viewport()->repaint();
+        state.ResumeTiming();
+    }
+    state.counters["rowsShown"] = shown;
+}
+
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
 }
@@ -210,6 +235,9 @@ BENCHMARK_CAPTURE(findKeystroke, manyMatches, "renard")->Arg(10000)->Arg(1000000
 BENCHMARK_CAPTURE(findKeystroke, oneMatch, "number 123456")->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(nextToTranslate, toANearRow, "French")->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(nextToTranslate, nothingLeft, "Done")->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// French: one entry in three to translate, shown alone.
+BENCHMARK_CAPTURE(onlyToTranslate, on, Switch::On)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(onlyToTranslate, off, Switch::Off)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(undoHistoryMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 namespace torvel::data {
@@ -26,12 +27,25 @@ std::uint64_t hashBytes(std::uint64_t hash, std::string_view bytes) {
 
 // The English text's length goes first, so that ("ab", "c") and ("a", "bc")
 // hash apart.
-std::string textsHash(std::string_view english, std::string_view translation) {
-    std::uint64_t hash = hashBytes(fnvOffset, std::to_string(english.size()) + ":");
-    hash = hashBytes(hashBytes(hash, english), translation);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return hex;
+std::uint64_t textsHash(std::string_view english, std::string_view translation) {
+    char digits[24];
+    char* start = std::end(digits);
+    *--start = ':';
+    std::size_t length = english.size();
+    do {
+        *--start = static_cast<char>('0' + length % 10);
+        length /= 10;
+    } while (length != 0);
+    const std::string_view prefix(start, static_cast<std::size_t>(std::end(digits) - start));
+    return hashBytes(hashBytes(hashBytes(fnvOffset, prefix), english), translation);
+}
+
+// "identifier hash" appended to `out`, built in place for the lookups of
+// every row.
+void appendLine(std::string& out, std::string_view identifier, std::uint64_t hash) {
+    out.append(identifier).append(1, ' ');
+    for (int shift = 60; shift >= 0; shift -= 4)
+        out.push_back("0123456789abcdef"[(hash >> shift) & 0xF]);
 }
 
 FileError fileError(FileOperation operation, FileError::Kind kind, const fs::path& path, int systemError) {
@@ -62,7 +76,22 @@ bool Acceptances::isAcceptable(std::string_view identifier, std::string_view eng
 }
 
 std::string Acceptances::line(std::string_view identifier, std::string_view english, std::string_view translation) {
-    return std::string(identifier) + ' ' + textsHash(english, translation);
+    std::string text;
+    appendLine(text, identifier, textsHash(english, translation));
+    return text;
+}
+
+void Acceptances::clear() {
+    identifiers_.clear();
+    lines_.clear();
+}
+
+// A line without a space has no identifier that a row's line could match.
+bool Acceptances::remember(std::string line) {
+    const auto [kept, added] = lines_.insert(std::move(line));
+    if (const std::size_t space = kept->rfind(' '); added && space != std::string::npos)
+        identifiers_.insert(std::string_view(*kept).substr(0, space));
+    return added;
 }
 
 // The hash is looked up before the checks run: most rows are not accepted,
@@ -74,7 +103,14 @@ bool Acceptances::isAccepted(const TranslationTable& table, std::size_t row) con
     const std::string_view translation = table.cell(TranslationColumn, row);
     const CellState state = classify(identifier, english, translation);
     if (state != CellState::Unchanged && state != CellState::Translated) return false;
-    if (!lines_.contains(line(identifier, english, translation))) return false;
+    // The texts are hashed only for a known identifier, and the line built
+    // in a buffer of the thread's, so a pass over every row (the grid's
+    // filter) allocates nothing per row.
+    if (!identifiers_.contains(identifier)) return false;
+    thread_local std::string key;
+    key.clear();
+    appendLine(key, identifier, textsHash(english, translation));
+    if (!lines_.contains(key)) return false;
     return state == CellState::Unchanged || !passesChecks(english, translation);
 }
 
@@ -83,11 +119,11 @@ bool Acceptances::accept(const TranslationTable& table, std::size_t row) {
     const std::string_view english = table.cell(EnglishColumn, row);
     const std::string_view translation = table.cell(TranslationColumn, row);
     if (!isAcceptable(identifier, english, translation)) return false;
-    return lines_.insert(line(identifier, english, translation)).second;
+    return remember(line(identifier, english, translation));
 }
 
 std::optional<FileError> Acceptances::load(const fs::path& path) {
-    lines_.clear();
+    clear();
     const platform::FileContents file = platform::readWholeFile(path);
     switch (file.status) {
     case platform::ReadStatus::Missing: return std::nullopt;
@@ -98,7 +134,7 @@ std::optional<FileError> Acceptances::load(const fs::path& path) {
     case platform::ReadStatus::Ok: break;
     }
     for (const std::string_view text : splitLines(file.bytes))
-        if (!text.empty()) lines_.emplace(text);
+        if (!text.empty()) remember(std::string(text));
     return std::nullopt;
 }
 

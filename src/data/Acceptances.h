@@ -37,7 +37,7 @@ public:
     static std::string line(std::string_view identifier, std::string_view english, std::string_view translation);
 
     bool empty() const { return lines_.empty(); }
-    void clear() { lines_.clear(); }
+    void clear();
 
     // Whether the row is acceptable and accepted with the texts it has now.
     bool isAccepted(const TranslationTable& table, std::size_t row) const;
@@ -56,7 +56,13 @@ public:
     std::optional<FileError> save(const std::filesystem::path& path, const TranslationTable& table) const;
 
 private:
+    bool remember(std::string line);
+
     std::unordered_set<std::string> lines_;
+    // The identifiers of the lines (views into lines_, whose elements never
+    // move): a row with none of them is not accepted, found without hashing
+    // its texts.
+    std::unordered_set<std::string_view> identifiers_;
 };
 
 }  // namespace torvel::data

@@ -156,11 +156,25 @@ void reportCounts(const std::vector<Placeholder>& english, const std::vector<Pla
     }
 }
 
-std::vector<std::string_view> sortedTexts(const std::vector<Placeholder>& list) {
-    std::vector<std::string_view> texts;
-    for (const Placeholder& p : list) texts.push_back(p.text);
-    std::sort(texts.begin(), texts.end());
-    return texts;
+// The same placeholders, in any order; without a copy, as lists are short.
+bool sameTexts(const std::vector<Placeholder>& first, const std::vector<Placeholder>& second) {
+    if (first.size() != second.size()) return false;
+    auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
+        return std::count_if(list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; });
+    };
+    return std::all_of(first.begin(), first.end(),
+                       [&](const Placeholder& p) { return count(first, p.text) == count(second, p.text); });
+}
+
+// The unnumbered printf placeholders of both, in the same order.
+bool sameSequence(const std::vector<Placeholder>& first, const std::vector<Placeholder>& second) {
+    auto a = first.begin(), b = second.begin();
+    for (;; ++a, ++b) {
+        while (a != first.end() && !a->sequential) ++a;
+        while (b != second.end() && !b->sequential) ++b;
+        if (a == first.end() || b == second.end()) return a == first.end() && b == second.end();
+        if (a->text != b->text) return false;
+    }
 }
 
 std::vector<std::string_view> sequentialTexts(const std::vector<Placeholder>& list) {
@@ -183,12 +197,6 @@ void reportOrder(const std::vector<std::string_view>& english, const std::vector
                        joined(english) + "); without numbers such as %1$s, the order must stay."});
 }
 
-// The argument types by number, 0 where a number is not taken.
-std::vector<std::uint32_t> typesByNumber(const PrintfFormat& format) {
-    std::vector<std::uint32_t> types(format.highestNumber(), 0);
-    for (const PrintfArgument& a : format.arguments) types[a.number - 1] = a.type;
-    return types;
-}
 
 // What one directive takes ("%*d" takes two ints), for telling which
 // directives are missing or new without numbers to go by.
@@ -257,6 +265,18 @@ void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation
     }
 }
 
+// Argument n of both has one type, or neither takes it. A number taken
+// twice has one type in a comparable format.
+bool sameTypesByNumber(const PrintfFormat& english, const PrintfFormat& translation) {
+    const unsigned last = english.highestNumber();
+    if (translation.highestNumber() != last) return false;
+    for (unsigned n = 1; n <= last; ++n) {
+        const PrintfArgument *e = argument(english, n), *t = argument(translation, n);
+        if ((e == nullptr) != (t == nullptr) || (e && e->type != t->type)) return false;
+    }
+    return true;
+}
+
 std::string formatProblemMessage(const PrintfFormat& translation) {
     std::string text = "\"" + std::string(translation.problemText) + "\"";
     switch (translation.problem) {
@@ -284,7 +304,7 @@ std::string formatProblemMessage(const PrintfFormat& translation) {
 // of one type. How each is written (flags, width, precision) may change.
 bool checkPrintf(const PrintfFormat& english, const PrintfFormat& translation, Sink out) {
     bool comparable = translation.isValid() || translation.problem == FormatProblem::SkippedArgument;
-    if (comparable && typesByNumber(english) == typesByNumber(translation)) return true;
+    if (comparable && sameTypesByNumber(english, translation)) return true;
     if (!out) return false;
     if (!comparable)
         out->push_back({CheckKind::Placeholders, formatProblemMessage(translation)});
@@ -299,25 +319,30 @@ bool checkPrintf(const PrintfFormat& english, const PrintfFormat& translation, S
 // has its other placeholders compared as sets, since nothing says how the
 // program fills them in; printf directives count only when the English text
 // has none at all, so that one new in the translation ("%s") is found.
+// The lists are the thread's, kept from row to row, so that a check of
+// every row allocates nothing once they have grown.
 bool checkLoosePlaceholders(std::string_view english, std::string_view translation, Printf directives, Sink out) {
-    std::vector<Placeholder> e, t;
+    thread_local std::vector<Placeholder> e, t;
+    e.clear();
+    t.clear();
     collectPlaceholders(english, directives, e);
     collectPlaceholders(translation, directives, t);
-    if (sortedTexts(e) != sortedTexts(t)) {
+    if (!sameTexts(e, t)) {
         if (out) reportCounts(e, t, *out);
         return false;
     }
-    std::vector<std::string_view> englishOrder = sequentialTexts(e), translationOrder = sequentialTexts(t);
-    if (englishOrder == translationOrder) return true;
-    if (out) reportOrder(englishOrder, translationOrder, *out);
+    if (sameSequence(e, t)) return true;
+    if (out) reportOrder(sequentialTexts(e), sequentialTexts(t), *out);
     return false;
 }
 
 bool checkBraces(std::string_view english, std::string_view translation, Sink out) {
-    std::vector<Placeholder> e, t;
+    thread_local std::vector<Placeholder> e, t;
+    e.clear();
+    t.clear();
     collectBraces(english, e);
     collectBraces(translation, t);
-    if (sortedTexts(e) == sortedTexts(t)) return true;
+    if (sameTexts(e, t)) return true;
     if (out) reportCounts(e, t, *out);
     return false;
 }
@@ -327,13 +352,15 @@ bool checkPlaceholders(std::string_view english, std::string_view translation, S
         return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;
     };
     if (!mayHavePlaceholders(english) && !mayHavePlaceholders(translation)) return true;
-    PrintfFormat format = parsePrintfFormat(english, FormatText::English);
+    thread_local PrintfFormat format, translationFormat;  // kept from row to row, as the lists above
+    parsePrintfFormat(english, FormatText::English, format);
     if (format.isValid() && format.directives == 0)
         return checkLoosePlaceholders(english, translation, Printf::Counted, out);
     if (!format.isValid()) return checkLoosePlaceholders(english, translation, Printf::Ignored, out);
     bool braces = checkBraces(english, translation, out);
     if (!braces && !out) return false;
-    return checkPrintf(format, parsePrintfFormat(translation, FormatText::Translation), out) && braces;
+    parsePrintfFormat(translation, FormatText::Translation, translationFormat);
+    return checkPrintf(format, translationFormat, out) && braces;
 }
 
 bool hasAccessKey(std::string_view s) {

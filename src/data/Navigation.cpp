@@ -5,15 +5,11 @@
 #include "data/Statistics.h"
 #include "data/TranslationTable.h"
 
+#include <algorithm>
+
 namespace torvel::data {
 
 namespace {
-
-bool rowNeedsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances) {
-    return needsWork(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
-                     table.cell(TranslationColumn, row)) &&
-           !acceptances.isAccepted(table, row);
-}
 
 enum class Direction { Forward, Backward };
 
@@ -29,12 +25,35 @@ std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::s
     for (std::size_t step = 1; step <= entries; ++step) {
         std::size_t position = direction == Direction::Forward ? (start + step) % entries
                                                                : (start + entries - step) % entries;
-        if (rowNeedsWork(table, position + 1, acceptances)) return position + 1;
+        if (needsWork(table, position + 1, acceptances)) return position + 1;
+    }
+    return std::nullopt;
+}
+
+// Positions in `shown`: forward from the first row after `row`, backward
+// from the last before it, `row` itself (when shown) coming last.
+std::optional<std::size_t> findAmong(const TranslationTable& table, std::span<const std::size_t> shown,
+                                     std::size_t row, Direction direction, const Acceptances& acceptances) {
+    const std::size_t count = shown.size();
+    if (count == 0) return std::nullopt;
+    const auto bound = direction == Direction::Forward ? std::upper_bound(shown.begin(), shown.end(), row)
+                                                       : std::lower_bound(shown.begin(), shown.end(), row);
+    const auto start = static_cast<std::size_t>(bound - shown.begin());
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t position = direction == Direction::Forward ? (start + step) % count
+                                                                     : (start + 2 * count - step - 1) % count;
+        if (needsWork(table, shown[position], acceptances)) return shown[position];
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances) {
+    return needsWork(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                     table.cell(TranslationColumn, row)) &&
+           !acceptances.isAccepted(table, row);
+}
 
 bool needsWork(std::string_view identifier, std::string_view english, std::string_view translation) {
     switch (classify(identifier, english, translation)) {
@@ -62,6 +81,16 @@ std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::s
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
                                                const Acceptances& acceptances) {
     return findToTranslate(table, row, Direction::Backward, acceptances);
+}
+
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                           std::size_t row, const Acceptances& acceptances) {
+    return findAmong(table, shown, row, Direction::Forward, acceptances);
+}
+
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                               std::size_t row, const Acceptances& acceptances) {
+    return findAmong(table, shown, row, Direction::Backward, acceptances);
 }
 
 }  // namespace torvel::data

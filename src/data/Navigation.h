@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace torvel::data {
@@ -14,6 +15,10 @@ class TranslationTable;
 // Missing or unchanged (as the grid paints them), or translated but failing
 // a check. A blank row (no identifier, no translation) needs nothing.
 bool needsWork(std::string_view identifier, std::string_view english, std::string_view translation);
+
+// The row needs work and is not accepted as it is: a row Ctrl+J visits.
+// Allocates nothing for a row without placeholders.
+bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances);
 
 // The first row after `row` that needs work, wrapping from the last row to
 // row 1; `row` itself when it is the only one left; none when no row needs
@@ -28,5 +33,12 @@ std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::s
                                            const Acceptances& acceptances);
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
                                                const Acceptances& acceptances);
+
+// Likewise among `shown` only (table rows, ascending), as the grid shows
+// them while a filter is on. `row` need not be one of them.
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                           std::size_t row, const Acceptances& acceptances);
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                               std::size_t row, const Acceptances& acceptances);
 
 }  // namespace torvel::data

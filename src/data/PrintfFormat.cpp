@@ -40,9 +40,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 class Parser {
 public:
-    Parser(std::string_view text, FormatText role) : s_(text), role_(role) {}
+    Parser(std::string_view text, FormatText role, PrintfFormat& out) : s_(text), role_(role), out_(out) {}
 
-    PrintfFormat run() {
+    void run() {
         for (std::size_t i = s_.find('%'); i != std::string_view::npos && out_.isValid();
              i = s_.find('%', p_)) {
             start_ = i;
@@ -50,7 +50,6 @@ public:
             directive();
         }
         if (out_.isValid()) checkNumbers();
-        return std::move(out_);
     }
 
 private:
@@ -236,7 +235,7 @@ private:
     std::size_t p_ = 0;
     std::size_t start_ = 0;
     std::size_t firstArgumentOfDirective_ = 0;
-    PrintfFormat out_;
+    PrintfFormat& out_;
 };
 
 }  // namespace
@@ -247,6 +246,19 @@ unsigned PrintfFormat::highestNumber() const {
     return n;
 }
 
-PrintfFormat parsePrintfFormat(std::string_view text, FormatText role) { return Parser(text, role).run(); }
+PrintfFormat parsePrintfFormat(std::string_view text, FormatText role) {
+    PrintfFormat format;
+    parsePrintfFormat(text, role, format);
+    return format;
+}
+
+void parsePrintfFormat(std::string_view text, FormatText role, PrintfFormat& format) {
+    format.arguments.clear();
+    format.directives = 0;
+    format.numbered = false;
+    format.problem = FormatProblem::None;
+    format.problemText = {};
+    Parser(text, role, format).run();
+}
 
 }  // namespace torvel::data

@@ -52,5 +52,8 @@ struct PrintfFormat {
 // inttypes macro ("%<PRId64>"), and a conversion (d i o u x X e E f F g G a
 // A c C s S p n, and % m that take no argument).
 PrintfFormat parsePrintfFormat(std::string_view text, FormatText role);
+// The same into `format`, whose list keeps its room: checking row after row
+// allocates nothing once the list has grown.
+void parsePrintfFormat(std::string_view text, FormatText role, PrintfFormat& format);
 
 }  // namespace torvel::data

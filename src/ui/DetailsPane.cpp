@@ -84,7 +84,7 @@ bool DetailsPane::showsARow() const {
 // model's change of the cell.
 void DetailsPane::writeTranslation(const QString& text, int role) {
     if (!showsARow()) return;
-    model_.setData(model_.index(TranslationModel::modelRow(row_), TranslationColumn), text, role);
+    model_.setData(model_.index(model_.modelRow(row_), TranslationColumn), text, role);
 }
 
 }  // namespace torvel::ui

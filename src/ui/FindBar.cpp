@@ -36,6 +36,13 @@ FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec&
     QToolButton* previous = button(this, QStyle::SP_ArrowUp, QStringLiteral("Previous match (Shift+F3)"));
     QToolButton* next = button(this, QStyle::SP_ArrowDown, QStringLiteral("Next match (F3)"));
     QToolButton* closer = button(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close (Esc)"));
+    onlyMatches_ = new QToolButton(this);
+    onlyMatches_->setObjectName(QStringLiteral("onlyMatches"));
+    onlyMatches_->setText(QStringLiteral("&Only Matches"));
+    onlyMatches_->setToolTip(QStringLiteral("Show only the rows that match"));
+    onlyMatches_->setCheckable(true);
+    onlyMatches_->setAutoRaise(true);
+    onlyMatches_->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -45,6 +52,7 @@ FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec&
     layout->addWidget(text_, 1);
     layout->addWidget(previous);
     layout->addWidget(next);
+    layout->addWidget(onlyMatches_);
     layout->addWidget(count_, 1);
     layout->addWidget(closer);
 
@@ -52,6 +60,9 @@ FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec&
     connect(previous, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(next, &QToolButton::clicked, this, &FindBar::findNext);
     connect(closer, &QToolButton::clicked, this, &FindBar::closeBar);
+    connect(onlyMatches_, &QToolButton::toggled, this, [this] {
+        if (!isHidden()) emit rowFilterChanged();
+    });
     hide();
 }
 
@@ -65,12 +76,12 @@ void FindBar::open() {
 
 void FindBar::findNext() {
     if (isHidden()) open();
-    goTo(matches_.next(currentRow_()));
+    goTo(shownFrom(matches_.next(currentRow_()), true));
 }
 
 void FindBar::findPrevious() {
     if (isHidden()) open();
-    goTo(matches_.previous(currentRow_()));
+    goTo(shownFrom(matches_.previous(currentRow_()), false));
 }
 
 void FindBar::tableChanged() {
@@ -121,7 +132,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
 void FindBar::textEdited() {
     if (isHidden()) return;
     search();
-    goTo(matches_.nextFrom(currentRow_()));
+    goTo(shownFrom(matches_.nextFrom(currentRow_()), true));
 }
 
 void FindBar::search() {
@@ -132,6 +143,7 @@ void FindBar::search() {
     // Highlights are found in the texts as the cells show them.
     highlighted_.emplace(looked, data::MatchOptions{}, *languageCodec_);
     emit highlightsChanged();
+    if (onlyMatches_->isChecked()) emit rowFilterChanged();
 }
 
 void FindBar::setCodecs(const platform::TextCodec& reference, const platform::TextCodec& language) {
@@ -146,7 +158,22 @@ void FindBar::closeBar() {
     highlighted_.reset();
     count_->clear();
     emit highlightsChanged();
+    if (onlyMatches_->isChecked()) emit rowFilterChanged();
     emit closed();
+}
+
+bool FindBar::filtersRows() const {
+    return onlyMatches_->isChecked() && !isHidden() && !text_->text().isEmpty();
+}
+
+// At most one round of the matches, however few of them are shown.
+std::optional<std::size_t> FindBar::shownFrom(std::optional<std::size_t> row, bool forward) const {
+    if (!rowShown_) return row;
+    for (std::size_t tried = 0; row && tried < matches_.count(); ++tried) {
+        if (rowShown_(*row)) return row;
+        row = forward ? matches_.next(*row) : matches_.previous(*row);
+    }
+    return std::nullopt;
 }
 
 QString FindBar::text() const {

@@ -3,7 +3,9 @@
 // ignored) and hands the owner the row to go to; Enter and Shift+Enter go to
 // the next and previous match, Esc closes it. It says where the current row
 // stands among the matches ("3 of 41", "No match"). The matches are kept only
-// while the bar is open, and follow every edit.
+// while the bar is open, and follow every edit. Its Only Matches toggle asks
+// the grid to show the matching rows alone; while the grid hides rows, the
+// bar goes only to the matches it shows.
 #pragma once
 
 #include "data/Replace.h"
@@ -19,6 +21,7 @@
 
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace torvel::data { class TranslationTable; }
 namespace torvel::platform { class TextCodec; }
@@ -30,6 +33,8 @@ class FindBar : public QWidget {
 public:
     // The current table row (0 for none), as the owner's grid has it.
     using CurrentRow = std::function<std::size_t()>;
+    // Whether the owner's grid shows a table row.
+    using RowShown = std::function<bool(std::size_t)>;
 
     FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
             QWidget* parent = nullptr);
@@ -53,6 +58,13 @@ public:
     void showPosition();
     // Esc: hides the bar and forgets its matches.
     void closeBar();
+    // Matches to go to are only those the grid shows; all by default.
+    void setRowShown(RowShown shown) { rowShown_ = std::move(shown); }
+    // Only Matches is checked and the bar is open with a text: the grid
+    // shows matchingRows() alone.
+    bool filtersRows() const;
+    // The matching table rows, ascending.
+    const std::vector<std::size_t>& matchingRows() const { return matches_.rows(); }
 
     // The text looked for; empty while the bar is closed.
     QString text() const;
@@ -68,6 +80,9 @@ signals:
     // The text looked for changed, or the bar opened or closed: the cells
     // show other matches.
     void highlightsChanged();
+    // The rows to show alone changed: other matches, the toggle, the bar
+    // opened or closed.
+    void rowFilterChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +91,8 @@ private:
     void textEdited();
     void search();
     void goTo(std::optional<std::size_t> row);
+    // From a match, the next (or previous) that the grid shows.
+    std::optional<std::size_t> shownFrom(std::optional<std::size_t> row, bool forward) const;
 
     const data::TranslationTable& table_;  // not owned
     const platform::TextCodec* codec_;          // the reference's
@@ -85,6 +102,8 @@ private:
     std::optional<data::TextPattern> highlighted_;  // while open
     QLineEdit* text_ = nullptr;
     QLabel* count_ = nullptr;
+    QToolButton* onlyMatches_ = nullptr;
+    RowShown rowShown_;
 };
 
 }  // namespace torvel::ui

@@ -53,7 +53,7 @@ GridSpelling::GridSpelling(SpellChecking& spelling, TranslationGrid& grid, GridD
 }
 
 QString GridSpelling::english(int modelRow) const {
-    return model_.text(data::EnglishColumn, TranslationModel::tableRow(modelRow));
+    return model_.text(data::EnglishColumn, model_.tableRow(modelRow));
 }
 
 void GridSpelling::showWordMenu(const QPoint& position) {
@@ -78,7 +78,7 @@ void GridSpelling::showWordMenu(const QPoint& position) {
 // The text as the language file's encoding writes it, as one step; a
 // suggestion that encoding cannot hold goes in as typing does, marked as such.
 void GridSpelling::replace(int modelRow, int offset, int length, const QString& replacement) {
-    QString text = model_.text(data::TranslationColumn, TranslationModel::tableRow(modelRow));
+    QString text = model_.text(data::TranslationColumn, model_.tableRow(modelRow));
     const QStringView span = QStringView(text).mid(offset, length);
     const QStringView chosen(replacement);
     const std::u16string marked = data::keepingAccessKey(
@@ -94,7 +94,7 @@ void GridSpelling::replace(int modelRow, int offset, int length, const QString& 
         history_.endTyping();
         return;
     }
-    const std::size_t row = TranslationModel::tableRow(modelRow);
+    const std::size_t row = model_.tableRow(modelRow);
     history_.apply(QStringLiteral("Spelling Correction in %1").arg(model_.text(data::IdentColumn, row)),
                    {{row, encoded.bytes}});
 }

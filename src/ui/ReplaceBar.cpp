@@ -90,14 +90,15 @@ void ReplaceBar::replace() {
                                                                  QStringLiteral("occurrences")),
                                                           identifier));
     }
-    const auto next = data::nextTranslationMatch(workspace_.table(), row, looked);
+    const auto next = nextShownMatch(row, looked);
     if (next) emit found(*next);
     else if (plan.rows.empty()) emit said(QStringLiteral("No translation holds the text"));
 }
 
 void ReplaceBar::replaceAll() {
-    const data::ReplacePlan plan = data::planReplaceAll(workspace_.table(), pattern(), replacement());
+    data::ReplacePlan plan = data::planReplaceAll(workspace_.table(), pattern(), replacement());
     if (!usable(plan)) return;
+    keepShownRows(plan);
     if (plan.rows.empty()) {
         emit said(QStringLiteral("No translation holds the text"));
         return;
@@ -109,6 +110,25 @@ void ReplaceBar::replaceAll() {
     emit said(QStringLiteral("Replaced %1 in %2.")
                   .arg(plural(plan.occurrences, QStringLiteral("occurrence"), QStringLiteral("occurrences")),
                        plural(plan.rows.size(), QStringLiteral("entry"), QStringLiteral("entries"))));
+}
+
+// At most one round of the matches, however few of them are shown.
+std::optional<std::size_t> ReplaceBar::nextShownMatch(std::size_t row, const data::TextPattern& looked) const {
+    std::optional<std::size_t> next = data::nextTranslationMatch(workspace_.table(), row, looked);
+    if (!rowShown_) return next;
+    const std::optional<std::size_t> first = next;
+    while (next && !rowShown_(*next)) {
+        next = data::nextTranslationMatch(workspace_.table(), *next, looked);
+        if (next == first) return std::nullopt;
+    }
+    return next;
+}
+
+void ReplaceBar::keepShownRows(data::ReplacePlan& plan) const {
+    if (!rowShown_) return;
+    std::erase_if(plan.rows, [this](const data::RowReplacement& row) { return !rowShown_(row.row); });
+    plan.occurrences = 0;
+    for (const data::RowReplacement& row : plan.rows) plan.occurrences += row.occurrences;
 }
 
 bool ReplaceBar::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,9 @@
 // replaced in the translations only, by Replace (every match in the current
 // entry, then on to the next entry that holds one) or Replace All (one
 // undoable change, however many entries it touches). Match Case and Whole
-// Words narrow what is replaced. The planning is the data layer's; the
-// changes go through the undo history.
+// Words narrow what is replaced. While the grid hides rows, both work on the
+// rows it shows. The planning is the data layer's; the changes go through
+// the undo history.
 #pragma once
 
 #include "data/Replace.h"
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -28,6 +30,8 @@ class ReplaceBar : public QWidget {
 public:
     using CurrentRow = std::function<std::size_t()>;
     using FindText = std::function<QString()>;
+    // Whether the owner's grid shows a table row.
+    using RowShown = std::function<bool(std::size_t)>;
 
     ReplaceBar(const data::Workspace& workspace, UndoHistory& history,
                FindText findText, CurrentRow currentRow, QWidget* parent = nullptr);
@@ -36,6 +40,8 @@ public:
     void open();
     void replace();
     void replaceAll();
+    // Replaces only in the rows the grid shows; in all by default.
+    void setRowShown(RowShown shown) { rowShown_ = std::move(shown); }
 
 signals:
     // The row (of the table) to make current and visible.
@@ -53,11 +59,14 @@ private:
     std::u16string replacement() const;
     // False, with the reason said, when the plan cannot be made.
     bool usable(const data::ReplacePlan& plan);
+    std::optional<std::size_t> nextShownMatch(std::size_t row, const data::TextPattern& looked) const;
+    void keepShownRows(data::ReplacePlan& plan) const;
 
     const data::Workspace& workspace_;  // not owned
     UndoHistory& history_;
     FindText findText_;
     CurrentRow currentRow_;
+    RowShown rowShown_;
     QLineEdit* text_ = nullptr;
     QCheckBox* matchCase_ = nullptr;
     QCheckBox* wholeWords_ = nullptr;

@@ -13,10 +13,12 @@ namespace torvel::ui {
 // is one range.
 std::vector<std::size_t> selectedTableRows(const QAbstractItemView& view) {
     std::vector<std::size_t> rows;
+    const auto* model = qobject_cast<const TranslationModel*>(view.model());
+    if (!model) return rows;
     if (const QItemSelectionModel* selection = view.selectionModel())
         for (const QItemSelectionRange& range : selection->selection())
-            for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(TranslationModel::tableRow(row));
-    if (view.currentIndex().isValid()) rows.push_back(TranslationModel::tableRow(view.currentIndex().row()));
+            for (int row = range.top(); row <= range.bottom(); ++row) rows.push_back(model->tableRow(row));
+    if (view.currentIndex().isValid()) rows.push_back(model->tableRow(view.currentIndex().row()));
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;

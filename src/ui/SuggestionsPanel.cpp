@@ -89,7 +89,8 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     connect(close, &QToolButton::clicked, toggle_, [this] { toggle_->setChecked(false); });
     connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this, &SuggestionsPanel::refreshSoon);
     connect(&model_, &QAbstractItemModel::dataChanged, this, &SuggestionsPanel::refreshSoon);
-    connect(&model_, &QAbstractItemModel::modelReset, this, &SuggestionsPanel::rebuild);
+    connect(&model_, &TranslationModel::tableReset, this, &SuggestionsPanel::rebuild);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &SuggestionsPanel::refreshSoon);
     rebuild();
 }
 
@@ -211,7 +212,7 @@ QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& s
 
 std::size_t SuggestionsPanel::currentRow() const {
     const QModelIndex current = grid_.currentIndex();
-    return current.isValid() ? TranslationModel::tableRow(current.row()) : 0;
+    return current.isValid() ? model_.tableRow(current.row()) : 0;
 }
 
 }  // namespace torvel::ui

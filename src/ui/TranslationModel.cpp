@@ -23,7 +23,9 @@ const data::TranslationTable& TranslationModel::table() const {
 }
 
 int TranslationModel::rowCount(const QModelIndex& parent) const {
-    if (parent.isValid() || table().rowCount() == 0) return 0;
+    if (parent.isValid()) return 0;
+    if (shown_) return static_cast<int>(std::min<std::size_t>(shown_->size(), INT_MAX));
+    if (table().rowCount() == 0) return 0;
     return static_cast<int>(std::min<std::size_t>(table().rowCount() - 1, INT_MAX));
 }
 
@@ -83,7 +85,7 @@ bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, 
     const QString edited = withoutLineBreaks(value.toString());
     const std::size_t row = tableRow(index.row());
     if (edited != text(TranslationColumn, row))
-        writeTranslationText(index,
+        writeTranslationText(row,
                              std::u16string_view(reinterpret_cast<const char16_t*>(edited.utf16()),
                                                  static_cast<std::size_t>(edited.size())),
                              role == PasteRole ? EditKind::Paste : EditKind::Typing);
@@ -103,24 +105,29 @@ void TranslationModel::copyEnglishText(int modelRow) {
         const std::u16string text = englishCodec.decodeEscaped(english);
         const platform::EncodeResult encoded = codecOf(TranslationColumn, row).tryEncode(text);
         if (encoded.ok() && encoded.bytes == table().cell(TranslationColumn, row) && !unencodable) return;
-        writeTranslationText(index(modelRow, TranslationColumn), text, EditKind::CopyFromEnglish);
+        writeTranslationText(row, text, EditKind::CopyFromEnglish);
         return;
     }
     if (english == table().cell(TranslationColumn, row) && !unencodable) return;
-    writeTranslation(index(modelRow, TranslationColumn), english, EditKind::CopyFromEnglish);
+    writeTranslation(row, english, EditKind::CopyFromEnglish);
 }
 
 std::size_t TranslationModel::acceptAsIs(const std::vector<std::size_t>& rows) {
     const std::size_t accepted = workspace_.accept(rows);
     if (accepted == 0) return 0;
     const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
-    emit dataChanged(index(modelRow(*first), TranslationColumn), index(modelRow(*last), TranslationColumn),
-                     {Qt::DisplayRole, Qt::ToolTipRole});
+    int top = modelRow(*first), bottom = modelRow(*last);
+    if (top < 0 || bottom < 0) {
+        top = 0;
+        bottom = rowCount() - 1;
+    }
+    if (bottom >= top)
+        emit dataChanged(index(top, TranslationColumn), index(bottom, TranslationColumn),
+                         {Qt::DisplayRole, Qt::ToolTipRole});
     return accepted;
 }
 
-void TranslationModel::writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind) {
-    const std::size_t row = tableRow(index.row());
+void TranslationModel::writeTranslation(std::size_t row, std::string_view bytes, EditKind kind) {
     const bool wasUnencodable = workspace_.unencodableEdits().find(row) != nullptr;
     std::string before(table().cell(TranslationColumn, row));
     std::string after(bytes);  // `bytes` may lie in the table, which the write moves
@@ -128,12 +135,11 @@ void TranslationModel::writeTranslation(const QModelIndex& index, std::string_vi
     recordEdit(row, before, wasUnencodable, kind);
 }
 
-void TranslationModel::writeTranslationText(const QModelIndex& index, std::u16string_view text, EditKind kind) {
-    const std::size_t row = tableRow(index.row());
+void TranslationModel::writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind) {
     const bool wasUnencodable = workspace_.unencodableEdits().find(row) != nullptr;
     std::string before(table().cell(TranslationColumn, row));
     workspace_.setTranslationText(row, text);
-    edited(index);
+    edited(row);
     recordEdit(row, before, wasUnencodable, kind);
 }
 
@@ -151,12 +157,14 @@ void TranslationModel::recordEdit(std::size_t row, const std::string& before, bo
 
 void TranslationModel::restoreTranslation(std::size_t row, std::string_view bytes) {
     workspace_.setTranslation(row, bytes);
-    edited(index(modelRow(row), TranslationColumn));
+    edited(row);
 }
 
-void TranslationModel::edited(const QModelIndex& index) {
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
-    emit cellEdited(tableRow(index.row()));
+// A row the filter hides (an undo's, Replace All's) has no cell to draw.
+void TranslationModel::edited(std::size_t row) {
+    const QModelIndex cell = index(modelRow(row), TranslationColumn);
+    if (cell.isValid()) emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
+    emit cellEdited(row);
 }
 
 // A translation the file's encoding cannot hold shows as it was typed.
@@ -181,9 +189,56 @@ void TranslationModel::resetWith(const std::function<void()>& change) {
         TranslationModel* model;
         ~EndReset() { model->endResetModel(); }
     };
+    {
+        beginResetModel();
+        EndReset end{this};
+        shown_.reset();
+        change();
+    }
+    emit tableReset();
+}
+
+int TranslationModel::modelRow(std::size_t tableRow) const {
+    if (!shown_) return tableRow >= 1 && tableRow < table().rowCount() ? static_cast<int>(tableRow) - 1 : -1;
+    const auto found = std::lower_bound(shown_->begin(), shown_->end(), tableRow);
+    return found != shown_->end() && *found == tableRow ? static_cast<int>(found - shown_->begin()) : -1;
+}
+
+void TranslationModel::showOnly(std::vector<std::size_t> rows) {
     beginResetModel();
-    EndReset end{this};
-    change();
+    shown_ = std::move(rows);
+    endResetModel();
+}
+
+void TranslationModel::showAll() {
+    if (!shown_) return;
+    beginResetModel();
+    shown_.reset();
+    endResetModel();
+}
+
+const std::vector<std::size_t>& TranslationModel::shownRows() const {
+    static const std::vector<std::size_t> none;
+    return shown_ ? *shown_ : none;
+}
+
+int TranslationModel::nearestModelRow(std::size_t tableRow) const {
+    const int count = rowCount();
+    if (count == 0) return -1;
+    if (!shown_) return std::clamp(static_cast<int>(std::min<std::size_t>(tableRow, INT_MAX)) - 1, 0, count - 1);
+    const auto found = std::lower_bound(shown_->begin(), shown_->end(), tableRow);
+    return std::min(static_cast<int>(found - shown_->begin()), count - 1);
+}
+
+int TranslationModel::reveal(std::size_t tableRow) {
+    if (!shown_ || tableRow == 0 || tableRow >= table().rowCount()) return modelRow(tableRow);
+    const auto found = std::lower_bound(shown_->begin(), shown_->end(), tableRow);
+    const int at = static_cast<int>(found - shown_->begin());
+    if (found != shown_->end() && *found == tableRow) return at;
+    beginInsertRows({}, at, at);
+    shown_->insert(found, tableRow);
+    endInsertRows();
+    return at;
 }
 
 QString TranslationModel::withoutLineBreaks(QString text) {

@@ -1,6 +1,7 @@
 // The grid's view of the translation table: a thin adapter that owns nothing.
 // Table row 0 (the column headers) is the grid's header row, so model row i
-// shows table row i + 1. Cells are decoded from their bytes only when the
+// shows table row i + 1; while a filter is on, model row i shows the i-th
+// row of the filter's list instead. Cells are decoded from their bytes only when the
 // view asks for them, so a table of a million rows opens at once. Once the
 // owner turns the checks on, a translation that fails one has the findings
 // as its tooltip; an identifier and an English text have their whole text.
@@ -13,6 +14,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +35,27 @@ public:
 
     TranslationModel(data::Workspace& workspace, const platform::TextCodec& codec, QObject* parent = nullptr);
 
-    // Qt's rows are ints; the table's are sizes. Model row i is table row i + 1.
-    static std::size_t tableRow(int modelRow) { return static_cast<std::size_t>(modelRow) + 1; }
-    static int modelRow(std::size_t tableRow) { return static_cast<int>(tableRow) - 1; }
+    // Qt's rows are ints; the table's are sizes. Model row i is table row
+    // i + 1 unless a filter is on.
+    std::size_t tableRow(int modelRow) const {
+        return shown_ ? (*shown_)[static_cast<std::size_t>(modelRow)] : static_cast<std::size_t>(modelRow) + 1;
+    }
+    // -1 for a row the filter hides.
+    int modelRow(std::size_t tableRow) const;
+
+    // Shows only `rows` (table rows of entries, ascending), as one reset,
+    // until the next reset of the table.
+    void showOnly(std::vector<std::size_t> rows);
+    // Shows every row again, as one reset; nothing when no filter is on.
+    void showAll();
+    bool isFiltered() const { return shown_.has_value(); }
+    // The table rows shown while a filter is on; empty otherwise.
+    const std::vector<std::size_t>& shownRows() const;
+    // The model row of the shown row nearest to a table row (the row
+    // itself, else the next shown, else the last); -1 when none is shown.
+    int nearestModelRow(std::size_t tableRow) const;
+    // Shows a row the filter hides, in its place; gives its model row.
+    int reveal(std::size_t tableRow);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -67,6 +87,7 @@ public:
     // a language is chosen.
     void setChecksShown(bool shown) { checksShown_ = shown; }
     // Runs a change of the whole table (a reload or a merge) as one reset.
+    // The filter ends with it: its rows were those of the old table.
     void resetWith(const std::function<void()>& change);
 
     // A line break (CR LF, CR or LF) and a NUL each become a space: a cell
@@ -82,12 +103,15 @@ signals:
     // An edit to or from a text the file's encoding cannot hold: no step
     // before it may be undone any more.
     void historyBroken();
+    // The table itself was reloaded or replaced (a reset that only a filter
+    // makes is not such a change).
+    void tableReset();
 
 private:
-    void writeTranslation(const QModelIndex& index, std::string_view bytes, EditKind kind);
-    void writeTranslationText(const QModelIndex& index, std::u16string_view text, EditKind kind);
+    void writeTranslation(std::size_t row, std::string_view bytes, EditKind kind);
+    void writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind);
     void recordEdit(std::size_t row, const std::string& before, bool wasUnencodable, EditKind kind);
-    void edited(const QModelIndex& index);
+    void edited(std::size_t row);
     QVariant checkFindings(std::size_t row) const;
     const platform::TextCodec& codecOf(int column, std::size_t row) const;
     static QVariant wholeTextTip(const QString& text);
@@ -97,6 +121,9 @@ private:
     data::Workspace& workspace_;  // not owned; edits go through it
     const platform::TextCodec& codec_;
     bool checksShown_ = false;
+    // The table rows shown while a filter is on; none at all without one,
+    // so that the unfiltered grid pays nothing for it.
+    std::optional<std::vector<std::size_t>> shown_;
 };
 
 }  // namespace torvel::ui

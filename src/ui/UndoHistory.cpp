@@ -72,7 +72,8 @@ void UndoHistory::record(std::size_t row, const std::string& before, const std::
 void UndoHistory::write(const std::vector<CellChange>& changes, Direction direction) {
     for (const CellChange& change : changes)
         model_.restoreTranslation(change.row, direction == Direction::Undo ? change.before : change.after);
-    const QModelIndex cell = model_.index(TranslationModel::modelRow(changes.front().row), TranslationColumn);
+    // A row the filter hides comes into view, so the user sees what changed.
+    const QModelIndex cell = model_.index(model_.reveal(changes.front().row), TranslationColumn);
     grid_.selectCellDirectly(cell);
     grid_.scrollTo(cell);
     ++typingSession_;

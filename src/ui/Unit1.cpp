@@ -9,6 +9,7 @@
 #include "ui/FindBar.h"
 #include "ui/FolderWatcher.h"
 #include "ui/GridDelegate.h"
+#include "ui/GridFilter.h"
 #include "ui/GridSpelling.h"
 #include "ui/SpellChecking.h"
 #include "ui/SpellingHighlighter.h"
@@ -96,6 +97,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupMemory();
     setupSuggestions();
     setupSpelling();
+    setupFilter();
     resize(631, 496);
     FormCreate();
     // A remembered place is where the user left the window: no centring.
@@ -247,12 +249,12 @@ void TMainForm::setupGrid() {
     columns->setStretchLastSection(false);
 
     FDelegate->setDrawCell([this](GridCanvas& canvas, const QModelIndex& index, const QRect& rect) {
-        const std::size_t row = TranslationModel::tableRow(index.row());
+        const std::size_t row = FModel->tableRow(index.row());
         StringGrid1DrawCell(canvas, index.column(), static_cast<int>(row), rect);
         drawCheckMark(canvas, index.column(), row, rect);
     });
     StringGrid1->setSelectCellRule([this](int column, int row, bool& canSelect) {
-        StringGrid1SelectCell(column, static_cast<int>(TranslationModel::tableRow(row)), canSelect);
+        StringGrid1SelectCell(column, static_cast<int>(FModel->tableRow(row)), canSelect);
     });
     connect(StringGrid1, &TranslationGrid::gridDoubleClicked, this, &TMainForm::StringGrid1DblClick);
     connect(static_cast<GridHeader*>(columns), &GridHeader::headerDoubleClicked, this,
@@ -420,8 +422,18 @@ void TMainForm::setupSpelling() {
     new SpellingHighlighter(*FSpelling, [this] { return FModel->text(EnglishColumn, currentRow()); }, details->document());
     connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
-    connect(FModel, &QAbstractItemModel::modelReset, FSpelling, follow);
+    connect(FModel, &TranslationModel::tableReset, FSpelling, follow);
     follow();
+}
+
+// View > Only Entries to Translate follows the Details and Suggestions.
+void TMainForm::setupFilter() {
+    FFilter = new GridFilter(FWorkspace, *FModel, *StringGrid1, *FindBar1, this);
+    OnlyToTranslate1 = FFilter->onlyToTranslateAction();
+    View1->addAction(OnlyToTranslate1);
+    ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
+    connect(FFilter, &GridFilter::said, StatusBar1,
+            [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and
@@ -484,7 +496,7 @@ void TMainForm::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
     CanSelect = ACol > EnglishColumn;
     if (!CanSelect)
         StringGrid1->selectCellDirectly(
-            FModel->index(TranslationModel::modelRow(static_cast<std::size_t>(ARow)), TranslationColumn));
+            FModel->index(FModel->modelRow(static_cast<std::size_t>(ARow)), TranslationColumn));
 }
 
 void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect) {
@@ -585,12 +597,19 @@ void TMainForm::FindPrevious1Click() {
     FindBar1->findPrevious();
 }
 
+// While a filter is on, only the rows shown are visited.
 void TMainForm::NextToTranslate1Click() {
-    goToTranslate(data::nextToTranslate(FWorkspace.table(), currentRow(), FWorkspace.acceptances()));
+    const data::TranslationTable& table = FWorkspace.table();
+    goToTranslate(FModel->isFiltered()
+                      ? data::nextToTranslate(table, FModel->shownRows(), currentRow(), FWorkspace.acceptances())
+                      : data::nextToTranslate(table, currentRow(), FWorkspace.acceptances()));
 }
 
 void TMainForm::PreviousToTranslate1Click() {
-    goToTranslate(data::previousToTranslate(FWorkspace.table(), currentRow(), FWorkspace.acceptances()));
+    const data::TranslationTable& table = FWorkspace.table();
+    goToTranslate(FModel->isFiltered()
+                      ? data::previousToTranslate(table, FModel->shownRows(), currentRow(), FWorkspace.acceptances())
+                      : data::previousToTranslate(table, currentRow(), FWorkspace.acceptances()));
 }
 
 void TMainForm::CopyFromEnglish1Click() {
@@ -722,18 +741,20 @@ bool TMainForm::saveLanguageFile() {
     return true;
 }
 
+// The current row is kept by its place in the table, whatever the filter
+// showed; the filter then chooses its rows from the new table.
 void TMainForm::changeTable(const std::function<void()>& change) {
-    const int keptRow = StringGrid1->currentIndex().row();
+    const std::size_t keptRow = currentRow();
     FModel->resetWith(change);
     FHistory->restart();
     ReferenceState1->setText(FWorkspace.referenceFound() ? QString()
                                                          : QStringLiteral("English.txt is missing from the folder"));
-    if (keptRow >= 0 && keptRow < FModel->rowCount())
-        StringGrid1->selectCellDirectly(FModel->index(keptRow, TranslationColumn));
+    if (keptRow != 0) StringGrid1->selectCellDirectly(FModel->index(FModel->modelRow(keptRow), TranslationColumn));
     updateLanguageActions();
     showProgress();
     FindBar1->setCodecs(FWorkspace.reference().encoding.textCodec(), FWorkspace.languageFile().encoding.textCodec());
     FindBar1->tableChanged();
+    FFilter->apply();
     FChangedBar->hide();
     FWatcher->rearm();
 }
@@ -781,11 +802,13 @@ QString TMainForm::toText(std::string_view bytes) const {
 
 std::size_t TMainForm::currentRow() const {
     const QModelIndex current = StringGrid1->currentIndex();
-    return current.isValid() ? TranslationModel::tableRow(current.row()) : 0;
+    return current.isValid() ? FModel->tableRow(current.row()) : 0;
 }
 
 void TMainForm::goToRow(std::size_t row) {
-    const QModelIndex cell = FModel->index(TranslationModel::modelRow(row), TranslationColumn);
+    // Find's and Replace's next match may lie among the rows the filter
+    // hides: it comes into view.
+    const QModelIndex cell = FModel->index(FModel->reveal(row), TranslationColumn);
     StringGrid1->selectCellDirectly(cell);
     StringGrid1->scrollTo(cell);
 }

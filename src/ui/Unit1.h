@@ -27,6 +27,11 @@
 // clean state decides FWorkspace's unsaved edits; every change of the
 // whole table starts a new history.
 //
+// Filters: FFilter chooses which rows FModel shows (only the entries to
+// translate, only the find bar's matches, or both), and chooses again after
+// every change of the whole table; every rule of the grid works on the
+// rows shown, while saving writes every row.
+//
 // Encodings: FWorkspace reads each file in its own (EncodingMenu keeps the
 // user's choices and offers Files > Encoding and Convert to UTF-8); the
 // model decodes each column with its file's codec and writes typed text in
@@ -68,6 +73,7 @@ class EncodingMenu;
 class DetailsPane;
 class FindBar;
 class FolderWatcher;
+class GridFilter;
 struct GridCanvas;
 class RecoveryKeeper;
 class ReplaceBar;
@@ -112,6 +118,7 @@ private:
     void setupMemory();
     void setupSuggestions();
     void setupSpelling();
+    void setupFilter();
 
     void FormCreate();
     void FormResize();
@@ -223,6 +230,8 @@ private:
     SuggestionsPanel* Suggestions1 = nullptr;  // under the grid
     QAction* FillFromIdentical1 = nullptr;
     SpellChecking* FSpelling = nullptr;  // the dictionary of the current language
+    GridFilter* FFilter = nullptr;
+    QAction* OnlyToTranslate1 = nullptr;  // View > Only Entries to Translate
 };
 
 }  // namespace torvel::ui

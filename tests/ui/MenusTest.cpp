@@ -24,7 +24,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-",
                            "Next &to Translate", "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is",
                            "-", "F&ill from Identical English Texts", "-", "Spelling &Language"}));
-    EXPECT_EQ(captionsOf(menu("View1")), QStringList({"&Details", "&Suggestions"}));
+    EXPECT_EQ(captionsOf(menu("View1")), QStringList({"&Details", "&Suggestions", "&Only Entries to Translate"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
@@ -39,6 +39,7 @@ TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {
         {"NextToTranslate1", "Ctrl+J"},  {"PreviousToTranslate1", "Ctrl+Shift+J"},
         {"CopyFromEnglish1", "Ctrl+B"},  {"AcceptAsIs1", "Ctrl+Shift+A"},
         {"UseSuggestion1", "Alt+1"},     {"UseSuggestion5", "Alt+5"},
+        {"OnlyToTranslate1", "Ctrl+Shift+T"},
     };
     for (const auto& item : items) {
         SCOPED_TRACE(item.action);

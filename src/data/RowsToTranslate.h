@@ -1,0 +1,21 @@
+// The rows a translator still has to work on, all at once: what the grid
+// shows while it shows only the entries to translate.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace torvel::data {
+
+class Acceptances;
+class TranslationTable;
+
+// The table rows (1 to rowCount - 1) that need work and are not accepted,
+// ascending: the rows Ctrl+J visits. A large table is read on a few threads
+// at once; the table must not change during the call.
+std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances);
+
+// The rows in both lists, ascending; both lists ascending.
+std::vector<std::size_t> rowsInBoth(const std::vector<std::size_t>& first, const std::vector<std::size_t>& second);
+
+}  // namespace torvel::data

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,15 +27,25 @@ constexpr int columnsPerSuggestion = 4;
 constexpr qsizetype shownCharacters = 160;
 const char* const differenceStyle = "background-color:#ffd54f";
 
-QLabel* newCell(QWidget* parent) {
+// Column 0 holds the key, 1 the per cent, 2 and 3 the texts.
+QLabel* newCell(QWidget* parent, int column) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
     // A long text must not widen the window, and the panel keeps the height
     // of five suggestions however many there are, so the grid above it
-    // never changes size under the current row.
-    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // never changes size under the current row. The key and the per cent
+    // keep the width of their widest text, so the texts never shift.
+    const bool text = column >= 2;
+    QSizePolicy policy(text ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Preferred);
     policy.setRetainSizeWhenHidden(true);
     label->setSizePolicy(policy);
+    if (!text) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        const QString widest = column == 0 ? QStringLiteral("Alt+5") : QStringLiteral("100\u00A0%");
+        label->setFixedWidth(QFontMetrics(column == 0 ? bold : label->font()).horizontalAdvance(widest) + 2);
+        if (column == 1) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     return label;
 }
 
@@ -69,7 +80,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     rows_->setVerticalSpacing(1);
     for (int i = 0; i < static_cast<int>(data::SuggestionIndex::maximumSuggestions); ++i)
         for (int column = 0; column < columnsPerSuggestion; ++column) {
-            QLabel* cell = newCell(this);
+            QLabel* cell = newCell(this, column);
             cell->setProperty("suggestion", i);
             cell->installEventFilter(this);
             rows_->addWidget(cell, i, column);
@@ -171,8 +182,10 @@ void SuggestionsPanel::showSuggestions() {
     else if (suggestions_.empty())
         status_->setText(currentRow() == 0 ? QString() : QStringLiteral("No suggestions for this entry"));
     else
-        status_->setText(QStringLiteral("Alt+1 to Alt+%1 or a double click puts one into the translation")
-                             .arg(suggestions_.size()));
+        status_->setText(suggestions_.size() == 1
+                             ? QStringLiteral("Alt+1 or a double click puts it into the translation")
+                             : QStringLiteral("Alt+1 to Alt+%1 or a double click puts one into the translation")
+                                   .arg(suggestions_.size()));
     const std::size_t row = currentRow();
     for (qsizetype i = 0; i < cells_.size(); ++i) {
         const auto number = static_cast<std::size_t>(i / columnsPerSuggestion);

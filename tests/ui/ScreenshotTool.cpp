@@ -52,6 +52,9 @@ int main(int argc, char* argv[]) {
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
     QuietMessages messages;
     torvel::ui::TMainForm form(messages, std::filesystem::absolute(argv[1]));
+    // Large enough for the grid to show every entry of the sample beside the
+    // suggestions and details, whatever size an earlier run left remembered.
+    form.resize(900, 720);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
     form.activateWindow();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace torvel::test;
 using torvel::ui::SaveAnswer;
@@ -85,6 +86,23 @@ TEST_F(Suggestions, MarkWhatTheirEnglishTextHasThatTheCurrentOneLacks) {
     for (QLabel* label : panel()->findChildren<QLabel*>())
         if (label->isVisibleTo(panel()) && label->text().contains(QStringLiteral("Open"))) english << label->text();
     EXPECT_EQ(english, QStringList({"Open the file", "Open the file<span style=\"background-color:#ffd54f\">s</span>"}));
+}
+
+// The key and the per cent once took no width at all beside the texts.
+TEST_F(Suggestions, ShowTheirKeyAndPerCentInFull) {
+    click(1, 2);
+    ASSERT_EQ(offered(), "92 Ouvrir le fichier");
+    QStringList shown;
+    for (QLabel* label : panel()->findChildren<QLabel*>()) {
+        if (label->property("suggestion").toInt() != 0 || !label->isVisibleTo(panel())) continue;
+        QString text = QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        text.replace(QChar(0xA0), u' ');
+        if (label->width() >= label->fontMetrics().horizontalAdvance(text)) shown << text;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Alt+1"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("92 %"))) << shown.join(u'|').toStdString();
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("SuggestionsStatus1"))->text(),
+              "Alt+1 or a double click puts it into the translation");
 }
 
 // A French.txt in windows-1252: the panel shows its translations through

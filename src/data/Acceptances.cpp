@@ -103,15 +103,19 @@ bool Acceptances::isAccepted(const TranslationTable& table, std::size_t row) con
     const std::string_view translation = table.cell(TranslationColumn, row);
     const CellState state = classify(identifier, english, translation);
     if (state != CellState::Unchanged && state != CellState::Translated) return false;
-    // The texts are hashed only for a known identifier, and the line built
-    // in a buffer of the thread's, so a pass over every row (the grid's
-    // filter) allocates nothing per row.
-    if (!identifiers_.contains(identifier)) return false;
+    if (!holds(identifier, english, translation)) return false;
+    return state == CellState::Unchanged || !passesChecks(english, translation);
+}
+
+// The texts are hashed only for a known identifier, and the line built in a
+// buffer of the thread's, so a pass over every row (the grid's filter)
+// allocates nothing per row.
+bool Acceptances::holds(std::string_view identifier, std::string_view english, std::string_view translation) const {
+    if (lines_.empty() || !identifiers_.contains(identifier)) return false;
     thread_local std::string key;
     key.clear();
     appendLine(key, identifier, textsHash(english, translation));
-    if (!lines_.contains(key)) return false;
-    return state == CellState::Unchanged || !passesChecks(english, translation);
+    return lines_.contains(key);
 }
 
 bool Acceptances::accept(const TranslationTable& table, std::size_t row) {

@@ -41,6 +41,9 @@ public:
 
     // Whether the row is acceptable and accepted with the texts it has now.
     bool isAccepted(const TranslationTable& table, std::size_t row) const;
+    // Whether these texts were accepted for the identifier, whatever their
+    // state now: for a caller that has classified them already.
+    bool holds(std::string_view identifier, std::string_view english, std::string_view translation) const;
     // Accepts the row as it is; false when it is not acceptable or was
     // accepted already.
     bool accept(const TranslationTable& table, std::size_t row);

@@ -49,10 +49,20 @@ std::optional<std::size_t> findAmong(const TranslationTable& table, std::span<co
 
 }  // namespace
 
+// Classified once: the checks, the dearest part, run at most once a row.
 bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances) {
-    return needsWork(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
-                     table.cell(TranslationColumn, row)) &&
-           !acceptances.isAccepted(table, row);
+    const std::string_view identifier = table.cell(IdentColumn, row);
+    const std::string_view english = table.cell(EnglishColumn, row);
+    const std::string_view translation = table.cell(TranslationColumn, row);
+    switch (classify(identifier, english, translation)) {
+    case CellState::Missing: return true;
+    case CellState::Blank: return false;
+    case CellState::Unchanged: break;
+    case CellState::Translated:
+        if (passesChecks(english, translation)) return false;
+        break;
+    }
+    return !acceptances.holds(identifier, english, translation);
 }
 
 bool needsWork(std::string_view identifier, std::string_view english, std::string_view translation) {

@@ -5,7 +5,10 @@
 // the match, the repaint), and one Ctrl+J (to a row three rows on, and with
 // nothing left to translate, which reads every row); and the heap that a
 // history of 10,000 undo steps holds on a 1,000,000-row table, with the time
-// to undo them all.
+// to undo them all. Start-up and the choice of a language are held to the
+// floor: both files read whole and a language file written, nothing else.
+#include "DiskFloor.h"
+
 #include "ui/Messages.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
@@ -114,6 +117,47 @@ void startUp(benchmark::State& state) {
     }
 }
 
+// A fresh window each time, shown; the choice of French with its merge, the
+// model reset and the repaint is what is timed.
+void chooseLanguage(benchmark::State& state) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>();
+        window->showAndPaint();
+        state.ResumeTiming();
+        window->choose(QStringLiteral("French"));
+        window->form.repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The floor of the window's work on the same folder: English.txt and
+// French.txt read whole, and, for the whole floor, a file as large as French
+// written as a save writes it.
+void floorRead(benchmark::State& state) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::string english = bench::readWhole("English.txt");
+        std::string french = bench::readWhole("French.txt");
+        benchmark::DoNotOptimize(english.data());
+        benchmark::DoNotOptimize(french.data());
+    }
+}
+
+void floorReadWrite(benchmark::State& state) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string> files;
+        files.push_back(bench::readWhole("English.txt"));
+        files.push_back(bench::readWhole("French.txt"));
+        bench::writeSafely("Floor.txt", bench::outputOf(files, files[1].size()));
+    }
+    fs::remove("Floor.txt");
+}
+
 void modelResetAndPaint(benchmark::State& state) {
     enterFolderFor(static_cast<std::size_t>(state.range(0)));
     Window window;
@@ -203,6 +247,9 @@ void undoHistoryMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(startUp)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(chooseLanguage)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRead)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(floorReadWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(modelResetAndPaint)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cellEditAndRepaint)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 // "renard": two rows in three match; "number 123456": one row in the table.

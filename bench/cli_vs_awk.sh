@@ -104,14 +104,14 @@ echo "together: $bytes bytes; four times that: $(( 4 * bytes / 1024 )) KiB"
 
 echo "== both compute the same figures and write the same file"
 LC_ALL=C.UTF-8 "$torvel" -C "$dir" stats --json French |
-  gawk -F'[:,}]' '/"language"/ { print $4+0, $6+0, $8+0, $10+0, $12+0 }' >"$dir/torvel.figures"
+  jq -r '.[0] | "\(.entries) \(.translated) \(.missing) \(.unchanged) \(.unmatched)"' >"$dir/torvel.figures"
 eval "$awk_stats" >"$dir/awk.figures"
 echo "entries translated missing unchanged unmatched: $(cat "$dir/torvel.figures")"
 cmp "$dir/torvel.figures" "$dir/awk.figures"
+eval "$mawk_stats" | cmp "$dir/torvel.figures" -
 eval "$restore"; eval "$torvel_normalize"; cp "$dir/French.txt" "$dir/torvel.normalized"
 cmp "$dir/French.orig" "$dir/French.~txt"
 eval "$restore"; eval "$awk_normalize"; cmp "$dir/torvel.normalized" "$dir/French.txt"
-eval "$mawk_stats" | cmp "$dir/torvel.figures" -
 eval "$restore"; eval "$mawk_normalize"; cmp "$dir/torvel.normalized" "$dir/French.txt"
 echo "same"
 eval "$restore"

@@ -69,6 +69,16 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
 
     const std::size_t entries = file.lines.size() - file.body;
     table.setRowCount(entries + 1);
+    // Room for all of it first: a column that grows as it fills copies
+    // itself over and over, and faults in every page it copies to.
+    std::size_t identifierBytes = 0, textBytes = 0;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const Entry entry = splitEntry(file.lines[file.body + i]);
+        identifierBytes += entry.identifier.size();
+        textBytes += entry.text.size();
+    }
+    table.reserve(IdentColumn, entries + 1, identifierBytes);
+    table.reserve(EnglishColumn, entries + 1, textBytes);
     for (std::size_t i = 0; i < entries; ++i) {
         const Entry entry = splitEntry(file.lines[file.body + i]);
         table.setCell(IdentColumn, i + 1, entry.identifier);

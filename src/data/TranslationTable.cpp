@@ -45,6 +45,11 @@ void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     compactIfWasteful();
 }
 
+void TranslationTable::StringColumn::reserve(std::size_t rows, std::size_t bytes) {
+    spans_.reserve(rows);
+    bytes_.reserve(bytes_.size() + bytes);
+}
+
 void TranslationTable::StringColumn::compactIfWasteful() {
     if (garbage_ < (1u << 16) || garbage_ * 2 < bytes_.size()) return;
     std::string live;
@@ -80,6 +85,11 @@ void TranslationTable::setCell(int column, std::size_t row, std::string_view tex
     if (column == IdentColumn) ++identVersion_;
 }
 
+void TranslationTable::reserve(int column, std::size_t rows, std::size_t bytes) {
+    assert(column >= 0 && column < columnCount);
+    columns_[column].reserve(rows, bytes);
+}
+
 void TranslationTable::clearColumn(int column, std::size_t firstRow) {
     assert(column >= 0 && column < columnCount);
     columns_[column].clear(firstRow, rowCount_);
@@ -108,14 +118,14 @@ std::optional<std::size_t> TranslationTable::findIdentifier(
 std::optional<std::size_t> TranslationTable::findIdentifier(
     std::string_view identifier, const platform::IdentifierCollator& collator,
     const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec) const {
-    return indexFor(collator, tableCodec).find(identifier, identifierCodec);
+    return indexFor(collator, tableCodec).find(*this, identifier, identifierCodec);
 }
 
 std::optional<std::size_t> TranslationTable::findOccurrence(std::string_view identifier, std::size_t occurrence,
                                                             const platform::IdentifierCollator& collator,
                                                             const platform::TextCodec& tableCodec) const {
     const IdentifierIndex& index = indexFor(collator, tableCodec);
-    const auto first = index.find(identifier, tableCodec);
+    const auto first = index.find(*this, identifier, tableCodec);
     if (!first) return std::nullopt;
     return index.sameIdentifierRow(*first, occurrence);
 }
@@ -124,7 +134,7 @@ std::size_t TranslationTable::occurrenceOf(std::size_t row, const platform::Iden
                                            const platform::TextCodec& tableCodec) const {
     const IdentifierIndex& index = indexFor(collator, tableCodec);
     if (!index.hasSharedIdentifiers()) return 0;
-    const auto first = index.find(cell(IdentColumn, row), tableCodec);
+    const auto first = index.find(*this, cell(IdentColumn, row), tableCodec);
     return first ? index.occurrenceOf(*first, row) : 0;
 }
 
@@ -142,7 +152,7 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
     const auto blocks = splitIntoBlocks(0, identifiers.size(), sortKeySplit());
     runBlocks(blocks, [&](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t i = first; i < last; ++i)
-            rows[i] = index.find(identifiers[i], identifierCodec).value_or(notFound);
+            rows[i] = index.find(*this, identifiers[i], identifierCodec).value_or(notFound);
     });
     if (!index.hasSharedIdentifiers()) return rows;
     // The k-th line naming an identifier that several rows share goes to the

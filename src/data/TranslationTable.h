@@ -47,6 +47,9 @@ public:
     // write to the same column.
     std::string_view cell(int column, std::size_t row) const;
     void setCell(int column, std::size_t row, std::string_view text);
+    // Room for `rows` rows of the column and `bytes` more bytes of text, so
+    // a load that fills it row by row moves nothing.
+    void reserve(int column, std::size_t rows, std::size_t bytes);
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
     // Empties every stored cell of the column from `firstRow` on, the cells
@@ -102,6 +105,7 @@ private:
         std::string_view get(std::size_t row) const;
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
+        void reserve(std::size_t rows, std::size_t bytes);
 
     private:
         struct Span {

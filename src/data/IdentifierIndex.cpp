@@ -72,6 +72,9 @@ KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCo
     return block;
 }
 
+// How many rows ahead a slot is fetched: enough to cover a miss to memory.
+constexpr std::size_t prefetchDistance = 16;
+
 std::size_t capacityFor(std::size_t rows) {
     std::size_t capacity = 16;
     while (capacity < rows * 2) capacity *= 2;
@@ -131,17 +134,25 @@ void IdentifierIndex::addShared(std::size_t slot, std::size_t row) {
     rowsOfKey.push_back(row);
 }
 
-// Hashing is cheap enough that the rows go in as they come, in row order, so
-// the first row with a key wins.
+// The hashes come from every core; the rows go in in row order, so the first
+// row with a key wins, each slot fetched a few rows ahead of its use.
 void IdentifierIndex::buildFolded(const TranslationTable& table) {
-    for (std::size_t row = 0; row < table.rowCount(); ++row) {
+    std::vector<std::uint64_t> hashes(table.rowCount());
+    runBlocks(splitIntoBlocks(0, hashes.size(), {coresUpTo(8), 50'000}),
+              [&](std::size_t, std::size_t first, std::size_t last) {
+                  for (std::size_t row = first; row < last; ++row)
+                      hashes[row] = hashFolded(table.cell(IdentColumn, row));
+              });
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t row = 0; row < hashes.size(); ++row) {
+        if (row + prefetchDistance < hashes.size())
+            __builtin_prefetch(&slots_[hashes[row + prefetchDistance] & mask], 1);
         const std::string_view id = table.cell(IdentColumn, row);
-        const std::uint64_t hash = hashFolded(id);
-        const std::size_t slot = probe(hash, [&](std::size_t i) {
+        const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
             return platform::equalFolded(table.cell(IdentColumn, slots_[i].row - 1), id);
         });
         if (slots_[slot].row == 0)
-            slots_[slot] = {hash, row + 1};
+            slots_[slot] = {hashes[row], row + 1};
         else
             addShared(slot, row);
     }
@@ -199,6 +210,37 @@ std::size_t IdentifierIndex::occurrenceOf(std::size_t firstRow, std::size_t row)
     if (rowsOfKey == shared_.end()) return 0;
     const std::vector<std::size_t>& rows = rowsOfKey->second;
     return static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), row) - rows.begin());
+}
+
+void IdentifierIndex::findAll(const TranslationTable& table, const std::string_view* identifiers,
+                              std::size_t count, const platform::TextCodec& codec, std::size_t* rows) const {
+    if (!folded_ || !codec.keepsPrintableAscii()) {
+        for (std::size_t i = 0; i < count; ++i)
+            rows[i] = find(table, identifiers[i], codec).value_or(notFound);
+        return;
+    }
+    // Hashes a run ahead, each slot fetched before it is probed.
+    constexpr std::size_t run = 64;
+    std::uint64_t hashes[run];
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t start = 0; start < count; start += run) {
+        const std::size_t n = std::min(run, count - start);
+        for (std::size_t i = 0; i < n; ++i) {
+            hashes[i] = hashFolded(identifiers[start + i]);
+            __builtin_prefetch(&slots_[hashes[i] & mask]);
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view id = identifiers[start + i];
+            if (!platform::isPrintableAscii(id)) {
+                rows[start + i] = find(table, id, codec).value_or(notFound);
+                continue;
+            }
+            const std::size_t slot = probe(hashes[i], [&](std::size_t s) {
+                return platform::equalFolded(table.cell(IdentColumn, slots_[s].row - 1), id);
+            });
+            rows[start + i] = slots_[slot].row == 0 ? notFound : slots_[slot].row - 1;
+        }
+    }
 }
 
 std::optional<std::size_t> IdentifierIndex::find(const TranslationTable& table, std::string_view identifier,

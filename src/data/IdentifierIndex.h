@@ -47,6 +47,10 @@ public:
     // `table` is the one the index was built on, unchanged since.
     std::optional<std::size_t> find(const TranslationTable& table, std::string_view identifier,
                                     const platform::TextCodec& codec) const;
+    // find() of `count` identifiers at once, `notFound` where there is none.
+    static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
+    void findAll(const TranslationTable& table, const std::string_view* identifiers, std::size_t count,
+                 const platform::TextCodec& codec, std::size_t* rows) const;
     // Among the rows whose identifier equals that of `firstRow` (a row find()
     // gave), the one `occurrence` places down from it, counting from 0; the
     // last of them when there are fewer.

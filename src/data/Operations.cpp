@@ -116,6 +116,10 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
         identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
     const std::vector<std::size_t> rows =
         table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec);
+    std::size_t textBytes = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] != TranslationTable::notFound) textBytes += loaded.lines[loaded.body + i].size();
+    table.reserve(TranslationColumn, table.rowCount(), textBytes);
     // Written in file order, so a later line for the same row wins.
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string_view line = loaded.lines[loaded.body + i];

@@ -151,8 +151,7 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
     std::vector<std::size_t> rows(identifiers.size());
     const auto blocks = splitIntoBlocks(0, identifiers.size(), sortKeySplit());
     runBlocks(blocks, [&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i)
-            rows[i] = index.find(*this, identifiers[i], identifierCodec).value_or(notFound);
+        index.findAll(*this, identifiers.data() + first, last - first, identifierCodec, rows.data() + first);
     });
     if (!index.hasSharedIdentifiers()) return rows;
     // The k-th line naming an identifier that several rows share goes to the

@@ -1,6 +1,7 @@
 #include "data/Operations.h"
 
 #include "data/FileFormat.h"
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
@@ -32,13 +33,27 @@ FileError failure(FileOperation operation, FileError::Kind kind, const std::file
 // Reads and splits the file; false when it is missing or unreadable.
 bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
     out.file = platform::readWholeFile(path);
-    out.identity = platform::identityOf(out.file);
     if (out.file.status == ReadStatus::Failed)
         out.error = failure(operation, FileError::Kind::Unreadable, path, out.file.error);
     if (out.file.status == ReadStatus::NotRegular)
         out.error = failure(operation, FileError::Kind::NotRegular, path);
-    if (out.file.status != ReadStatus::Ok) return false;
-    out.lines = splitLines(out.file.bytes);
+    if (out.file.status != ReadStatus::Ok) {
+        out.identity = platform::identityOf(out.file);
+        return false;
+    }
+    // Two passes over every byte that need nothing of each other: in a
+    // large file, the hash runs on a core of its own while the lines are split.
+    constexpr std::size_t twoCoresFrom = 1 << 20;
+    const std::vector<RowBlock> passes = out.file.bytes.size() >= twoCoresFrom
+                                             ? std::vector<RowBlock>{{0, 1}, {1, 2}}
+                                             : std::vector<RowBlock>{{0, 2}};
+    runBlocks(passes, [&out](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t pass = first; pass < last; ++pass)
+            if (pass == 0)
+                out.lines = splitLines(out.file.bytes);
+            else
+                out.identity = platform::identityOf(out.file);
+    });
     return true;
 }
 

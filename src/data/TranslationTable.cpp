@@ -9,12 +9,6 @@
 
 namespace torvel::data {
 
-std::string_view TranslationTable::StringColumn::get(std::size_t row) const {
-    if (row >= spans_.size()) return {};
-    const Span& span = spans_[row];
-    return std::string_view(bytes_).substr(span.offset, span.length);
-}
-
 void TranslationTable::StringColumn::set(std::size_t row, std::string_view text) {
     if (row >= spans_.size()) {
         if (text.empty()) return;
@@ -72,11 +66,6 @@ void TranslationTable::setRowCount(std::size_t rows) {
     if (rows == rowCount_) return;
     rowCount_ = rows;
     ++identVersion_;
-}
-
-std::string_view TranslationTable::cell(int column, std::size_t row) const {
-    assert(column >= 0 && column < columnCount);
-    return columns_[column].get(row);
 }
 
 void TranslationTable::setCell(int column, std::size_t row, std::string_view text) {

@@ -10,6 +10,7 @@
 // its bytes in one buffer, so a million rows cost little beyond their text.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,7 +46,10 @@ public:
 
     // Empty for a cell never written. The view stays valid until the next
     // write to the same column.
-    std::string_view cell(int column, std::size_t row) const;
+    std::string_view cell(int column, std::size_t row) const {
+        assert(column >= 0 && column < columnCount);
+        return columns_[column].get(row);
+    }
     void setCell(int column, std::size_t row, std::string_view text);
     // Room for `rows` rows of the column and `bytes` more bytes of text, so
     // a load that fills it row by row moves nothing.
@@ -102,7 +106,12 @@ private:
 
     class StringColumn {
     public:
-        std::string_view get(std::size_t row) const;
+        // Inline: every pass over the table reads its cells one by one.
+        std::string_view get(std::size_t row) const {
+            if (row >= spans_.size()) return {};
+            const Span& span = spans_[row];
+            return {bytes_.data() + span.offset, static_cast<std::size_t>(span.length)};
+        }
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
         void reserve(std::size_t rows, std::size_t bytes);

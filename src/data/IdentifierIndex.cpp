@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 namespace torvel::data {
 
@@ -110,6 +111,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
                                  const platform::TextCodec& tableCodec, Keys keys)
     : collator_(collator), tableCodec_(tableCodec), version_(table.identifierVersion()),
       folded_(keys == Keys::Folded) {
+    if (table.rowCount() >= Slot::rowLimit) throw std::length_error("too many rows to index");
     slots_.resize(capacityFor(table.rowCount()));
     if (folded_)
         buildFolded(table);
@@ -124,13 +126,13 @@ std::size_t IdentifierIndex::probe(std::uint64_t hash, SameKey&& sameKey) const 
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
-        if (slot.row == 0 || (slot.hash == hash && sameKey(i))) return i;
+        if (slot.empty() || (slot.mayHold(hash) && sameKey(i))) return i;
     }
 }
 
 void IdentifierIndex::addShared(std::size_t slot, std::size_t row) {
-    std::vector<std::size_t>& rowsOfKey = shared_[slots_[slot].row - 1];
-    if (rowsOfKey.empty()) rowsOfKey.push_back(slots_[slot].row - 1);
+    std::vector<std::size_t>& rowsOfKey = shared_[slots_[slot].row()];
+    if (rowsOfKey.empty()) rowsOfKey.push_back(slots_[slot].row());
     rowsOfKey.push_back(row);
 }
 
@@ -149,10 +151,10 @@ void IdentifierIndex::buildFolded(const TranslationTable& table) {
             __builtin_prefetch(&slots_[hashes[row + prefetchDistance] & mask], 1);
         const std::string_view id = table.cell(IdentColumn, row);
         const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
-            return platform::equalFolded(table.cell(IdentColumn, slots_[i].row - 1), id);
+            return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), id);
         });
-        if (slots_[slot].row == 0)
-            slots_[slot] = {hashes[row], row + 1};
+        if (slots_[slot].empty())
+            slots_[slot] = Slot(hashes[row], row);
         else
             addShared(slot, row);
     }
@@ -178,8 +180,8 @@ void IdentifierIndex::buildSorted(const TranslationTable& table) {
             const std::size_t slot = probe(hash, [&](std::size_t i) {
                 return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
             });
-            if (slots_[slot].row == 0) {
-                slots_[slot] = {hash, row + 1};
+            if (slots_[slot].empty()) {
+                slots_[slot] = Slot(hash, row);
                 keySpans_[slot] = {keys_.size(), key.size()};
                 keys_ += key;
             } else {
@@ -236,9 +238,9 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
                 continue;
             }
             const std::size_t slot = probe(hashes[i], [&](std::size_t s) {
-                return platform::equalFolded(table.cell(IdentColumn, slots_[s].row - 1), id);
+                return platform::equalFolded(table.cell(IdentColumn, slots_[s].row()), id);
             });
-            rows[start + i] = slots_[slot].row == 0 ? notFound : slots_[slot].row - 1;
+            rows[start + i] = slots_[slot].empty() ? notFound : slots_[slot].row();
         }
     }
 }
@@ -249,18 +251,18 @@ std::optional<std::size_t> IdentifierIndex::find(const TranslationTable& table, 
         if (!codec.keepsPrintableAscii() || !platform::isPrintableAscii(identifier))
             return sortKeyed(table).find(table, identifier, codec);
         const std::size_t slot = probe(hashFolded(identifier), [&](std::size_t i) {
-            return platform::equalFolded(table.cell(IdentColumn, slots_[i].row - 1), identifier);
+            return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), identifier);
         });
-        if (slots_[slot].row == 0) return std::nullopt;
-        return slots_[slot].row - 1;
+        if (slots_[slot].empty()) return std::nullopt;
+        return slots_[slot].row();
     }
     thread_local std::string key;
     collator_.sortKey(identifier, codec, key);
     const std::size_t slot = probe(hashKey(key), [&](std::size_t i) {
         return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
     });
-    if (slots_[slot].row == 0) return std::nullopt;
-    return slots_[slot].row - 1;
+    if (slots_[slot].empty()) return std::nullopt;
+    return slots_[slot].row();
 }
 
 }  // namespace torvel::data

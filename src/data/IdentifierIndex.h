@@ -80,9 +80,22 @@ private:
     void addShared(std::size_t slot, std::size_t row);
     const IdentifierIndex& sortKeyed(const TranslationTable& table) const;
 
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::size_t row = 0;  // row + 1; 0 marks an empty slot
+    // A row in the low 40 bits (plus one: 0 marks an empty slot) and the top
+    // 24 bits of its key's hash above them, eight bytes in all. No table
+    // comes near 2^40 rows: each row's cells take 16 bytes of offsets alone.
+    class Slot {
+    public:
+        static constexpr std::size_t rowLimit = (std::size_t{1} << 40) - 1;
+        Slot() = default;
+        Slot(std::uint64_t hash, std::size_t row) : bits_((hash & tagBits) | (row + 1)) {}
+        bool empty() const { return bits_ == 0; }
+        std::size_t row() const { return static_cast<std::size_t>((bits_ & rowLimit) - 1); }
+        // Some key of this hash could be the slot's; the key itself decides.
+        bool mayHold(std::uint64_t hash) const { return (bits_ & tagBits) == (hash & tagBits); }
+
+    private:
+        static constexpr std::uint64_t tagBits = ~std::uint64_t{rowLimit};
+        std::uint64_t bits_ = 0;
     };
     // Offsets and lengths hold any size: all keys together pass 4 GiB in a
     // large reference of long identifiers.
@@ -93,8 +106,7 @@ private:
     template <class Offset>
     static constexpr bool holdsAnySize =
         std::numeric_limits<Offset>::max() >= std::numeric_limits<std::string::size_type>::max();
-    static_assert(holdsAnySize<decltype(KeySpan::offset)> && holdsAnySize<decltype(KeySpan::length)> &&
-                  holdsAnySize<decltype(Slot::row)>);
+    static_assert(holdsAnySize<decltype(KeySpan::offset)> && holdsAnySize<decltype(KeySpan::length)>);
 
     const platform::IdentifierCollator& collator_;
     const platform::TextCodec& tableCodec_;

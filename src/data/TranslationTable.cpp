@@ -39,8 +39,10 @@ void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     compactIfWasteful();
 }
 
+// The rows come into being at once, empty as rows never written are; a
+// vector grown by one row at a time costs a call per row.
 void TranslationTable::StringColumn::reserve(std::size_t rows, std::size_t bytes) {
-    spans_.reserve(rows);
+    if (spans_.size() < rows) spans_.resize(rows);
     bytes_.reserve(bytes_.size() + bytes);
 }
 

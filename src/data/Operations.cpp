@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace torvel::data {
@@ -125,23 +126,28 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
         return;
     }
 
-    std::vector<std::string_view> identifiers;
-    identifiers.reserve(loaded.lines.size() - loaded.body);
-    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i)
-        identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
-    const std::vector<std::size_t> rows =
-        table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec);
     std::size_t textBytes = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] != TranslationTable::notFound) textBytes += loaded.lines[loaded.body + i].size();
+    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i) textBytes += loaded.lines[i].size();
     table.reserve(TranslationColumn, table.rowCount(), textBytes);
-    // Written in file order, so a later line for the same row wins.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string_view line = loaded.lines[loaded.body + i];
-        if (rows[i] != TranslationTable::notFound)
-            table.setCell(TranslationColumn, rows[i], splitEntry(line).text);
-        else
-            result.unmatched.emplace_back(line);
+    // A run of lines at a time: the identifiers of a whole large file would
+    // take as much room again as its lines do. Written in file order, so a
+    // later line for the same row wins.
+    constexpr std::size_t linesPerRun = 1 << 16;
+    TranslationTable::LineCounts counts;
+    std::vector<std::string_view> identifiers;
+    for (std::size_t start = loaded.body; start < loaded.lines.size(); start += linesPerRun) {
+        const std::size_t stop = std::min(loaded.lines.size(), start + linesPerRun);
+        identifiers.clear();
+        for (std::size_t i = start; i < stop; ++i) identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
+        const std::vector<std::size_t> rows =
+            table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec, counts);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view line = loaded.lines[start + i];
+            if (rows[i] != TranslationTable::notFound)
+                table.setCell(TranslationColumn, rows[i], splitEntry(line).text);
+            else
+                result.unmatched.emplace_back(line);
+        }
     }
 }
 

@@ -138,6 +138,13 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
 std::vector<std::size_t> TranslationTable::findIdentifiers(
     const std::vector<std::string_view>& identifiers, const platform::IdentifierCollator& collator,
     const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec) const {
+    LineCounts counts;
+    return findIdentifiers(identifiers, collator, tableCodec, identifierCodec, counts);
+}
+
+std::vector<std::size_t> TranslationTable::findIdentifiers(
+    const std::vector<std::string_view>& identifiers, const platform::IdentifierCollator& collator,
+    const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec, LineCounts& counts) const {
     const IdentifierIndex& index = indexFor(collator, tableCodec);
     std::vector<std::size_t> rows(identifiers.size());
     const auto blocks = splitIntoBlocks(0, identifiers.size(), sortKeySplit());
@@ -147,9 +154,8 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
     if (!index.hasSharedIdentifiers()) return rows;
     // The k-th line naming an identifier that several rows share goes to the
     // k-th of those rows, so a save of such rows loads back as it was.
-    std::unordered_map<std::size_t, std::size_t> seen;  // first row -> lines so far
     for (std::size_t& row : rows)
-        if (row != notFound && index.isShared(row)) row = index.sameIdentifierRow(row, seen[row]++);
+        if (row != notFound && index.isShared(row)) row = index.sameIdentifierRow(row, counts.seen_[row]++);
     return rows;
 }
 

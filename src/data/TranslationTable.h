@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvel::platform {
@@ -85,6 +86,17 @@ public:
                                              const platform::IdentifierCollator& collator,
                                              const platform::TextCodec& tableCodec,
                                              const platform::TextCodec& identifierCodec) const;
+    // The same for the lines of one file a run at a time, each run after the
+    // one before: `counts` carries how many lines so far named each
+    // identifier that several rows share.
+    class LineCounts {
+        friend class TranslationTable;
+        std::unordered_map<std::size_t, std::size_t> seen_;  // first row -> lines so far
+    };
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator,
+                                             const platform::TextCodec& tableCodec,
+                                             const platform::TextCodec& identifierCodec, LineCounts& counts) const;
 
     // The `occurrence`-th row (from 0) whose identifier equals `identifier`,
     // or the last of them when there are fewer: where the merge puts the

@@ -204,6 +204,42 @@ TEST(FindIdentifiers, IndexFollowsTheRuleOnALargeTableWithDuplicates) {
     EXPECT_EQ(table.findIdentifiers(lines, collator), rowsByTheRule(table, lines, collator));
 }
 
+// A file's lines looked up run by run, as a merge does, go where the rule
+// puts them when all are looked up at once: the k-th line of a repeated
+// identifier may come runs after the first. With identifiers of ASCII alone
+// (folded keys) and with others (sort keys).
+TEST(FindIdentifiers, RunByRunFollowsTheRuleAcrossRuns) {
+    TextCodec codec("UTF-8");
+    IdentifierCollator collator("en_US", codec);
+    const std::vector<std::vector<const char*>> alphabets = {{"a", "B", "_", "1", "A", "b"},
+                                                             {"a", "B", "\xc3\xa9", "\xc3\x89", "_", "1"}};
+    for (const auto& alphabet : alphabets) {
+        std::mt19937 random(17);
+        auto randomId = [&] {
+            std::string id;
+            for (int i = 0, n = 1 + static_cast<int>(random() % 3); i < n; ++i)
+                id += alphabet[random() % alphabet.size()];
+            return id;
+        };
+        std::vector<std::string> identifiers(2000);
+        for (std::string& id : identifiers) id = randomId();
+        const TranslationTable table = tableOf(identifiers);
+        std::vector<std::string> probes(2000);
+        for (std::string& probe : probes) probe = randomId();
+        const std::vector<std::string_view> lines(probes.begin(), probes.end());
+
+        TranslationTable::LineCounts counts;
+        std::vector<std::size_t> rows;
+        for (std::size_t start = 0, run = 1; start < lines.size(); start += run, run = run * 2 + 1) {
+            const std::vector<std::string_view> part(lines.begin() + static_cast<long>(start),
+                                                     lines.begin() + static_cast<long>(std::min(lines.size(), start + run)));
+            const auto found = table.findIdentifiers(part, collator, codec, codec, counts);
+            rows.insert(rows.end(), found.begin(), found.end());
+        }
+        EXPECT_EQ(rows, rowsByTheRule(table, lines, collator)) << alphabet[2];
+    }
+}
+
 // The reference's identifiers read in its encoding, the language file's in
 // its own; the index must still answer as the search from the top.
 TEST(IndexAcrossEncodings, LegacyIdentifiersFindTheirRowsInAUtf8Reference) {

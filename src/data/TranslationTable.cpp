@@ -5,6 +5,7 @@
 #include "platform/IdentifierCollator.h"
 
 #include <cassert>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace torvel::data {
@@ -14,27 +15,37 @@ void TranslationTable::StringColumn::set(std::size_t row, std::string_view text)
         if (text.empty()) return;
         spans_.resize(row + 1);
     }
-    Span& span = spans_[row];
-    garbage_ += span.length;
+    const std::size_t old = lengthOf(row);
+    const std::size_t offset = bytes_.size();
     if (text.empty()) {
-        span = {};
+        place(row, 0, 0);
+    } else if (offset + text.size() >= Span::offsetLimit) {
+        throw std::length_error("a column holds at most 1 TiB of text");
     } else if (text.data() >= bytes_.data() && text.data() < bytes_.data() + bytes_.size()) {
         // A view into this very column: appending may move the buffer.
-        std::size_t from = static_cast<std::size_t>(text.data() - bytes_.data());
-        span = {bytes_.size(), text.size()};
-        bytes_.append(bytes_, from, text.size());
+        bytes_.append(bytes_, static_cast<std::size_t>(text.data() - bytes_.data()), text.size());
+        place(row, offset, text.size());
     } else {
-        span = {bytes_.size(), text.size()};
         bytes_.append(text);
+        place(row, offset, text.size());
     }
+    garbage_ += old;
     compactIfWasteful();
+}
+
+void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset, std::size_t length) {
+    spans_[row] = Span(offset, length);
+    if (length >= Span::longLength)
+        longLengths_[row] = length;
+    else if (!longLengths_.empty())
+        longLengths_.erase(row);
 }
 
 void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     end = std::min(end, spans_.size());
     for (std::size_t row = first; row < end; ++row) {
-        garbage_ += spans_[row].length;
-        spans_[row] = {};
+        garbage_ += lengthOf(row);
+        place(row, 0, 0);
     }
     compactIfWasteful();
 }
@@ -50,10 +61,11 @@ void TranslationTable::StringColumn::compactIfWasteful() {
     if (garbage_ < (1u << 16) || garbage_ * 2 < bytes_.size()) return;
     std::string live;
     live.reserve(bytes_.size() - garbage_);
-    for (Span& span : spans_) {
-        std::uint64_t offset = live.size();
-        live.append(bytes_, span.offset, span.length);
-        span.offset = span.length ? offset : 0;
+    for (std::size_t row = 0; row < spans_.size(); ++row) {
+        const std::size_t length = lengthOf(row);
+        const std::uint64_t offset = live.size();
+        live.append(bytes_, spans_[row].offset(), length);
+        place(row, length ? offset : 0, length);
     }
     bytes_ = std::move(live);
     garbage_ = 0;

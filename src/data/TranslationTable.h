@@ -10,6 +10,7 @@
 // its bytes in one buffer, so a million rows cost little beyond their text.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -121,21 +122,38 @@ private:
         // Inline: every pass over the table reads its cells one by one.
         std::string_view get(std::size_t row) const {
             if (row >= spans_.size()) return {};
-            const Span& span = spans_[row];
-            return {bytes_.data() + span.offset, static_cast<std::size_t>(span.length)};
+            return {bytes_.data() + spans_[row].offset(), lengthOf(row)};
         }
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
         void reserve(std::size_t rows, std::size_t bytes);
 
     private:
-        struct Span {
-            std::uint64_t offset = 0;
-            std::uint64_t length = 0;
+        // A cell's offset in the low 40 bits and its length above, eight
+        // bytes a cell; a cell of 16 MiB or more keeps its length aside. A
+        // column refuses text past 1 TiB.
+        class Span {
+        public:
+            static constexpr std::uint64_t offsetLimit = std::uint64_t{1} << 40;
+            static constexpr std::size_t longLength = (std::size_t{1} << 24) - 1;
+            Span() = default;
+            Span(std::uint64_t offset, std::size_t length)
+                : bits_(offset | (std::uint64_t{std::min(length, longLength)} << 40)) {}
+            std::uint64_t offset() const { return bits_ & (offsetLimit - 1); }
+            std::size_t shortLength() const { return static_cast<std::size_t>(bits_ >> 40); }
+
+        private:
+            std::uint64_t bits_ = 0;
         };
+        std::size_t lengthOf(std::size_t row) const {
+            const std::size_t length = spans_[row].shortLength();
+            return length == Span::longLength ? longLengths_.at(row) : length;
+        }
+        void place(std::size_t row, std::uint64_t offset, std::size_t length);
         void compactIfWasteful();
         std::string bytes_;
         std::vector<Span> spans_;
+        std::unordered_map<std::size_t, std::size_t> longLengths_;  // row -> length of a long cell
         std::size_t garbage_ = 0;
     };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,32 @@ TEST(TranslationTable, ManyWritesKeepEveryCellIntact) {
     }
     for (std::size_t row = 0; row < 2000; ++row)
         ASSERT_EQ(table.cell(TranslationColumn, row), expected[row]) << row;
+}
+
+// Cells around the length a cell's offsets hold themselves (16 MiB), beside
+// short ones, through rewrites, copies within the column, clears and the
+// compaction that many rewrites bring.
+TEST(TranslationTable, LongCellsKeepTheirLengthThroughRewritesAndCompaction) {
+    constexpr std::size_t limit = (std::size_t{1} << 24) - 1;
+    const std::size_t lengths[] = {limit - 1, limit, limit + 1, 3, 0, limit + 7};
+    TranslationTable table;
+    table.setRowCount(std::size(lengths) + 1);
+    std::vector<std::string> expected(table.rowCount());
+    auto write = [&](std::size_t row, std::string text) {
+        table.setCell(TranslationColumn, row, text);
+        expected[row] = std::move(text);
+    };
+    for (std::size_t i = 0; i < std::size(lengths); ++i) write(i, std::string(lengths[i], static_cast<char>('a' + i)));
+    write(1, "short now");                                  // long to short
+    write(3, std::string(limit + 3, 'z'));                  // short to long
+    table.setCell(TranslationColumn, 6, table.cell(TranslationColumn, 2));  // a long copy from the column
+    expected[6] = expected[2];
+    table.clearColumn(TranslationColumn, 5);                // rows 5 and 6: half the column is garbage now,
+    expected[5].clear();                                    // and it compacts
+    expected[6].clear();
+    write(4, "x");
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        ASSERT_TRUE(table.cell(TranslationColumn, row) == expected[row]) << row;
 }
 
 // The index must answer exactly as the search from the top does.

@@ -9,6 +9,8 @@
 #
 # Usage: bench/cli_vs_awk.sh [PATH_TO_TORVEL [PATH_TO_DISK_FLOOR]]
 #        (default: build/src/cli/torvel and build/bench/disk_floor)
+# With BEFORE=PATH_TO_ANOTHER_TORVEL that one is timed in the same runs, to
+# set a change's figures beside those from before it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -94,6 +96,14 @@ awk_stats="LC_ALL=C gawk -f $dir/join.awk -f $dir/stats.awk $dir/English.txt $di
 mawk_stats="LC_ALL=C mawk -f $dir/join.awk -f $dir/stats.awk $dir/English.txt $dir/French.txt"
 restore="cp $dir/French.orig $dir/French.txt && rm -f $dir/French.~txt"
 torvel_normalize="LC_ALL=C.UTF-8 $torvel -C $dir normalize French 2>/dev/null"
+before=()
+before_stats=()
+before_normalize=()
+if [ -n "${BEFORE:-}" ]; then
+  before_torvel="$(realpath "$BEFORE")"
+  before_stats=(-n "torvel stats (before)" "LC_ALL=C.UTF-8 $before_torvel -C $dir stats French")
+  before_normalize=(-n "torvel normalize (before)" "LC_ALL=C.UTF-8 $before_torvel -C $dir normalize French 2>/dev/null")
+fi
 awk_normalize="cd $dir && LC_ALL=C gawk -f join.awk -f normalize.awk English.txt French.txt >French.new 2>/dev/null && mv French.txt French.~txt && mv French.new French.txt"
 mawk_normalize="cd $dir && LC_ALL=C mawk -f join.awk -f normalize.awk English.txt French.txt >French.new 2>/dev/null && mv French.txt French.~txt && mv French.new French.txt"
 
@@ -123,10 +133,10 @@ floor_write="$floor WRITE $dir/Floor.txt $out_bytes $dir/English.txt $dir/French
 
 echo "== time"
 hyperfine --warmup 1 --runs "${RUNS:-10}" --export-json "$dir/stats.json" \
-  -n "torvel stats" "$torvel_stats" -n "gawk stats" "$awk_stats" -n "mawk stats" "$mawk_stats" \
-  -n "floor read" "$floor_read"
+  -n "torvel stats" "$torvel_stats" "${before_stats[@]}" -n "gawk stats" "$awk_stats" \
+  -n "mawk stats" "$mawk_stats" -n "floor read" "$floor_read"
 hyperfine --warmup 1 --runs "${RUNS:-10}" --prepare "$restore" --export-json "$dir/normalize.json" \
-  -n "torvel normalize" "$torvel_normalize" -n "gawk normalize" "$awk_normalize" \
+  -n "torvel normalize" "$torvel_normalize" "${before_normalize[@]}" -n "gawk normalize" "$awk_normalize" \
   -n "mawk normalize" "$mawk_normalize" -n "floor write" "$floor_write"
 
 echo "== peak memory (maximum resident set size)"
@@ -139,8 +149,17 @@ rss_normalize=$(peak "$torvel_normalize")
 echo "torvel normalize: $rss_normalize"
 eval "$restore"
 echo "awk normalize:    $(peak "$awk_normalize")"
+eval "$restore"
 echo "mawk normalize:   $(peak "$mawk_normalize")"
 echo "floor write:      $(peak "$floor_write")"
+
+if [ -n "${BEFORE:-}" ]; then
+  eval "$restore"
+  echo "torvel stats (before):     $(peak "${before_stats[2]}")"
+  eval "$restore"
+  echo "torvel normalize (before): $(peak "${before_normalize[2]}")"
+  eval "$restore"
+fi
 
 echo "== ratios (goal in brackets)"
 mean() { jq -r --arg n "$2" '.results[] | select(.command == $n) | .mean' "$dir/$1.json"; }
@@ -151,3 +170,9 @@ printf "normalize / gawk join:    %s\n" "$(ratio "$(mean normalize "torvel norma
 printf "stats / floor read:       %s  (<= 2)\n" "$(ratio "$(mean stats "torvel stats")" "$(mean stats "floor read")")"
 printf "stats peak / both files:  %s  (<= 2)\n" "$(ratio "$(( ${rss_stats% KiB} * 1024 ))" "$bytes")"
 printf "normalize peak / files:   %s  (<= 2)\n" "$(ratio "$(( ${rss_normalize% KiB} * 1024 ))" "$bytes")"
+if [ -n "${BEFORE:-}" ]; then
+  printf "before: normalize / floor write %s, / mawk join %s; stats / floor read %s\n" \
+    "$(ratio "$(mean normalize "torvel normalize (before)")" "$(mean normalize "floor write")")" \
+    "$(ratio "$(mean normalize "torvel normalize (before)")" "$(mean normalize "mawk normalize")")" \
+    "$(ratio "$(mean stats "torvel stats (before)")" "$(mean stats "floor read")")"
+fi

@@ -31,6 +31,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 using namespace torvel;
 namespace fs = std::filesystem;
@@ -132,6 +133,12 @@ void chooseLanguage(benchmark::State& state) {
         window.reset();
         state.ResumeTiming();
     }
+    // The process's peak so far against the two files: run alone, it is the
+    // window's after a choice.
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto files = fs::file_size("English.txt") + fs::file_size("French.txt");
+    state.counters["peakRssPerFileByte"] = static_cast<double>(usage.ru_maxrss) * 1024 / static_cast<double>(files);
 }
 
 // The floor of the window's work on the same folder: English.txt and

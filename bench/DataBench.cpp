@@ -1,6 +1,9 @@
 // Reload, merge and save on generated folders of 10,000 to 1,000,000
 // entries: a reference file and a language file with a translation for
-// every entry, a few in another letter case and a few unmatched lines.
+// every entry, a few in another letter case and a few unmatched lines; and
+// the floor they are held to, both files read whole and one written.
+#include "DiskFloor.h"
+
 #include "data/EncodingChoice.h"
 #include "data/FileFormat.h"
 #include "data/Operations.h"
@@ -120,8 +123,22 @@ void chooseEncoding(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// What loadMergeSave cannot go below: both files read, one as large as
+// French.txt written as a save writes it.
+void floorReadWrite(benchmark::State& state) {
+    const fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
+    const std::string saved = (folder / "Saved.txt").string();
+    for (auto _ : state) {
+        std::vector<std::string> files;
+        files.push_back(bench::readWhole((folder / "English.txt").c_str()));
+        files.push_back(bench::readWhole((folder / "French.txt").c_str()));
+        bench::writeSafely(saved, bench::outputOf(files, files[1].size()));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(floorReadWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(chooseEncoding)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(reloadReference)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,10 @@
 // Translate turned on (the rows chosen, the model reset, the repaint) and
 // off again; and the heap that a
 // history of 10,000 undo steps holds on a 1,000,000-row table, with the time
-// to undo them all.
+// to undo them all. Start-up and the choice of a language are held to the
+// floor: both files read whole and a language file written, nothing else.
+#include "DiskFloor.h"
+
 #include "ui/Messages.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
@@ -30,6 +33,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 using namespace torvel;
 namespace fs = std::filesystem;
@@ -114,6 +118,53 @@ void startUp(benchmark::State& state) {
         window.reset();
         state.ResumeTiming();
     }
+}
+
+// A fresh window each time, shown; the choice of French with its merge, the
+// model reset and the repaint is what is timed.
+void chooseLanguage(benchmark::State& state) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<Window>();
+        window->showAndPaint();
+        state.ResumeTiming();
+        window->choose(QStringLiteral("French"));
+        window->form.repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+    // The process's peak so far against the two files: run alone, it is the
+    // window's after a choice.
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto files = fs::file_size("English.txt") + fs::file_size("French.txt");
+    state.counters["peakRssPerFileByte"] = static_cast<double>(usage.ru_maxrss) * 1024 / static_cast<double>(files);
+}
+
+// The floor of the window's work on the same folder: English.txt and
+// French.txt read whole, and, for the whole floor, a file as large as French
+// written as a save writes it.
+void floorRead(benchmark::State& state) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::string english = bench::readWhole("English.txt");
+        std::string french = bench::readWhole("French.txt");
+        benchmark::DoNotOptimize(english.data());
+        benchmark::DoNotOptimize(french.data());
+    }
+}
+
+void floorReadWrite(benchmark::State& state) {
+    enterFolderFor(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::string> files;
+        files.push_back(bench::readWhole("English.txt"));
+        files.push_back(bench::readWhole("French.txt"));
+        bench::writeSafely("Floor.txt", bench::outputOf(files, files[1].size()));
+    }
+    fs::remove("Floor.txt");
 }
 
 void modelResetAndPaint(benchmark::State& state) {
@@ -228,6 +279,9 @@ void undoHistoryMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(startUp)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(chooseLanguage)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(floorRead)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(floorReadWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(modelResetAndPaint)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(cellEditAndRepaint)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 // "renard": two rows in three match; "number 123456": one row in the table.

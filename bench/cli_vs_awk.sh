@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Times `torvel stats` and `torvel normalize` on a 1,000,000-entry English.txt
-# and a 1,000,000-line French.txt against gawk hash joins that compute the
-# same figures and write the same normalised file, and measures their peak
-# memory. Not part of the tests: needs hyperfine, gawk and GNU time
-# (apt-get install hyperfine gawk time).
+# and a 1,000,000-line French.txt against gawk and mawk hash joins that compute
+# the same figures and write the same normalised file, and against the floor
+# (bench/DiskFloor.cpp: both files read whole and the output written, nothing
+# else), measures their peak memory, and prints the ratios the tool is held
+# to. Not part of the tests: needs hyperfine, gawk, mawk and GNU time
+# (apt-get install hyperfine gawk mawk time).
 #
-# Usage: bench/cli_vs_awk.sh [PATH_TO_TORVEL]   (default: build/src/cli/torvel)
+# Usage: bench/cli_vs_awk.sh [PATH_TO_TORVEL [PATH_TO_DISK_FLOOR]]
+#        (default: build/src/cli/torvel and build/bench/disk_floor)
+# With BEFORE=PATH_TO_ANOTHER_TORVEL that one is timed in the same runs, to
+# set a change's figures beside those from before it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 torvel="$(realpath "${1:-build/src/cli/torvel}")"
+floor="$(realpath "${2:-build/bench/disk_floor}")"
 entries="${ENTRIES:-1000000}"
-for tool in hyperfine gawk /usr/bin/time; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install hyperfine gawk time)" >&2; exit 2; }
+for tool in hyperfine gawk mawk jq /usr/bin/time; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install hyperfine gawk mawk jq time)" >&2; exit 2; }
 done
 [ -x "$torvel" ] || { echo "no torvel at $torvel; build it first" >&2; exit 2; }
+[ -x "$floor" ] || { echo "no disk_floor at $floor; build it first" >&2; exit 2; }
 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -86,9 +93,19 @@ AWK
 
 torvel_stats="LC_ALL=C.UTF-8 $torvel -C $dir stats French"
 awk_stats="LC_ALL=C gawk -f $dir/join.awk -f $dir/stats.awk $dir/English.txt $dir/French.txt"
+mawk_stats="LC_ALL=C mawk -f $dir/join.awk -f $dir/stats.awk $dir/English.txt $dir/French.txt"
 restore="cp $dir/French.orig $dir/French.txt && rm -f $dir/French.~txt"
 torvel_normalize="LC_ALL=C.UTF-8 $torvel -C $dir normalize French 2>/dev/null"
+before=()
+before_stats=()
+before_normalize=()
+if [ -n "${BEFORE:-}" ]; then
+  before_torvel="$(realpath "$BEFORE")"
+  before_stats=(-n "torvel stats (before)" "LC_ALL=C.UTF-8 $before_torvel -C $dir stats French")
+  before_normalize=(-n "torvel normalize (before)" "LC_ALL=C.UTF-8 $before_torvel -C $dir normalize French 2>/dev/null")
+fi
 awk_normalize="cd $dir && LC_ALL=C gawk -f join.awk -f normalize.awk English.txt French.txt >French.new 2>/dev/null && mv French.txt French.~txt && mv French.new French.txt"
+mawk_normalize="cd $dir && LC_ALL=C mawk -f join.awk -f normalize.awk English.txt French.txt >French.new 2>/dev/null && mv French.txt French.~txt && mv French.new French.txt"
 
 echo "== files"
 ls -l "$dir/English.txt" "$dir/French.txt"
@@ -97,25 +114,65 @@ echo "together: $bytes bytes; four times that: $(( 4 * bytes / 1024 )) KiB"
 
 echo "== both compute the same figures and write the same file"
 LC_ALL=C.UTF-8 "$torvel" -C "$dir" stats --json French |
-  gawk -F'[:,}]' '/"language"/ { print $4+0, $6+0, $8+0, $10+0, $12+0 }' >"$dir/torvel.figures"
+  jq -r '.[0] | "\(.entries) \(.translated) \(.missing) \(.unchanged) \(.unmatched)"' >"$dir/torvel.figures"
 eval "$awk_stats" >"$dir/awk.figures"
 echo "entries translated missing unchanged unmatched: $(cat "$dir/torvel.figures")"
 cmp "$dir/torvel.figures" "$dir/awk.figures"
+eval "$mawk_stats" | cmp "$dir/torvel.figures" -
 eval "$restore"; eval "$torvel_normalize"; cp "$dir/French.txt" "$dir/torvel.normalized"
 cmp "$dir/French.orig" "$dir/French.~txt"
 eval "$restore"; eval "$awk_normalize"; cmp "$dir/torvel.normalized" "$dir/French.txt"
+eval "$restore"; eval "$mawk_normalize"; cmp "$dir/torvel.normalized" "$dir/French.txt"
 echo "same"
+eval "$restore"
+
+# The floor reads what normalize reads and writes a file as large as it writes.
+out_bytes=$(stat -c %s "$dir/torvel.normalized")
+floor_read="$floor READ $dir/English.txt $dir/French.txt"
+floor_write="$floor WRITE $dir/Floor.txt $out_bytes $dir/English.txt $dir/French.txt"
 
 echo "== time"
-hyperfine --warmup 1 --runs "${RUNS:-10}" -n "torvel stats" "$torvel_stats" -n "awk stats" "$awk_stats"
-hyperfine --warmup 1 --runs "${RUNS:-10}" --prepare "$restore" \
-  -n "torvel normalize" "$torvel_normalize" -n "awk normalize" "$awk_normalize"
+hyperfine --warmup 1 --runs "${RUNS:-10}" --export-json "$dir/stats.json" \
+  -n "torvel stats" "$torvel_stats" "${before_stats[@]}" -n "gawk stats" "$awk_stats" \
+  -n "mawk stats" "$mawk_stats" -n "floor read" "$floor_read"
+hyperfine --warmup 1 --runs "${RUNS:-10}" --prepare "$restore" --export-json "$dir/normalize.json" \
+  -n "torvel normalize" "$torvel_normalize" "${before_normalize[@]}" -n "gawk normalize" "$awk_normalize" \
+  -n "mawk normalize" "$mawk_normalize" -n "floor write" "$floor_write"
 
 echo "== peak memory (maximum resident set size)"
 peak() { /usr/bin/time -v sh -c "$1" 2>&1 >/dev/null | gawk -F': ' '/Maximum resident/ { print $2 " KiB" }'; }
-echo "torvel stats:     $(peak "$torvel_stats")"
+rss_stats=$(peak "$torvel_stats")
+echo "torvel stats:     $rss_stats"
 echo "awk stats:        $(peak "$awk_stats")"
 eval "$restore"
-echo "torvel normalize: $(peak "$torvel_normalize")"
+rss_normalize=$(peak "$torvel_normalize")
+echo "torvel normalize: $rss_normalize"
 eval "$restore"
 echo "awk normalize:    $(peak "$awk_normalize")"
+eval "$restore"
+echo "mawk normalize:   $(peak "$mawk_normalize")"
+echo "floor write:      $(peak "$floor_write")"
+
+if [ -n "${BEFORE:-}" ]; then
+  eval "$restore"
+  echo "torvel stats (before):     $(peak "${before_stats[2]}")"
+  eval "$restore"
+  echo "torvel normalize (before): $(peak "${before_normalize[2]}")"
+  eval "$restore"
+fi
+
+echo "== ratios (goal in brackets)"
+mean() { jq -r --arg n "$2" '.results[] | select(.command == $n) | .mean' "$dir/$1.json"; }
+ratio() { gawk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+printf "normalize / floor write:  %s  (<= 3)\n" "$(ratio "$(mean normalize "torvel normalize")" "$(mean normalize "floor write")")"
+printf "normalize / mawk join:    %s  (<= 0.2)\n" "$(ratio "$(mean normalize "torvel normalize")" "$(mean normalize "mawk normalize")")"
+printf "normalize / gawk join:    %s\n" "$(ratio "$(mean normalize "torvel normalize")" "$(mean normalize "gawk normalize")")"
+printf "stats / floor read:       %s  (<= 2)\n" "$(ratio "$(mean stats "torvel stats")" "$(mean stats "floor read")")"
+printf "stats peak / both files:  %s  (<= 2)\n" "$(ratio "$(( ${rss_stats% KiB} * 1024 ))" "$bytes")"
+printf "normalize peak / files:   %s  (<= 2)\n" "$(ratio "$(( ${rss_normalize% KiB} * 1024 ))" "$bytes")"
+if [ -n "${BEFORE:-}" ]; then
+  printf "before: normalize / floor write %s, / mawk join %s; stats / floor read %s\n" \
+    "$(ratio "$(mean normalize "torvel normalize (before)")" "$(mean normalize "floor write")")" \
+    "$(ratio "$(mean normalize "torvel normalize (before)")" "$(mean normalize "mawk normalize")")" \
+    "$(ratio "$(mean stats "torvel stats (before)")" "$(mean stats "floor read")")"
+fi

@@ -2,9 +2,28 @@
 
 #include "data/TranslationTable.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace torvel::data {
+
+namespace {
+
+// The first '\r' or '\n' from `p` on, or `end`: eight bytes at a time, a
+// byte that is neither leaving no high bit behind.
+const char* lineEnd(const char* p, const char* const end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (hasZeroByte(word ^ ('\n' * ones)) | hasZeroByte(word ^ ('\r' * ones))) break;
+    }
+    while (p < end && *p != '\n' && *p != '\r') ++p;
+    return p;
+}
+
+}  // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text) {
     if (const void* nul = std::memchr(text.data(), '\0', text.size()))
@@ -14,8 +33,7 @@ std::vector<std::string_view> splitLines(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\n' && *q != '\r') ++q;
+        const char* q = lineEnd(p, end);
         lines.emplace_back(p, static_cast<std::size_t>(q - p));
         if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
         p = q + 1;

@@ -1,14 +1,22 @@
-// A hash index over the identifier column: the collator's sort key of each
-// identifier mapped to the first row that has it, and, for the rare key that
-// several rows share, to all of them from the top. Looking an identifier up
-// gives exactly what a search from the top would give. The identifiers of the
-// table are read with the codec of the reference file; each looked-up one
-// with the codec of its own file.
+// A hash index over the identifier column: each identifier's key mapped to
+// the first row that has it, and, for the rare key that several rows share,
+// to all of them from the top. Looking an identifier up gives exactly what a
+// search from the top would give. The identifiers of the table are read with
+// the codec of the reference file; each looked-up one with the codec of its
+// own file.
+//
+// The key is the collator's sort key, or, where the collator says that is
+// the same relation and every identifier of the table is printable ASCII,
+// the identifier itself folded to lower case: then nothing but row numbers
+// and hashes is kept, and the rows are compared in the table itself. An
+// identifier looked up outside that range brings in the sort keys, once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,8 +42,15 @@ class IdentifierIndex {
 public:
     IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
                     const platform::TextCodec& tableCodec);
+    ~IdentifierIndex();
 
-    std::optional<std::size_t> find(std::string_view identifier, const platform::TextCodec& codec) const;
+    // `table` is the one the index was built on, unchanged since.
+    std::optional<std::size_t> find(const TranslationTable& table, std::string_view identifier,
+                                    const platform::TextCodec& codec) const;
+    // find() of `count` identifiers at once, `notFound` where there is none.
+    static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
+    void findAll(const TranslationTable& table, const std::string_view* identifiers, std::size_t count,
+                 const platform::TextCodec& codec, std::size_t* rows) const;
     // Among the rows whose identifier equals that of `firstRow` (a row find()
     // gave), the one `occurrence` places down from it, counting from 0; the
     // last of them when there are fewer.
@@ -45,34 +60,67 @@ public:
     std::size_t occurrenceOf(std::size_t firstRow, std::size_t row) const;
     bool hasSharedIdentifiers() const { return !shared_.empty(); }
     bool isShared(std::size_t firstRow) const { return shared_.contains(firstRow); }
+    // The identifiers are keyed by folding letter case, not by sort keys.
+    bool foldsCase() const { return folded_; }
 
     const platform::IdentifierCollator& collator() const { return collator_; }
     const platform::TextCodec& tableCodec() const { return tableCodec_; }
     std::uint64_t builtForVersion() const { return version_; }
 
 private:
+    enum class Keys { Folded, Sort };
+    IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
+                    const platform::TextCodec& tableCodec, Keys keys);
+    void buildFolded(const TranslationTable& table);
+    void buildSorted(const TranslationTable& table);
+    // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
+    template <class SameKey>
+    std::size_t probe(std::uint64_t hash, SameKey&& sameKey) const;
+    // Counts `row` among the rows of `slot`'s key, which an earlier row has.
+    void addShared(std::size_t slot, std::size_t row);
+    const IdentifierIndex& sortKeyed(const TranslationTable& table) const;
+
+    // A row in the low 40 bits (plus one: 0 marks an empty slot) and the top
+    // 24 bits of its key's hash above them, eight bytes in all. No table
+    // comes near 2^40 rows: each row's cells take 16 bytes of offsets alone.
+    class Slot {
+    public:
+        static constexpr std::size_t rowLimit = (std::size_t{1} << 40) - 1;
+        Slot() = default;
+        Slot(std::uint64_t hash, std::size_t row) : bits_((hash & tagBits) | (row + 1)) {}
+        bool empty() const { return bits_ == 0; }
+        std::size_t row() const { return static_cast<std::size_t>((bits_ & rowLimit) - 1); }
+        // Some key of this hash could be the slot's; the key itself decides.
+        bool mayHold(std::uint64_t hash) const { return (bits_ & tagBits) == (hash & tagBits); }
+
+    private:
+        static constexpr std::uint64_t tagBits = ~std::uint64_t{rowLimit};
+        std::uint64_t bits_ = 0;
+    };
     // Offsets and lengths hold any size: all keys together pass 4 GiB in a
     // large reference of long identifiers.
-    struct Slot {
-        std::uint64_t hash = 0;
-        std::size_t keyOffset = 0;
-        std::size_t keyLength = 0;
-        std::size_t row = 0;  // row + 1; 0 marks an empty slot
+    struct KeySpan {
+        std::size_t offset = 0;
+        std::size_t length = 0;
     };
     template <class Offset>
     static constexpr bool holdsAnySize =
         std::numeric_limits<Offset>::max() >= std::numeric_limits<std::string::size_type>::max();
-    static_assert(holdsAnySize<decltype(Slot::keyOffset)> && holdsAnySize<decltype(Slot::keyLength)> &&
-                  holdsAnySize<decltype(Slot::row)>);
-    std::optional<std::size_t> lookup(std::string_view key, std::uint64_t hash) const;
+    static_assert(holdsAnySize<decltype(KeySpan::offset)> && holdsAnySize<decltype(KeySpan::length)>);
 
     const platform::IdentifierCollator& collator_;
     const platform::TextCodec& tableCodec_;
     std::uint64_t version_;
-    std::string keys_;          // all distinct sort keys, one after another
-    std::vector<Slot> slots_;   // open addressing, power-of-two size
+    bool folded_ = false;
+    std::vector<Slot> slots_;       // open addressing, power-of-two size
+    std::string keys_;              // sort keys only: all distinct ones, one after another
+    std::vector<KeySpan> keySpans_; // sort keys only: the key of each slot
     // First row of a key that later rows repeat -> every row with that key.
     std::unordered_map<std::size_t, std::vector<std::size_t>> shared_;
+    // Folded keys only: the same index by sort keys, made for the first
+    // identifier looked up outside the folded range.
+    mutable std::once_flag sortKeyedOnce_;
+    mutable std::unique_ptr<IdentifierIndex> sortKeyed_;
 };
 
 }  // namespace torvel::data

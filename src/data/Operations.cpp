@@ -1,10 +1,12 @@
 #include "data/Operations.h"
 
 #include "data/FileFormat.h"
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace torvel::data {
@@ -32,13 +34,27 @@ FileError failure(FileOperation operation, FileError::Kind kind, const std::file
 // Reads and splits the file; false when it is missing or unreadable.
 bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
     out.file = platform::readWholeFile(path);
-    out.identity = platform::identityOf(out.file);
     if (out.file.status == ReadStatus::Failed)
         out.error = failure(operation, FileError::Kind::Unreadable, path, out.file.error);
     if (out.file.status == ReadStatus::NotRegular)
         out.error = failure(operation, FileError::Kind::NotRegular, path);
-    if (out.file.status != ReadStatus::Ok) return false;
-    out.lines = splitLines(out.file.bytes);
+    if (out.file.status != ReadStatus::Ok) {
+        out.identity = platform::identityOf(out.file);
+        return false;
+    }
+    // Two passes over every byte that need nothing of each other: in a
+    // large file, the hash runs on a core of its own while the lines are split.
+    constexpr std::size_t twoCoresFrom = 1 << 20;
+    const std::vector<RowBlock> passes = out.file.bytes.size() >= twoCoresFrom
+                                             ? std::vector<RowBlock>{{0, 1}, {1, 2}}
+                                             : std::vector<RowBlock>{{0, 2}};
+    runBlocks(passes, [&out](std::size_t, std::size_t first, std::size_t last) {
+        for (std::size_t pass = first; pass < last; ++pass)
+            if (pass == 0)
+                out.lines = splitLines(out.file.bytes);
+            else
+                out.identity = platform::identityOf(out.file);
+    });
     return true;
 }
 
@@ -69,6 +85,16 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
 
     const std::size_t entries = file.lines.size() - file.body;
     table.setRowCount(entries + 1);
+    // Room for all of it first: a column that grows as it fills copies
+    // itself over and over, and faults in every page it copies to.
+    std::size_t identifierBytes = 0, textBytes = 0;
+    for (std::size_t i = 0; i < entries; ++i) {
+        const Entry entry = splitEntry(file.lines[file.body + i]);
+        identifierBytes += entry.identifier.size();
+        textBytes += entry.text.size();
+    }
+    table.reserve(IdentColumn, entries + 1, identifierBytes);
+    table.reserve(EnglishColumn, entries + 1, textBytes);
     for (std::size_t i = 0; i < entries; ++i) {
         const Entry entry = splitEntry(file.lines[file.body + i]);
         table.setCell(IdentColumn, i + 1, entry.identifier);
@@ -100,19 +126,28 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
         return;
     }
 
+    std::size_t textBytes = 0;
+    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i) textBytes += loaded.lines[i].size();
+    table.reserve(TranslationColumn, table.rowCount(), textBytes);
+    // A run of lines at a time: the identifiers of a whole large file would
+    // take as much room again as its lines do. Written in file order, so a
+    // later line for the same row wins.
+    constexpr std::size_t linesPerRun = 1 << 16;
+    TranslationTable::LineCounts counts;
     std::vector<std::string_view> identifiers;
-    identifiers.reserve(loaded.lines.size() - loaded.body);
-    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i)
-        identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
-    const std::vector<std::size_t> rows =
-        table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec);
-    // Written in file order, so a later line for the same row wins.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::string_view line = loaded.lines[loaded.body + i];
-        if (rows[i] != TranslationTable::notFound)
-            table.setCell(TranslationColumn, rows[i], splitEntry(line).text);
-        else
-            result.unmatched.emplace_back(line);
+    for (std::size_t start = loaded.body; start < loaded.lines.size(); start += linesPerRun) {
+        const std::size_t stop = std::min(loaded.lines.size(), start + linesPerRun);
+        identifiers.clear();
+        for (std::size_t i = start; i < stop; ++i) identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
+        const std::vector<std::size_t> rows =
+            table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec, counts);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string_view line = loaded.lines[start + i];
+            if (rows[i] != TranslationTable::notFound)
+                table.setCell(TranslationColumn, rows[i], splitEntry(line).text);
+            else
+                result.unmatched.emplace_back(line);
+        }
     }
 }
 

@@ -5,54 +5,67 @@
 #include "platform/IdentifierCollator.h"
 
 #include <cassert>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace torvel::data {
-
-std::string_view TranslationTable::StringColumn::get(std::size_t row) const {
-    if (row >= spans_.size()) return {};
-    const Span& span = spans_[row];
-    return std::string_view(bytes_).substr(span.offset, span.length);
-}
 
 void TranslationTable::StringColumn::set(std::size_t row, std::string_view text) {
     if (row >= spans_.size()) {
         if (text.empty()) return;
         spans_.resize(row + 1);
     }
-    Span& span = spans_[row];
-    garbage_ += span.length;
+    const std::size_t old = lengthOf(row);
+    const std::size_t offset = bytes_.size();
     if (text.empty()) {
-        span = {};
+        place(row, 0, 0);
+    } else if (offset + text.size() >= Span::offsetLimit) {
+        throw std::length_error("a column holds at most 1 TiB of text");
     } else if (text.data() >= bytes_.data() && text.data() < bytes_.data() + bytes_.size()) {
         // A view into this very column: appending may move the buffer.
-        std::size_t from = static_cast<std::size_t>(text.data() - bytes_.data());
-        span = {bytes_.size(), text.size()};
-        bytes_.append(bytes_, from, text.size());
+        bytes_.append(bytes_, static_cast<std::size_t>(text.data() - bytes_.data()), text.size());
+        place(row, offset, text.size());
     } else {
-        span = {bytes_.size(), text.size()};
         bytes_.append(text);
+        place(row, offset, text.size());
     }
+    garbage_ += old;
     compactIfWasteful();
+}
+
+void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset, std::size_t length) {
+    spans_[row] = Span(offset, length);
+    if (length >= Span::longLength)
+        longLengths_[row] = length;
+    else if (!longLengths_.empty())
+        longLengths_.erase(row);
 }
 
 void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     end = std::min(end, spans_.size());
     for (std::size_t row = first; row < end; ++row) {
-        garbage_ += spans_[row].length;
-        spans_[row] = {};
+        garbage_ += lengthOf(row);
+        place(row, 0, 0);
     }
     compactIfWasteful();
+}
+
+// The rows come into being at once, empty as rows never written are; a
+// vector grown by one row at a time costs a call per row.
+void TranslationTable::StringColumn::reserve(std::size_t rows, std::size_t bytes) {
+    if (spans_.size() < rows) spans_.resize(rows);
+    bytes_.reserve(bytes_.size() + bytes);
 }
 
 void TranslationTable::StringColumn::compactIfWasteful() {
     if (garbage_ < (1u << 16) || garbage_ * 2 < bytes_.size()) return;
     std::string live;
     live.reserve(bytes_.size() - garbage_);
-    for (Span& span : spans_) {
-        std::uint64_t offset = live.size();
-        live.append(bytes_, span.offset, span.length);
-        span.offset = span.length ? offset : 0;
+    for (std::size_t row = 0; row < spans_.size(); ++row) {
+        const std::size_t length = lengthOf(row);
+        const std::uint64_t offset = live.size();
+        live.append(bytes_, spans_[row].offset(), length);
+        place(row, length ? offset : 0, length);
     }
     bytes_ = std::move(live);
     garbage_ = 0;
@@ -69,15 +82,15 @@ void TranslationTable::setRowCount(std::size_t rows) {
     ++identVersion_;
 }
 
-std::string_view TranslationTable::cell(int column, std::size_t row) const {
-    assert(column >= 0 && column < columnCount);
-    return columns_[column].get(row);
-}
-
 void TranslationTable::setCell(int column, std::size_t row, std::string_view text) {
     assert(column >= 0 && column < columnCount);
     columns_[column].set(row, text);
     if (column == IdentColumn) ++identVersion_;
+}
+
+void TranslationTable::reserve(int column, std::size_t rows, std::size_t bytes) {
+    assert(column >= 0 && column < columnCount);
+    columns_[column].reserve(rows, bytes);
 }
 
 void TranslationTable::clearColumn(int column, std::size_t firstRow) {
@@ -108,14 +121,14 @@ std::optional<std::size_t> TranslationTable::findIdentifier(
 std::optional<std::size_t> TranslationTable::findIdentifier(
     std::string_view identifier, const platform::IdentifierCollator& collator,
     const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec) const {
-    return indexFor(collator, tableCodec).find(identifier, identifierCodec);
+    return indexFor(collator, tableCodec).find(*this, identifier, identifierCodec);
 }
 
 std::optional<std::size_t> TranslationTable::findOccurrence(std::string_view identifier, std::size_t occurrence,
                                                             const platform::IdentifierCollator& collator,
                                                             const platform::TextCodec& tableCodec) const {
     const IdentifierIndex& index = indexFor(collator, tableCodec);
-    const auto first = index.find(identifier, tableCodec);
+    const auto first = index.find(*this, identifier, tableCodec);
     if (!first) return std::nullopt;
     return index.sameIdentifierRow(*first, occurrence);
 }
@@ -124,7 +137,7 @@ std::size_t TranslationTable::occurrenceOf(std::size_t row, const platform::Iden
                                            const platform::TextCodec& tableCodec) const {
     const IdentifierIndex& index = indexFor(collator, tableCodec);
     if (!index.hasSharedIdentifiers()) return 0;
-    const auto first = index.find(cell(IdentColumn, row), tableCodec);
+    const auto first = index.find(*this, cell(IdentColumn, row), tableCodec);
     return first ? index.occurrenceOf(*first, row) : 0;
 }
 
@@ -137,19 +150,24 @@ std::vector<std::size_t> TranslationTable::findIdentifiers(
 std::vector<std::size_t> TranslationTable::findIdentifiers(
     const std::vector<std::string_view>& identifiers, const platform::IdentifierCollator& collator,
     const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec) const {
+    LineCounts counts;
+    return findIdentifiers(identifiers, collator, tableCodec, identifierCodec, counts);
+}
+
+std::vector<std::size_t> TranslationTable::findIdentifiers(
+    const std::vector<std::string_view>& identifiers, const platform::IdentifierCollator& collator,
+    const platform::TextCodec& tableCodec, const platform::TextCodec& identifierCodec, LineCounts& counts) const {
     const IdentifierIndex& index = indexFor(collator, tableCodec);
     std::vector<std::size_t> rows(identifiers.size());
     const auto blocks = splitIntoBlocks(0, identifiers.size(), sortKeySplit());
     runBlocks(blocks, [&](std::size_t, std::size_t first, std::size_t last) {
-        for (std::size_t i = first; i < last; ++i)
-            rows[i] = index.find(identifiers[i], identifierCodec).value_or(notFound);
+        index.findAll(*this, identifiers.data() + first, last - first, identifierCodec, rows.data() + first);
     });
     if (!index.hasSharedIdentifiers()) return rows;
     // The k-th line naming an identifier that several rows share goes to the
     // k-th of those rows, so a save of such rows loads back as it was.
-    std::unordered_map<std::size_t, std::size_t> seen;  // first row -> lines so far
     for (std::size_t& row : rows)
-        if (row != notFound && index.isShared(row)) row = index.sameIdentifierRow(row, seen[row]++);
+        if (row != notFound && index.isShared(row)) row = index.sameIdentifierRow(row, counts.seen_[row]++);
     return rows;
 }
 

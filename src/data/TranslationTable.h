@@ -10,12 +10,15 @@
 // its bytes in one buffer, so a million rows cost little beyond their text.
 #pragma once
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvel::platform {
@@ -45,8 +48,14 @@ public:
 
     // Empty for a cell never written. The view stays valid until the next
     // write to the same column.
-    std::string_view cell(int column, std::size_t row) const;
+    std::string_view cell(int column, std::size_t row) const {
+        assert(column >= 0 && column < columnCount);
+        return columns_[column].get(row);
+    }
     void setCell(int column, std::size_t row, std::string_view text);
+    // Room for `rows` rows of the column and `bytes` more bytes of text, so
+    // a load that fills it row by row moves nothing.
+    void reserve(int column, std::size_t rows, std::size_t bytes);
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
     // Empties every stored cell of the column from `firstRow` on, the cells
@@ -78,6 +87,17 @@ public:
                                              const platform::IdentifierCollator& collator,
                                              const platform::TextCodec& tableCodec,
                                              const platform::TextCodec& identifierCodec) const;
+    // The same for the lines of one file a run at a time, each run after the
+    // one before: `counts` carries how many lines so far named each
+    // identifier that several rows share.
+    class LineCounts {
+        friend class TranslationTable;
+        std::unordered_map<std::size_t, std::size_t> seen_;  // first row -> lines so far
+    };
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator,
+                                             const platform::TextCodec& tableCodec,
+                                             const platform::TextCodec& identifierCodec, LineCounts& counts) const;
 
     // The `occurrence`-th row (from 0) whose identifier equals `identifier`,
     // or the last of them when there are fewer: where the merge puts the
@@ -99,18 +119,41 @@ private:
 
     class StringColumn {
     public:
-        std::string_view get(std::size_t row) const;
+        // Inline: every pass over the table reads its cells one by one.
+        std::string_view get(std::size_t row) const {
+            if (row >= spans_.size()) return {};
+            return {bytes_.data() + spans_[row].offset(), lengthOf(row)};
+        }
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
+        void reserve(std::size_t rows, std::size_t bytes);
 
     private:
-        struct Span {
-            std::uint64_t offset = 0;
-            std::uint64_t length = 0;
+        // A cell's offset in the low 40 bits and its length above, eight
+        // bytes a cell; a cell of 16 MiB or more keeps its length aside. A
+        // column refuses text past 1 TiB.
+        class Span {
+        public:
+            static constexpr std::uint64_t offsetLimit = std::uint64_t{1} << 40;
+            static constexpr std::size_t longLength = (std::size_t{1} << 24) - 1;
+            Span() = default;
+            Span(std::uint64_t offset, std::size_t length)
+                : bits_(offset | (std::uint64_t{std::min(length, longLength)} << 40)) {}
+            std::uint64_t offset() const { return bits_ & (offsetLimit - 1); }
+            std::size_t shortLength() const { return static_cast<std::size_t>(bits_ >> 40); }
+
+        private:
+            std::uint64_t bits_ = 0;
         };
+        std::size_t lengthOf(std::size_t row) const {
+            const std::size_t length = spans_[row].shortLength();
+            return length == Span::longLength ? longLengths_.at(row) : length;
+        }
+        void place(std::size_t row, std::uint64_t offset, std::size_t length);
         void compactIfWasteful();
         std::string bytes_;
         std::vector<Span> spans_;
+        std::unordered_map<std::size_t, std::size_t> longLengths_;  // row -> length of a long cell
         std::size_t garbage_ = 0;
     };
 

@@ -1,12 +1,18 @@
 #include "platform/IdentifierCollator.h"
 
+#include "platform/AsciiFolding.h"
 #include "platform/TextCodec.h"
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/tblcoll.h>
+#include <unicode/ucol.h>
+#include <unicode/uniset.h>
+#include <unicode/usetiter.h>
 
 namespace torvel::platform {
 
@@ -18,6 +24,76 @@ std::string icuLocaleName(std::string name) {
     if (auto dot = name.find('.'); dot != std::string::npos) name.erase(dot);
     if (name == "C" || name == "POSIX") name.clear();
     return name;
+}
+
+constexpr bool inPrintableRange(UChar32 c) { return c >= 0x20 && c <= 0x7E; }
+
+// A code point of the set in the printable ASCII range, or a string of the
+// set made of such characters alone. A string with any other character never
+// occurs in a text of printable ASCII, so what it stands for cannot apply.
+bool reachesPrintableAscii(const icu::UnicodeSet& set) {
+    icu::UnicodeSetIterator it(set);
+    while (it.next()) {
+        if (!it.isString()) {
+            if (inPrintableRange(it.getCodepoint())) return true;
+            continue;
+        }
+        const icu::UnicodeString& text = it.getString();
+        bool whole = true;
+        for (int32_t i = 0; i < text.length() && whole; ++i) whole = inPrintableRange(text.charAt(i));
+        if (whole) return true;
+    }
+    return false;
+}
+
+bool settingsKeepAsciiApart(const icu::Collator& collator) {
+    UErrorCode status = U_ZERO_ERROR;
+    const bool plain = collator.getAttribute(UCOL_STRENGTH, status) == UCOL_SECONDARY &&
+                       collator.getAttribute(UCOL_ALTERNATE_HANDLING, status) == UCOL_NON_IGNORABLE &&
+                       collator.getAttribute(UCOL_NUMERIC_COLLATION, status) == UCOL_OFF &&
+                       collator.getAttribute(UCOL_CASE_LEVEL, status) == UCOL_OFF;
+    return plain && U_SUCCESS(status);
+}
+
+bool nothingTailoredContractedOrExpanded(const icu::Collator& collator) {
+    const auto* rules = dynamic_cast<const icu::RuleBasedCollator*>(&collator);
+    if (!rules) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::UnicodeSet> tailored(collator.getTailoredSet(status));
+    icu::UnicodeSet contractions, expansions;
+    ucol_getContractionsAndExpansions(rules->toUCollator(), contractions.toUSet(), expansions.toUSet(), true,
+                                      &status);
+    return U_SUCCESS(status) && tailored && !reachesPrintableAscii(*tailored) &&
+           !reachesPrintableAscii(contractions) && !reachesPrintableAscii(expansions);
+}
+
+// With nothing tailored, contracted or expanded in the range, each character
+// there has one collation element, and a text's key is made of theirs in
+// order. Two texts are then equal exactly when they are character by
+// character, and characters are when their own keys are: those keys must
+// be apart but for the two cases of a letter, and none may be ignorable.
+bool characterKeysFoldCase(const icu::Collator& collator) {
+    std::vector<std::string> keys;
+    for (char16_t c = 0x20; c <= 0x7E; ++c) {
+        std::string key(64, '\0');
+        const int32_t length = collator.getSortKey(&c, 1, reinterpret_cast<uint8_t*>(key.data()), 64);
+        if (length <= 0 || length > 64) return false;
+        key.resize(static_cast<std::size_t>(length));
+        // The first byte is the level separator when there is no primary weight.
+        if (static_cast<unsigned char>(key[0]) <= 1) return false;
+        keys.push_back(std::move(key));
+    }
+    for (char16_t a = 0x20; a <= 0x7E; ++a)
+        for (char16_t b = 0x20; b <= 0x7E; ++b) {
+            const bool sameKey = keys[a - 0x20] == keys[b - 0x20];
+            if (sameKey != (foldAscii(static_cast<char>(a)) == foldAscii(static_cast<char>(b)))) return false;
+        }
+    return true;
+}
+
+bool collatorFoldsPrintableAscii(const icu::Collator& collator) {
+    return settingsKeepAsciiApart(collator) && nothingTailoredContractedOrExpanded(collator) &&
+           characterKeysFoldCase(collator);
 }
 
 // Per-thread scratch space for the key computation.
@@ -52,6 +128,7 @@ IdentifierCollator::IdentifierCollator(const std::string& locale, const TextCode
     }
     if (U_FAILURE(status) || !collator_) throw std::runtime_error("no collator available");
     collator_->setStrength(icu::Collator::SECONDARY);
+    foldsPrintableAscii_ = collatorFoldsPrintableAscii(*collator_);
 }
 
 IdentifierCollator::~IdentifierCollator() = default;

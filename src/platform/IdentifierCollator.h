@@ -41,6 +41,13 @@ public:
     void sortKey(std::string_view bytes, std::string& key) const;
     void sortKey(std::string_view bytes, const TextCodec& codec, std::string& key) const;
 
+    // Two texts of printable ASCII alone (space to '~') are equal exactly
+    // when they are after folding letters to lower case (AsciiFolding.h):
+    // the collator tailors nothing there, ignores nothing there, and keeps
+    // digits and punctuation apart. Not so for Hungarian ("CCS" equals
+    // "cscs") or Thai (punctuation is ignorable), for instance.
+    bool foldsPrintableAscii() const { return foldsPrintableAscii_; }
+
     const std::string& localeName() const { return locale_; }
     // The codec of identifiers whose file's encoding is not given.
     const TextCodec& codec() const { return codec_; }
@@ -49,6 +56,7 @@ private:
     std::string locale_;
     const TextCodec& codec_;
     std::unique_ptr<icu::Collator> collator_;
+    bool foldsPrintableAscii_ = false;
 };
 
 // The locale that the collation follows: the first of LC_ALL, LC_COLLATE and

@@ -230,6 +230,18 @@ void TextCodec::decode(std::string_view bytes, std::u16string& out) const {
     }
 }
 
+bool TextCodec::keepsPrintableAscii() const {
+    switch (kind_) {
+    case Kind::Utf8: return true;
+    case Kind::SingleByte:
+        for (char16_t byte = 0x20; byte <= 0x7E; ++byte)
+            if (byteTable_[byte] != byte) return false;
+        return true;
+    case Kind::Other: return keepsAscii_;
+    }
+    return false;
+}
+
 std::u16string TextCodec::decodeEscaped(std::string_view bytes) const {
     std::u16string out;
     decodeEscaped(bytes, out);

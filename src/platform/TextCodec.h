@@ -56,6 +56,9 @@ public:
     bool isUtf8() const { return kind_ == Kind::Utf8; }
     // One byte is one character: `byteTable()` then reads every byte.
     bool isSingleByte() const { return kind_ == Kind::SingleByte; }
+    // Every printable ASCII byte (space to '~') is that same character,
+    // whatever surrounds it: a text of such bytes alone decodes as ASCII.
+    bool keepsPrintableAscii() const;
     // Single-byte only: the character of each byte, U+FFFD for a byte that
     // is none.
     const std::array<char16_t, 256>& byteTable() const { return byteTable_; }

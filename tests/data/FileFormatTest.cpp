@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,28 @@ struct LineCase {
     std::string input;
     std::vector<std::string> expected;
 };
+
+// The breaks are looked for several bytes at a time: every position of a
+// break within such a group, and bytes that differ from '\r' or '\n' in one
+// bit only, against a plain byte-by-byte reading.
+TEST(SplitLines, FindsBreaksWhereverTheyFall) {
+    const char alphabet[] = {'a', '\r', '\n', '\x0c', '\x0e', '\x0b', '\x8d', '\x8a', '\xff', 'M', 'J'};
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 40, 'a');
+        for (char& c : text) c = alphabet[random() % std::size(alphabet)];
+        std::vector<std::string> expected;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') continue;
+            expected.push_back(text.substr(start, i - start));
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < text.size()) expected.push_back(text.substr(start));
+        ASSERT_EQ(lines(text), expected) << ::testing::PrintToString(text);
+    }
+}
 
 TEST(SplitLines, FollowsTheLineRules) {
     const LineCase cases[] = {

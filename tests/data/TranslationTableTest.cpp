@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,32 @@ TEST(TranslationTable, ManyWritesKeepEveryCellIntact) {
     }
     for (std::size_t row = 0; row < 2000; ++row)
         ASSERT_EQ(table.cell(TranslationColumn, row), expected[row]) << row;
+}
+
+// Cells around the length a cell's offsets hold themselves (16 MiB), beside
+// short ones, through rewrites, copies within the column, clears and the
+// compaction that many rewrites bring.
+TEST(TranslationTable, LongCellsKeepTheirLengthThroughRewritesAndCompaction) {
+    constexpr std::size_t limit = (std::size_t{1} << 24) - 1;
+    const std::size_t lengths[] = {limit - 1, limit, limit + 1, 3, 0, limit + 7};
+    TranslationTable table;
+    table.setRowCount(std::size(lengths) + 1);
+    std::vector<std::string> expected(table.rowCount());
+    auto write = [&](std::size_t row, std::string text) {
+        table.setCell(TranslationColumn, row, text);
+        expected[row] = std::move(text);
+    };
+    for (std::size_t i = 0; i < std::size(lengths); ++i) write(i, std::string(lengths[i], static_cast<char>('a' + i)));
+    write(1, "short now");                                  // long to short
+    write(3, std::string(limit + 3, 'z'));                  // short to long
+    table.setCell(TranslationColumn, 6, table.cell(TranslationColumn, 2));  // a long copy from the column
+    expected[6] = expected[2];
+    table.clearColumn(TranslationColumn, 5);                // rows 5 and 6: half the column is garbage now,
+    expected[5].clear();                                    // and it compacts
+    expected[6].clear();
+    write(4, "x");
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        ASSERT_TRUE(table.cell(TranslationColumn, row) == expected[row]) << row;
 }
 
 // The index must answer exactly as the search from the top does.
@@ -202,6 +229,42 @@ TEST(FindIdentifiers, IndexFollowsTheRuleOnALargeTableWithDuplicates) {
     for (std::string& probe : probes) probe = randomId();
     const std::vector<std::string_view> lines(probes.begin(), probes.end());
     EXPECT_EQ(table.findIdentifiers(lines, collator), rowsByTheRule(table, lines, collator));
+}
+
+// A file's lines looked up run by run, as a merge does, go where the rule
+// puts them when all are looked up at once: the k-th line of a repeated
+// identifier may come runs after the first. With identifiers of ASCII alone
+// (folded keys) and with others (sort keys).
+TEST(FindIdentifiers, RunByRunFollowsTheRuleAcrossRuns) {
+    TextCodec codec("UTF-8");
+    IdentifierCollator collator("en_US", codec);
+    const std::vector<std::vector<const char*>> alphabets = {{"a", "B", "_", "1", "A", "b"},
+                                                             {"a", "B", "\xc3\xa9", "\xc3\x89", "_", "1"}};
+    for (const auto& alphabet : alphabets) {
+        std::mt19937 random(17);
+        auto randomId = [&] {
+            std::string id;
+            for (int i = 0, n = 1 + static_cast<int>(random() % 3); i < n; ++i)
+                id += alphabet[random() % alphabet.size()];
+            return id;
+        };
+        std::vector<std::string> identifiers(2000);
+        for (std::string& id : identifiers) id = randomId();
+        const TranslationTable table = tableOf(identifiers);
+        std::vector<std::string> probes(2000);
+        for (std::string& probe : probes) probe = randomId();
+        const std::vector<std::string_view> lines(probes.begin(), probes.end());
+
+        TranslationTable::LineCounts counts;
+        std::vector<std::size_t> rows;
+        for (std::size_t start = 0, run = 1; start < lines.size(); start += run, run = run * 2 + 1) {
+            const std::vector<std::string_view> part(lines.begin() + static_cast<long>(start),
+                                                     lines.begin() + static_cast<long>(std::min(lines.size(), start + run)));
+            const auto found = table.findIdentifiers(part, collator, codec, codec, counts);
+            rows.insert(rows.end(), found.begin(), found.end());
+        }
+        EXPECT_EQ(rows, rowsByTheRule(table, lines, collator)) << alphabet[2];
+    }
 }
 
 // The reference's identifiers read in its encoding, the language file's in

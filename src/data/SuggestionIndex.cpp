@@ -75,19 +75,20 @@ std::string_view SuggestionIndex::Snapshot::text(std::size_t row) const {
 
 std::optional<SuggestionIndex> SuggestionIndex::build(Snapshot snapshot, std::stop_token stop) {
     SuggestionIndex index;
-    if (!index.indexTexts(snapshot, stop) || !index.indexTrigrams(stop)) return std::nullopt;
+    index.snapshot_ = std::move(snapshot);
+    if (!index.indexTexts(stop) || !index.indexTrigrams(stop)) return std::nullopt;
     return index;
 }
 
 std::string_view SuggestionIndex::distinct(std::uint32_t text) const {
-    const std::uint64_t begin = text == 0 ? 0 : distinctEnds_[text - 1];
-    return std::string_view(distinctBytes_).substr(begin, distinctEnds_[text] - begin);
+    return snapshot_.text(firstRow_[text]);
 }
 
 // Rows with one English text share one distinct text, found through an
 // open-addressing table of text numbers (a node per row would cost more than
 // the load).
-bool SuggestionIndex::indexTexts(const Snapshot& snapshot, std::stop_token stop) {
+bool SuggestionIndex::indexTexts(std::stop_token stop) {
+    const Snapshot& snapshot = snapshot_;
     const std::size_t rows = snapshot.ends.size();
     rowText_.assign(rows, noText);
     const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(16, rows * 2));
@@ -95,7 +96,6 @@ bool SuggestionIndex::indexTexts(const Snapshot& snapshot, std::stop_token stop)
     // that texts are compared only when their hashes agree.
     constexpr std::uint64_t emptySlot = ~std::uint64_t{0};
     std::vector<std::uint64_t> slots(slotCount, emptySlot);
-    std::vector<std::uint32_t> firstRow;  // of each distinct text, to compare with
     // The hashes first, so that the slot of a row some rows ahead can be
     // fetched into the cache while this one is placed: the probes, one
     // cache miss each, are what the pass costs.
@@ -113,18 +113,16 @@ bool SuggestionIndex::indexTexts(const Snapshot& snapshot, std::stop_token stop)
         std::size_t slot = hashed & (slotCount - 1);
         for (; slots[slot] != emptySlot; slot = (slot + 1) & (slotCount - 1)) {
             const auto id = static_cast<std::uint32_t>(slots[slot]);
-            if ((slots[slot] & 0xFFFF'FFFF'0000'0000u) == tag && snapshot.text(firstRow[id]) == text) break;
+            if ((slots[slot] & 0xFFFF'FFFF'0000'0000u) == tag && snapshot.text(firstRow_[id]) == text) break;
         }
         if (slots[slot] == emptySlot) {
-            slots[slot] = tag | firstRow.size();
-            firstRow.push_back(static_cast<std::uint32_t>(row));
-            distinctBytes_.append(text);
-            distinctEnds_.push_back(distinctBytes_.size());
+            slots[slot] = tag | firstRow_.size();
+            firstRow_.push_back(static_cast<std::uint32_t>(row));
         }
         rowText_[row] = static_cast<std::uint32_t>(slots[slot]);
     }
     // The rows of each text, grouped, in table order.
-    rowsStart_.assign(firstRow.size() + 1, 0);
+    rowsStart_.assign(firstRow_.size() + 1, 0);
     for (std::uint32_t text : rowText_)
         if (text != noText) ++rowsStart_[text + 1];
     for (std::size_t i = 1; i < rowsStart_.size(); ++i) rowsStart_[i] += rowsStart_[i - 1];
@@ -150,7 +148,7 @@ std::vector<std::uint32_t> SuggestionIndex::bucketsOf(std::string_view text) con
 // in order.
 bool SuggestionIndex::indexTrigrams(std::stop_token stop) {
     constexpr std::size_t step = 3;
-    const std::size_t texts = distinctEnds_.size();
+    const std::size_t texts = firstRow_.size();
     bucketBits_ = std::clamp(static_cast<unsigned>(std::bit_width(texts)), 10u, 22u);
     const std::size_t buckets = std::size_t{1} << bucketBits_;
     const std::vector<RowBlock> blocks = splitIntoBlocks(0, texts, {coresUpTo(4), 100'000});
@@ -194,7 +192,7 @@ std::vector<std::uint32_t> SuggestionIndex::similarTexts(std::uint32_t text, std
     auto postingCount = [this](std::uint32_t bucket) { return postingStart_[bucket + 1] - postingStart_[bucket]; };
     std::sort(query.begin(), query.end(),
               [&](std::uint32_t a, std::uint32_t b) { return postingCount(a) < postingCount(b); });
-    std::vector<std::uint16_t> shared(distinctEnds_.size(), 0);
+    std::vector<std::uint16_t> shared(firstRow_.size(), 0);
     std::vector<std::uint32_t> touched;
     std::size_t scanned = 0;
     for (std::uint32_t bucket : query) {

@@ -65,7 +65,7 @@ private:
 
     std::string_view distinct(std::uint32_t text) const;
     std::vector<std::uint32_t> bucketsOf(std::string_view text) const;
-    bool indexTexts(const Snapshot& snapshot, std::stop_token stop);
+    bool indexTexts(std::stop_token stop);
     bool indexTrigrams(std::stop_token stop);
     std::vector<std::uint32_t> similarTexts(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
     // Adds the translations of the text's rows but `row` to `out`.
@@ -73,9 +73,10 @@ private:
                          std::vector<Suggestion>& out) const;
     bool hasTranslation(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
 
-    // The distinct English texts, in the order they first occur.
-    std::string distinctBytes_;
-    std::vector<std::uint64_t> distinctEnds_;
+    // The English texts as built from; the distinct ones are numbered in the
+    // order they first occur, each read from the first row that has it.
+    Snapshot snapshot_;
+    std::vector<std::uint32_t> firstRow_;
     // The distinct text of each row; noText for row 0 and empty texts.
     std::vector<std::uint32_t> rowText_;
     // The rows of each distinct text, in table order.

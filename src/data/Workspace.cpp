@@ -32,6 +32,7 @@ std::vector<std::string> Workspace::languages(Reference reference) const {
 
 void Workspace::enterFolder(const fs::path& folder) {
     folder_ = absoluteFolder(folder);
+    ++referenceGeneration_;
     // A fresh table: translations kept in rows hidden by an earlier shrink
     // must not come back in the new folder.
     table_ = TranslationTable();

@@ -16,6 +16,7 @@
 #include "data/TranslationTable.h"
 #include "data/UnencodableEdits.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -60,6 +61,10 @@ public:
     void setModified(bool modified) { modified_ = modified; }
     // Whether English.txt was there at the last load of the reference.
     bool referenceFound() const { return referenceFound_; }
+    // Changes whenever the reference may have been read again (a reload, a
+    // new folder), and only then: what is derived from the English texts
+    // alone outlives a language choice.
+    std::uint64_t referenceGeneration() const { return referenceGeneration_; }
     // The current language's acceptances, loaded with it and saved with it.
     const Acceptances& acceptances() const { return acceptances_; }
     bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
@@ -142,6 +147,7 @@ private:
     bool acceptancesLoaded_ = true;
     bool modified_ = false;
     bool referenceFound_ = false;
+    std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
     EncodingPreference preference_;
     UnencodableEdits unencodable_;

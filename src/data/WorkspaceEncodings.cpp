@@ -24,6 +24,7 @@ const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::strin
 }
 
 std::optional<FileError> Workspace::reloadReferenceFile() {
+    ++referenceGeneration_;
     reference_.encoding = {};
     return data::reloadReference(table_, folder_, &reference_.identity,
                                  [this](std::string_view bytes) -> const platform::TextCodec& {

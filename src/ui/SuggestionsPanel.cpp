@@ -144,6 +144,11 @@ bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event) {
 // The copy of the English texts is taken here, before the table can change;
 // a build still running for an older table is stopped first.
 void SuggestionsPanel::rebuild() {
+    if (indexedReference_ == workspace_.referenceGeneration()) {
+        refresh();
+        return;
+    }
+    indexedReference_ = workspace_.referenceGeneration();
     ++generation_;
     index_.reset();
     builder_ = std::jthread();

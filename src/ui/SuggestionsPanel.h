@@ -4,9 +4,9 @@
 // marked. Alt+1 to Alt+5, or a double click, puts one into the current
 // translation as one undoable step.
 //
-// The similarity index is built on a thread of its own after every change
-// of the whole table (a load, a reload, a language choice), over a copy of
-// the English texts taken on the window's thread; until it is ready the
+// The similarity index is built on a thread of its own whenever the English
+// texts may have changed (a load of the reference, a reload, a new folder;
+// not a language choice), over a copy of them taken on the window's thread; until it is ready the
 // panel says so, and the window never waits for it. Lookups run on the
 // window's thread against the live table.
 #pragma once
@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     const QList<QAction*>& useActions() const { return use_; }
     // Whether the index of the current table is built.
     bool isReady() const { return index_ != nullptr; }
+    // How many builds of the index were started: one per reference read.
+    std::uint64_t builds() const { return generation_; }
     // What the panel offers for the current row now.
     const std::vector<data::Suggestion>& suggestions() const { return suggestions_; }
 
@@ -82,6 +85,9 @@ private:
     std::vector<data::Suggestion> suggestions_;
     std::shared_ptr<const data::SuggestionIndex> index_;
     std::uint64_t generation_ = 0;
+    // The reference the index is built, or being built, for: a language
+    // choice leaves the English texts, and so the index, as they were.
+    std::optional<std::uint64_t> indexedReference_;
     // Last, so it stops and joins first when the panel goes.
     std::jthread builder_;
 };

@@ -88,6 +88,27 @@ TEST_F(Suggestions, MarkWhatTheirEnglishTextHasThatTheCurrentOneLacks) {
     EXPECT_EQ(english, QStringList({"Open the file", "Open the file<span style=\"background-color:#ffd54f\">s</span>"}));
 }
 
+// The index depends on the English texts alone: a language choice keeps
+// it, with suggestions from the new language's translations at once; a
+// reload builds it again.
+TEST_F(WindowTest, SuggestionsOutliveALanguageChoiceButNotAReload) {
+    folder.write("German.txt", "\nA Datei öffnen\n");
+    startInFrench("\nA Open the file\nB Open the file\n", "\nA Ouvrir le fichier\n");
+    auto* panel = form->findChild<SuggestionsPanel*>(QStringLiteral("Suggestions1"));
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isReady(); }, 10000));
+    const std::uint64_t builds = panel->builds();
+    chooseLanguage(QStringLiteral("German"));
+    EXPECT_EQ(panel->builds(), builds);
+    EXPECT_TRUE(panel->isReady());
+    click(1, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->suggestions().size(), 1u);
+    EXPECT_EQ(panel->suggestions().front().translation, "Datei öffnen");
+    action("Reload1")->trigger();
+    EXPECT_EQ(panel->builds(), builds + 1);
+    EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->isReady(); }, 10000));
+}
+
 // The key and the per cent once took no width at all beside the texts.
 TEST_F(Suggestions, ShowTheirKeyAndPerCentInFull) {
     click(1, 2);

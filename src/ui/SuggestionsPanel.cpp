@@ -96,10 +96,16 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, &SuggestionsPanel::refresh);
+    // A lookup costs milliseconds at a million rows: while the user types,
+    // the suggestions catch up once the typing pauses, not on every key.
+    editsTimer_ = new QTimer(this);
+    editsTimer_->setSingleShot(true);
+    editsTimer_->setInterval(editsPause);
+    connect(editsTimer_, &QTimer::timeout, this, &SuggestionsPanel::refresh);
     createActions();
     connect(close, &QToolButton::clicked, toggle_, [this] { toggle_->setChecked(false); });
     connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this, &SuggestionsPanel::refreshSoon);
-    connect(&model_, &QAbstractItemModel::dataChanged, this, &SuggestionsPanel::refreshSoon);
+    connect(&model_, &QAbstractItemModel::dataChanged, editsTimer_, qOverload<>(&QTimer::start));
     connect(&model_, &TranslationModel::tableReset, this, &SuggestionsPanel::rebuild);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SuggestionsPanel::refreshSoon);
     rebuild();
@@ -174,6 +180,7 @@ void SuggestionsPanel::refreshSoon() {
 }
 
 void SuggestionsPanel::refresh() {
+    editsTimer_->stop();
     const std::size_t row = currentRow();
     suggestions_.clear();
     // A closed panel looks nothing up.

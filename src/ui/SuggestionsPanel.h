@@ -39,6 +39,10 @@ class UndoHistory;
 class SuggestionsPanel : public QWidget {
     Q_OBJECT
 public:
+    // How long after the last edit the suggestions are looked up again, in
+    // milliseconds; a move to another row looks them up at once.
+    static constexpr int editsPause = 300;
+
     SuggestionsPanel(const data::Workspace& workspace, TranslationModel& model,
                      UndoHistory& history, TranslationGrid& grid, QWidget* parent = nullptr);
     ~SuggestionsPanel() override;
@@ -82,6 +86,7 @@ private:
     QGridLayout* rows_ = nullptr;
     QList<QLabel*> cells_;  // four per suggestion: key, per cent, English, translation
     QTimer* refreshTimer_ = nullptr;
+    QTimer* editsTimer_ = nullptr;
     std::vector<data::Suggestion> suggestions_;
     std::shared_ptr<const data::SuggestionIndex> index_;
     std::uint64_t generation_ = 0;

@@ -63,6 +63,17 @@ TEST_F(Suggestions, AltOnePutsTheFirstIntoTheTranslationAsOneUndoableStep) {
                                              "E \r\nF \r\n");
 }
 
+// Typing elsewhere does not look the suggestions up on every key; they
+// catch up once the edits pause.
+TEST_F(Suggestions, CatchUpWithEditsOnceTheyPause) {
+    click(1, 2);
+    ASSERT_EQ(offered(), "92 Ouvrir le fichier");
+    model()->setData(model()->index(0, 2), QStringLiteral("Ouvrir un fichier"));
+    EXPECT_EQ(offered(), "92 Ouvrir le fichier");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return offered() == "92 Ouvrir un fichier"; },
+                                SuggestionsPanel::editsPause * 10));
+}
+
 TEST_F(Suggestions, ADoubleClickOnASuggestionTakesIt) {
     click(1, 2);
     ASSERT_EQ(offered(), "92 Ouvrir le fichier");

@@ -169,8 +169,8 @@ private:
             if (isAccessKey(at_)) {
                 ++at_;
             } else if (isWordCharacter(at_) || isJoiner(at_)) {
-                hasDigit_ = hasDigit_ || u_isdigit(codePoint(at_, &length));
-                codePoint(at_, &length);
+                const UChar32 c = codePoint(at_, &length);
+                hasDigit_ = hasDigit_ || u_isdigit(c);
                 word.word.append(text_.substr(at_, length));
                 at_ += length;
             } else {

@@ -1,4 +1,5 @@
 #include "ui/FindBar.h"
+#include "ui/TextConversion.h"
 
 #include "ui/Figures.h"
 
@@ -137,8 +138,7 @@ void FindBar::textEdited() {
 
 void FindBar::search() {
     const QString text = text_->text();
-    const std::u16string_view looked(reinterpret_cast<const char16_t*>(text.utf16()),
-                                     static_cast<std::size_t>(text.size()));
+    const std::u16string_view looked = utf16(text);
     matches_ = data::findRows(table_, looked, *codec_, *languageCodec_);
     // Highlights are found in the texts as the cells show them.
     highlighted_.emplace(looked, data::MatchOptions{}, *languageCodec_);
@@ -183,9 +183,7 @@ QString FindBar::text() const {
 std::vector<std::pair<int, int>> FindBar::matchesIn(const QString& displayed) const {
     std::vector<std::pair<int, int>> ranges;
     if (!highlighted_ || highlighted_->empty() || displayed.isEmpty()) return ranges;
-    const std::u16string_view text(reinterpret_cast<const char16_t*>(displayed.utf16()),
-                                   static_cast<std::size_t>(displayed.size()));
-    for (const data::TextRange& range : highlighted_->matchesIn(text))
+    for (const data::TextRange& range : highlighted_->matchesIn(utf16(displayed)))
         ranges.emplace_back(static_cast<int>(range.start), static_cast<int>(range.end));
     return ranges;
 }

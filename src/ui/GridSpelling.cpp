@@ -1,4 +1,5 @@
 #include "ui/GridSpelling.h"
+#include "ui/TextConversion.h"
 
 #include "data/TranslationTable.h"
 #include "data/Workspace.h"
@@ -79,15 +80,9 @@ void GridSpelling::showWordMenu(const QPoint& position) {
 // suggestion that encoding cannot hold goes in as typing does, marked as such.
 void GridSpelling::replace(int modelRow, int offset, int length, const QString& replacement) {
     QString text = model_.text(data::TranslationColumn, model_.tableRow(modelRow));
-    const QStringView span = QStringView(text).mid(offset, length);
-    const QStringView chosen(replacement);
-    const std::u16string marked = data::keepingAccessKey(
-        std::u16string_view(span.utf16(), static_cast<std::size_t>(span.size())),
-        std::u16string_view(chosen.utf16(), static_cast<std::size_t>(chosen.size())));
-    text.replace(offset, length, QString::fromUtf16(marked.data(), static_cast<qsizetype>(marked.size())));
-    const QStringView view(text);
-    const auto encoded = workspace_.languageFile().encoding.textCodec().tryEncode(
-        std::u16string_view(view.utf16(), static_cast<std::size_t>(view.size())));
+    const std::u16string marked = data::keepingAccessKey(utf16(QStringView(text).mid(offset, length)), utf16(replacement));
+    text.replace(offset, length, toQString(marked));
+    const auto encoded = workspace_.languageFile().encoding.textCodec().tryEncode(utf16(text));
     if (!encoded.ok()) {
         history_.endTyping();
         model_.setData(model_.index(modelRow, data::TranslationColumn), text);

@@ -18,10 +18,6 @@ namespace torvel::ui {
 
 namespace {
 
-std::u16string toU16(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
 QPushButton* button(QWidget* parent, const QString& caption, const char* name) {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QString::fromLatin1(name));
@@ -148,11 +144,11 @@ data::TextPattern ReplaceBar::pattern() const {
         matchCase_->isChecked() ? data::LetterCase::Match : data::LetterCase::Ignore,
         wholeWords_->isChecked() ? data::WordMatch::WholeWords : data::WordMatch::Anywhere};
     // The translations are replaced in the language file's own encoding.
-    return data::TextPattern(toU16(findText_()), options, workspace_.languageFile().encoding.textCodec());
+    return data::TextPattern(utf16(findText_()), options, workspace_.languageFile().encoding.textCodec());
 }
 
 std::u16string ReplaceBar::replacement() const {
-    return toU16(text_->text());
+    return std::u16string(utf16(text_->text()));
 }
 
 bool ReplaceBar::usable(const data::ReplacePlan& plan) {

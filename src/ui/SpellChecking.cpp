@@ -1,4 +1,5 @@
 #include "ui/SpellChecking.h"
+#include "ui/TextConversion.h"
 
 #include "data/SpellingLanguage.h"
 #include "platform/Speller.h"
@@ -15,14 +16,6 @@ namespace {
 
 // More would push Add to Dictionary off a small screen.
 constexpr std::size_t suggestionsOffered = 8;
-
-std::u16string_view view(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-QString toQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -106,7 +99,7 @@ void SpellChecking::choose(const std::string& tag) {
 
 std::vector<data::SpellingWord> SpellChecking::misspelt(const QString& text, const QString& english) {
     if (!speller_->isReady() || text.isEmpty()) return {};
-    std::vector<data::SpellingWord> words = data::spellingWords(view(text), view(english));
+    std::vector<data::SpellingWord> words = data::spellingWords(utf16(text), utf16(english));
     std::erase_if(words, [this](const data::SpellingWord& word) { return speller_->check(word.word); });
     return words;
 }

@@ -1,4 +1,5 @@
 #include "ui/SpellingLineEdit.h"
+#include "ui/TextConversion.h"
 
 #include "ui/SpellingUnderline.h"
 
@@ -72,12 +73,8 @@ void SpellingLineEdit::replaceWord(const data::SpellingWord& word, const QString
     const QString current = text();
     const QStringView span = QStringView(current).mid(static_cast<qsizetype>(word.offset),
                                                      static_cast<qsizetype>(word.length));
-    const QStringView chosen(replacement);
-    const std::u16string marked = data::keepingAccessKey(
-        std::u16string_view(span.utf16(), static_cast<std::size_t>(span.size())),
-        std::u16string_view(chosen.utf16(), static_cast<std::size_t>(chosen.size())));
     setSelection(static_cast<int>(word.offset), static_cast<int>(word.length));
-    insert(QString::fromUtf16(marked.data(), static_cast<qsizetype>(marked.size())));
+    insert(toQString(data::keepingAccessKey(utf16(span), utf16(replacement))));
 }
 
 }  // namespace torvel::ui

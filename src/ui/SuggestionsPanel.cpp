@@ -218,10 +218,7 @@ void SuggestionsPanel::showSuggestions() {
 QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& suggestion) const {
     const QString text = shortened(toQString(workspace_.reference().encoding.textCodec(), suggestion.english));
     const QString current = model_.text(data::EnglishColumn, row);
-    const auto ranges = data::differingRanges<char16_t>(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())),
-        std::u16string_view(reinterpret_cast<const char16_t*>(current.utf16()),
-                            static_cast<std::size_t>(current.size())));
+    const auto ranges = data::differingRanges<char16_t>(utf16(text), utf16(current));
     QString html;
     qsizetype done = 0;
     for (const auto& [first, end] : ranges) {

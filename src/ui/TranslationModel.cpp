@@ -85,10 +85,7 @@ bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, 
     const QString edited = withoutLineBreaks(value.toString());
     const std::size_t row = tableRow(index.row());
     if (edited != text(TranslationColumn, row))
-        writeTranslationText(row,
-                             std::u16string_view(reinterpret_cast<const char16_t*>(edited.utf16()),
-                                                 static_cast<std::size_t>(edited.size())),
-                             role == PasteRole ? EditKind::Paste : EditKind::Typing);
+        writeTranslationText(row, utf16(edited), role == PasteRole ? EditKind::Paste : EditKind::Typing);
     return true;
 }
 
@@ -171,7 +168,7 @@ void TranslationModel::edited(std::size_t row) {
 QString TranslationModel::text(int column, std::size_t row) const {
     if (column == TranslationColumn)
         if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row))
-            return QString::fromUtf16(edit->text.data(), static_cast<qsizetype>(edit->text.size()));
+            return toQString(edit->text);
     return toQString(codecOf(column, row), table().cell(column, row));
 }
 

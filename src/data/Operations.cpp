@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace torvel::data {
 
@@ -17,8 +18,10 @@ using platform::ReadStatus;
 
 // A file's lines, or why there are none. A missing file is no error.
 struct FileLines {
-    platform::FileContents file;
-    std::vector<std::string_view> lines;  // into file.bytes
+    std::shared_ptr<platform::FileContents> file;
+    // The file's bytes, which the table's cells may go on pointing into.
+    std::shared_ptr<const std::string> bytes;
+    std::vector<std::string_view> lines;  // into *bytes
     std::size_t body = 0;                 // the first entry line
     std::optional<FileError> error;
     platform::FileIdentity identity;
@@ -33,27 +36,28 @@ FileError failure(FileOperation operation, FileError::Kind kind, const std::file
 
 // Reads and splits the file; false when it is missing or unreadable.
 bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
-    out.file = platform::readWholeFile(path);
-    if (out.file.status == ReadStatus::Failed)
-        out.error = failure(operation, FileError::Kind::Unreadable, path, out.file.error);
-    if (out.file.status == ReadStatus::NotRegular)
+    out.file = std::make_shared<platform::FileContents>(platform::readWholeFile(path));
+    out.bytes = std::shared_ptr<const std::string>(out.file, &out.file->bytes);
+    if (out.file->status == ReadStatus::Failed)
+        out.error = failure(operation, FileError::Kind::Unreadable, path, out.file->error);
+    if (out.file->status == ReadStatus::NotRegular)
         out.error = failure(operation, FileError::Kind::NotRegular, path);
-    if (out.file.status != ReadStatus::Ok) {
-        out.identity = platform::identityOf(out.file);
+    if (out.file->status != ReadStatus::Ok) {
+        out.identity = platform::identityOf(*out.file);
         return false;
     }
     // Two passes over every byte that need nothing of each other: in a
     // large file, the hash runs on a core of its own while the lines are split.
     constexpr std::size_t twoCoresFrom = 1 << 20;
-    const std::vector<RowBlock> passes = out.file.bytes.size() >= twoCoresFrom
+    const std::vector<RowBlock> passes = out.bytes->size() >= twoCoresFrom
                                              ? std::vector<RowBlock>{{0, 1}, {1, 2}}
                                              : std::vector<RowBlock>{{0, 2}};
     runBlocks(passes, [&out](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t pass = first; pass < last; ++pass)
             if (pass == 0)
-                out.lines = splitLines(out.file.bytes);
+                out.lines = splitLines(*out.bytes);
             else
-                out.identity = platform::identityOf(out.file);
+                out.identity = platform::identityOf(*out.file);
     });
     return true;
 }
@@ -76,7 +80,7 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     const bool read = readLines(operation, path, file);
     if (identity) *identity = file.identity;
     if (!read) return file.error;
-    if (chooseCodec) chooseCodec(file.file.bytes);
+    if (chooseCodec) chooseCodec(*file.bytes);
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
@@ -85,16 +89,15 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
 
     const std::size_t entries = file.lines.size() - file.body;
     table.setRowCount(entries + 1);
-    // Room for all of it first: a column that grows as it fills copies
-    // itself over and over, and faults in every page it copies to.
-    std::size_t identifierBytes = 0, textBytes = 0;
-    for (std::size_t i = 0; i < entries; ++i) {
-        const Entry entry = splitEntry(file.lines[file.body + i]);
-        identifierBytes += entry.identifier.size();
-        textBytes += entry.text.size();
-    }
-    table.reserve(IdentColumn, entries + 1, identifierBytes);
-    table.reserve(EnglishColumn, entries + 1, textBytes);
+    // The cells point into the file's bytes. Rows the file fills are emptied
+    // first, so only cells of rows beyond its end (kept while hidden) move
+    // out of the bytes read last time.
+    table.reserve(IdentColumn, entries + 1, 0);
+    table.reserve(EnglishColumn, entries + 1, 0);
+    table.clearColumn(IdentColumn, 1);
+    table.clearColumn(EnglishColumn, 1);
+    table.shareBytes(IdentColumn, file.bytes);
+    table.shareBytes(EnglishColumn, file.bytes);
     for (std::size_t i = 0; i < entries; ++i) {
         const Entry entry = splitEntry(file.lines[file.body + i]);
         table.setCell(IdentColumn, i + 1, entry.identifier);
@@ -119,16 +122,15 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
         return;
     }
     // A file without a byte is a language just begun, not one without its header.
-    if (loaded.file.bytes.empty()) return;
-    const platform::TextCodec& languageCodec = codecs.chooseLanguage(loaded.file.bytes);
+    if (loaded.bytes->empty()) return;
+    const platform::TextCodec& languageCodec = codecs.chooseLanguage(*loaded.bytes);
     if (!skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;
     }
 
-    std::size_t textBytes = 0;
-    for (std::size_t i = loaded.body; i < loaded.lines.size(); ++i) textBytes += loaded.lines[i].size();
-    table.reserve(TranslationColumn, table.rowCount(), textBytes);
+    table.reserve(TranslationColumn, table.rowCount(), 0);
+    table.shareBytes(TranslationColumn, loaded.bytes);
     // A run of lines at a time: the identifiers of a whole large file would
     // take as much room again as its lines do. Written in file order, so a
     // later line for the same row wins.

@@ -10,17 +10,29 @@
 
 namespace torvel::data {
 
+bool TranslationTable::StringColumn::isShared(std::string_view text) const {
+    if (!shared_) return false;
+    // Compared as addresses: the text may lie in any object at all.
+    const auto first = reinterpret_cast<std::uintptr_t>(sharedData_);
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    return at >= first && at - first <= shared_->size() && text.size() <= shared_->size() - (at - first);
+}
+
 void TranslationTable::StringColumn::set(std::size_t row, std::string_view text) {
     if (row >= spans_.size()) {
         if (text.empty()) return;
         spans_.resize(row + 1);
     }
-    const std::size_t old = lengthOf(row);
+    const Span old = spans_[row];
+    const std::size_t oldLength = lengthOf(row);
     const std::size_t offset = bytes_.size();
     if (text.empty()) {
         place(row, 0, 0);
+    } else if (isShared(text)) {
+        place(row, static_cast<std::uint64_t>(text.data() - sharedData_), text.size(), true);
+        ++sharedCells_;
     } else if (offset + text.size() >= Span::offsetLimit) {
-        throw std::length_error("a column holds at most 1 TiB of text");
+        throw std::length_error("a column holds at most 512 GiB of text of its own");
     } else if (text.data() >= bytes_.data() && text.data() < bytes_.data() + bytes_.size()) {
         // A view into this very column: appending may move the buffer.
         bytes_.append(bytes_, static_cast<std::size_t>(text.data() - bytes_.data()), text.size());
@@ -29,12 +41,25 @@ void TranslationTable::StringColumn::set(std::size_t row, std::string_view text)
         bytes_.append(text);
         place(row, offset, text.size());
     }
-    garbage_ += old;
+    forget(old, oldLength);
     compactIfWasteful();
 }
 
-void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset, std::size_t length) {
-    spans_[row] = Span(offset, length);
+void TranslationTable::StringColumn::forget(Span old, std::size_t length) {
+    if (length == 0) return;
+    if (!old.shared()) {
+        garbage_ += length;
+        return;
+    }
+    // The last cell in the shared bytes lets them go.
+    if (--sharedCells_ == 0) {
+        shared_.reset();
+        sharedData_ = nullptr;
+    }
+}
+
+void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared) {
+    spans_[row] = Span(offset, length, shared);
     if (length >= Span::longLength)
         longLengths_[row] = length;
     else if (!longLengths_.empty())
@@ -44,8 +69,10 @@ void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset
 void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     end = std::min(end, spans_.size());
     for (std::size_t row = first; row < end; ++row) {
-        garbage_ += lengthOf(row);
+        const Span old = spans_[row];
+        const std::size_t length = lengthOf(row);
         place(row, 0, 0);
+        forget(old, length);
     }
     compactIfWasteful();
 }
@@ -57,15 +84,34 @@ void TranslationTable::StringColumn::reserve(std::size_t rows, std::size_t bytes
     bytes_.reserve(bytes_.size() + bytes);
 }
 
+void TranslationTable::StringColumn::share(std::shared_ptr<const std::string> bytes) {
+    if (bytes == shared_) return;
+    for (std::size_t row = 0; sharedCells_ != 0 && row < spans_.size(); ++row) {
+        if (!spans_[row].shared()) continue;
+        const std::size_t length = lengthOf(row);
+        if (bytes_.size() + length >= Span::offsetLimit)
+            throw std::length_error("a column holds at most 512 GiB of text of its own");
+        const std::uint64_t offset = bytes_.size();
+        bytes_.append(sharedData_ + spans_[row].offset(), length);
+        place(row, offset, length);
+        --sharedCells_;
+    }
+    shared_ = std::move(bytes);
+    sharedData_ = shared_ ? shared_->data() : nullptr;
+    sharedCells_ = 0;
+}
+
 void TranslationTable::StringColumn::compactIfWasteful() {
     if (garbage_ < (1u << 16) || garbage_ * 2 < bytes_.size()) return;
     std::string live;
     live.reserve(bytes_.size() - garbage_);
     for (std::size_t row = 0; row < spans_.size(); ++row) {
+        const Span span = spans_[row];
         const std::size_t length = lengthOf(row);
+        if (length == 0 || span.shared()) continue;
         const std::uint64_t offset = live.size();
-        live.append(bytes_, spans_[row].offset(), length);
-        place(row, length ? offset : 0, length);
+        live.append(bytes_, span.offset(), length);
+        place(row, offset, length);
     }
     bytes_ = std::move(live);
     garbage_ = 0;
@@ -91,6 +137,11 @@ void TranslationTable::setCell(int column, std::size_t row, std::string_view tex
 void TranslationTable::reserve(int column, std::size_t rows, std::size_t bytes) {
     assert(column >= 0 && column < columnCount);
     columns_[column].reserve(rows, bytes);
+}
+
+void TranslationTable::shareBytes(int column, std::shared_ptr<const std::string> bytes) {
+    assert(column >= 0 && column < columnCount);
+    columns_[column].share(std::move(bytes));
 }
 
 void TranslationTable::clearColumn(int column, std::size_t firstRow) {

@@ -56,6 +56,11 @@ public:
     // Room for `rows` rows of the column and `bytes` more bytes of text, so
     // a load that fills it row by row moves nothing.
     void reserve(int column, std::size_t rows, std::size_t bytes);
+    // From now on, a cell of the column set from a view into `bytes` keeps
+    // pointing there rather than copying it; the column holds `bytes` while
+    // any cell does. Cells still in bytes shared before move into the
+    // column's own buffer first.
+    void shareBytes(int column, std::shared_ptr<const std::string> bytes);
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
     // Empties every stored cell of the column from `firstRow` on, the cells
@@ -122,24 +127,29 @@ private:
         // Inline: every pass over the table reads its cells one by one.
         std::string_view get(std::size_t row) const {
             if (row >= spans_.size()) return {};
-            return {bytes_.data() + spans_[row].offset(), lengthOf(row)};
+            const Span span = spans_[row];
+            return {(span.shared() ? sharedData_ : bytes_.data()) + span.offset(), lengthOf(row)};
         }
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
         void reserve(std::size_t rows, std::size_t bytes);
+        void share(std::shared_ptr<const std::string> bytes);
 
     private:
-        // A cell's offset in the low 40 bits and its length above, eight
-        // bytes a cell; a cell of 16 MiB or more keeps its length aside. A
-        // column refuses text past 1 TiB.
+        // A cell's offset in the low 39 bits, whether it lies in the shared
+        // bytes in bit 39, its length above: eight bytes a cell. A cell of
+        // 16 MiB or more keeps its length aside. A column refuses text of its
+        // own past 512 GiB.
         class Span {
         public:
-            static constexpr std::uint64_t offsetLimit = std::uint64_t{1} << 40;
+            static constexpr std::uint64_t offsetLimit = std::uint64_t{1} << 39;
+            static constexpr std::uint64_t sharedBit = std::uint64_t{1} << 39;
             static constexpr std::size_t longLength = (std::size_t{1} << 24) - 1;
             Span() = default;
-            Span(std::uint64_t offset, std::size_t length)
-                : bits_(offset | (std::uint64_t{std::min(length, longLength)} << 40)) {}
+            Span(std::uint64_t offset, std::size_t length, bool shared)
+                : bits_(offset | (shared ? sharedBit : 0) | (std::uint64_t{std::min(length, longLength)} << 40)) {}
             std::uint64_t offset() const { return bits_ & (offsetLimit - 1); }
+            bool shared() const { return (bits_ & sharedBit) != 0; }
             std::size_t shortLength() const { return static_cast<std::size_t>(bits_ >> 40); }
 
         private:
@@ -149,12 +159,18 @@ private:
             const std::size_t length = spans_[row].shortLength();
             return length == Span::longLength ? longLengths_.at(row) : length;
         }
-        void place(std::size_t row, std::uint64_t offset, std::size_t length);
+        bool isShared(std::string_view text) const;
+        void place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared = false);
+        // The old text of a cell just written or emptied.
+        void forget(Span old, std::size_t length);
         void compactIfWasteful();
         std::string bytes_;
+        std::shared_ptr<const std::string> shared_;
+        const char* sharedData_ = nullptr;
+        std::size_t sharedCells_ = 0;  // cells pointing into shared_
         std::vector<Span> spans_;
         std::unordered_map<std::size_t, std::size_t> longLengths_;  // row -> length of a long cell
-        std::size_t garbage_ = 0;
+        std::size_t garbage_ = 0;  // bytes of bytes_ no cell points to
     };
 
     StringColumn columns_[columnCount];

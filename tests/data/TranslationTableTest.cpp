@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -86,6 +87,69 @@ TEST(TranslationTable, LongCellsKeepTheirLengthThroughRewritesAndCompaction) {
     write(4, "x");
     for (std::size_t row = 0; row < table.rowCount(); ++row)
         ASSERT_TRUE(table.cell(TranslationColumn, row) == expected[row]) << row;
+}
+
+// Cells set from a file's bytes point into them; every value must survive
+// rewrites, clears, copies, compaction of the column's own buffer and a
+// second file's bytes taking the first's place, and the bytes must go once
+// no cell points into them.
+TEST(TranslationTable, CellsInSharedBytesStayIntactAndLetTheBytesGo) {
+    constexpr std::size_t rows = 3000;
+    auto fileOf = [](char letter) {
+        std::string bytes;
+        for (std::size_t i = 0; i < rows; ++i) bytes += std::string(i % 23 + 1, letter) + std::to_string(i) + '\n';
+        return std::make_shared<const std::string>(std::move(bytes));
+    };
+    auto lines = [](const std::string& bytes) {
+        std::vector<std::string_view> views;
+        for (std::string_view line : splitLines(bytes)) views.push_back(line);
+        return views;
+    };
+    TranslationTable table;
+    table.setRowCount(rows);
+    std::vector<std::string> expected(rows);
+    auto first = fileOf('a');
+    std::weak_ptr<const std::string> firstBytes = first;
+    table.shareBytes(TranslationColumn, first);
+    const auto firstLines = lines(*first);
+    for (std::size_t row = 0; row < rows; ++row) {
+        table.setCell(TranslationColumn, row, firstLines[row]);
+        expected[row] = firstLines[row];
+    }
+    first.reset();
+    ASSERT_FALSE(firstBytes.expired()) << "the cells hold the bytes they point into";
+
+    std::mt19937 random(11);
+    for (int round = 0; round < 5000; ++round) {
+        const std::size_t row = random() % rows;
+        if (round % 7 == 0) {
+            const std::size_t from = random() % rows;
+            table.setCell(TranslationColumn, row, table.cell(TranslationColumn, from));
+            expected[row] = expected[from];
+        } else if (round % 11 == 0) {
+            table.clearColumn(TranslationColumn, rows - 50);
+            std::fill(expected.end() - 50, expected.end(), std::string());
+        } else {
+            expected[row] = std::string(random() % 30, static_cast<char>('A' + round % 26));
+            table.setCell(TranslationColumn, row, expected[row]);
+        }
+    }
+    // The second file fills half the rows; the rest, still in the first
+    // file's bytes, move into the column's own buffer.
+    auto second = fileOf('b');
+    table.shareBytes(TranslationColumn, second);
+    EXPECT_TRUE(firstBytes.expired());
+    const auto secondLines = lines(*second);
+    for (std::size_t row = 0; row < rows; row += 2) {
+        table.setCell(TranslationColumn, row, secondLines[row]);
+        expected[row] = secondLines[row];
+    }
+    for (std::size_t row = 0; row < rows; ++row) ASSERT_EQ(table.cell(TranslationColumn, row), expected[row]) << row;
+
+    std::weak_ptr<const std::string> secondBytes = second;
+    second.reset();
+    for (std::size_t row = 0; row < rows; row += 2) table.setCell(TranslationColumn, row, "own");
+    EXPECT_TRUE(secondBytes.expired());
 }
 
 // The index must answer exactly as the search from the top does.

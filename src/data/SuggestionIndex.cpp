@@ -51,26 +51,35 @@ void forEachTrigram(std::string_view text, std::size_t step, unsigned bits, Visi
 
 SuggestionIndex::Snapshot SuggestionIndex::Snapshot::of(const TranslationTable& table) {
     Snapshot snapshot;
+    snapshot.shared = table.sharedBytes(EnglishColumn);
     const std::size_t rows = table.rowCount();
-    std::size_t size = 0;
     // A row without an identifier is no entry (a blank or comment line of
     // English.txt): it neither gets nor gives suggestions.
     auto english = [&table](std::size_t row) {
         return table.cell(IdentColumn, row).empty() ? std::string_view() : table.cell(EnglishColumn, row);
     };
-    for (std::size_t row = 0; row < rows; ++row) size += english(row).size();
-    snapshot.bytes.reserve(size);
-    snapshot.ends.reserve(rows);
+    auto inShared = [&snapshot](std::string_view text) {
+        if (!snapshot.shared) return false;
+        const auto first = reinterpret_cast<std::uintptr_t>(snapshot.shared->data());
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        return at >= first && at - first + text.size() <= snapshot.shared->size();
+    };
+    // Room for the copies first: the views into `own` must not move.
+    std::size_t copied = 0;
+    for (std::size_t row = 0; row < rows; ++row)
+        if (const std::string_view text = english(row); !inShared(text)) copied += text.size();
+    snapshot.own.reserve(copied);
+    snapshot.texts.reserve(rows);
     for (std::size_t row = 0; row < rows; ++row) {
-        snapshot.bytes.append(english(row));
-        snapshot.ends.push_back(snapshot.bytes.size());
+        const std::string_view text = english(row);
+        if (text.empty() || inShared(text)) {
+            snapshot.texts.push_back(text);
+            continue;
+        }
+        snapshot.own.insert(snapshot.own.end(), text.begin(), text.end());
+        snapshot.texts.emplace_back(snapshot.own.data() + snapshot.own.size() - text.size(), text.size());
     }
     return snapshot;
-}
-
-std::string_view SuggestionIndex::Snapshot::text(std::size_t row) const {
-    const std::uint64_t begin = row == 0 ? 0 : ends[row - 1];
-    return std::string_view(bytes).substr(begin, ends[row] - begin);
 }
 
 std::optional<SuggestionIndex> SuggestionIndex::build(Snapshot snapshot, std::stop_token stop) {
@@ -89,7 +98,7 @@ std::string_view SuggestionIndex::distinct(std::uint32_t text) const {
 // the load).
 bool SuggestionIndex::indexTexts(std::stop_token stop) {
     const Snapshot& snapshot = snapshot_;
-    const std::size_t rows = snapshot.ends.size();
+    const std::size_t rows = snapshot.rowCount();
     rowText_.assign(rows, noText);
     const std::size_t slotCount = std::bit_ceil(std::max<std::size_t>(16, rows * 2));
     // A slot holds the upper half of the text's hash beside its number, so

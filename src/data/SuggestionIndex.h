@@ -17,6 +17,7 @@
 #include <stop_token>
 #include <optional>
 #include <string>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,12 +37,16 @@ public:
     static constexpr std::size_t maximumSuggestions = 5;
     static constexpr int leastSimilarity = 70;
 
-    // The English texts of rows 0 to rowCount - 1, copied in one buffer.
+    // The English texts of rows 0 to rowCount - 1 as they are now. Texts
+    // still in the bytes English.txt was read into are not copied: the
+    // snapshot holds those bytes instead.
     struct Snapshot {
-        std::string bytes;
-        std::vector<std::uint64_t> ends;  // row i is bytes[ends[i - 1], ends[i])
+        std::shared_ptr<const std::string> shared;
+        std::vector<char> own;               // the other texts, one after another
+        std::vector<std::string_view> texts;  // a row's text, in `shared` or `own`
         static Snapshot of(const TranslationTable& table);
-        std::string_view text(std::size_t row) const;
+        std::string_view text(std::size_t row) const { return texts[row]; }
+        std::size_t rowCount() const { return texts.size(); }
     };
 
     // Nothing indexed: every lookup gives nothing.

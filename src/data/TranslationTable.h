@@ -61,6 +61,11 @@ public:
     // any cell does. Cells still in bytes shared before move into the
     // column's own buffer first.
     void shareBytes(int column, std::shared_ptr<const std::string> bytes);
+    // The bytes the column's cells may point into, if any.
+    std::shared_ptr<const std::string> sharedBytes(int column) const {
+        assert(column >= 0 && column < columnCount);
+        return columns_[column].sharedBytes();
+    }
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
     // Empties every stored cell of the column from `firstRow` on, the cells
@@ -134,6 +139,7 @@ private:
         void clear(std::size_t first, std::size_t end);
         void reserve(std::size_t rows, std::size_t bytes);
         void share(std::shared_ptr<const std::string> bytes);
+        const std::shared_ptr<const std::string>& sharedBytes() const { return shared_; }
 
     private:
         // A cell's offset in the low 39 bits, whether it lies in the shared

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,26 @@ TEST(Suggestions, FollowTranslationsTypedAfterTheBuild) {
     table.setCell(TranslationColumn, 3, "");
     EXPECT_EQ(shown(index.suggestionsFor(9, table)), "92 Ouvrir le fichier | 92 Ouvre le fichier");
     EXPECT_EQ(shown(index.suggestionsFor(5, table)), "");
+}
+
+// English texts loaded from a file stay in its bytes; the index built from
+// them keeps reading its texts after the table has moved on to another file.
+TEST(Suggestions, OutliveTheEnglishTextsTheyWereBuiltFrom) {
+    TranslationTable table = tableOf(entries);
+    auto english = std::make_shared<const std::string>("Open the file\nOpen the files\n");
+    table.shareBytes(EnglishColumn, english);
+    table.setCell(EnglishColumn, 1, std::string_view(*english).substr(0, 13));
+    table.setCell(EnglishColumn, 3, std::string_view(*english).substr(14, 14));
+    english.reset();
+    const SuggestionIndex index = indexOf(table);
+
+    auto other = std::make_shared<const std::string>("Something else entirely, row after row");
+    table.shareBytes(EnglishColumn, other);
+    for (std::size_t row = 1; row < table.rowCount(); ++row) table.setCell(EnglishColumn, row, *other);
+    const std::vector<Suggestion> suggestions = index.suggestionsFor(2, table);
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_EQ(suggestions.front().english, "Open the file");
+    EXPECT_EQ(shown(suggestions), "100 Ouvrir le fichier | 100 Ouvre le fichier | 92 Ouvrir les fichiers | 76 Ouvrir un fichier");
 }
 
 TEST(Suggestions, ABuildStoppedBeforeItEndsGivesNoIndex) {

@@ -293,8 +293,11 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         const std::optional<std::string> encoding = knownEncoding(invocation.encoding);
         const std::optional<std::string> target = knownEncoding(
             invocation.command == Command::Convert ? std::optional(invocation.target) : std::nullopt);
-        Workspace workspace(invocation.folder, invocation.languages,
-                            platform::IdentifierCollator::forUserLocale(), encoding);
+        // The reports never write a file.
+        const bool reports = invocation.command == Command::Stats || invocation.command == Command::Check ||
+                             invocation.command == Command::Encoding;
+        Workspace workspace(invocation.folder, invocation.languages, platform::IdentifierCollator::forUserLocale(),
+                            encoding, reports ? Workspace::Access::ReadOnly : Workspace::Access::ReadWrite);
         switch (invocation.command) {
         case Command::Stats: return runStats(workspace, invocation.json, out, err);
         case Command::Check:

@@ -35,8 +35,10 @@ std::string languageName(std::string_view argument) {
 }  // namespace
 
 Workspace::Workspace(const fs::path& folder, const std::vector<std::string>& named,
-                     const platform::IdentifierCollator& collator, const std::optional<std::string>& encoding)
+                     const platform::IdentifierCollator& collator, const std::optional<std::string>& encoding,
+                     Access access)
     : session_(folder, collator) {
+    session_.setReadOnly(access == Access::ReadOnly);
     if (encoding)
         session_.setEncodingPreference([encoding](const fs::path& file) {
             return file.filename() == data::referenceFileName ? std::nullopt : encoding;

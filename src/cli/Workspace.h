@@ -23,10 +23,12 @@ public:
     // that is missing or is no folder, a missing English.txt, or a named
     // language whose file does not exist; then for an English.txt that
     // cannot be loaded. `encoding`, when given, is the encoding of every
-    // language file (not of English.txt), whatever their bytes.
+    // language file (not of English.txt), whatever their bytes. A read-only
+    // workspace cannot save.
+    enum class Access { ReadOnly, ReadWrite };
     Workspace(const std::filesystem::path& folder, const std::vector<std::string>& named,
               const platform::IdentifierCollator& collator,
-              const std::optional<std::string>& encoding = std::nullopt);
+              const std::optional<std::string>& encoding = std::nullopt, Access access = Access::ReadWrite);
 
     // The language names to work on, in the order given or found.
     const std::vector<std::string>& languages() const { return languages_; }

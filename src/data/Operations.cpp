@@ -34,8 +34,9 @@ FileError failure(FileOperation operation, FileError::Kind kind, const std::file
     return FileError{operation, kind, path, systemError, std::move(detail)};
 }
 
-// Reads and splits the file; false when it is missing or unreadable.
-bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out) {
+// Reads and splits the file; false when it is missing or unreadable. The
+// identity's hash of every byte is left out unless `identify`.
+bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out, bool identify) {
     out.file = std::make_shared<platform::FileContents>(platform::readWholeFile(path));
     out.bytes = std::shared_ptr<const std::string>(out.file, &out.file->bytes);
     if (out.file->status == ReadStatus::Failed)
@@ -45,6 +46,10 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
     if (out.file->status != ReadStatus::Ok) {
         out.identity = platform::identityOf(*out.file);
         return false;
+    }
+    if (!identify) {
+        out.lines = splitLines(*out.bytes);
+        return true;
     }
     // Two passes over every byte that need nothing of each other: in a
     // large file, the hash runs on a core of its own while the lines are split.
@@ -77,7 +82,7 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
                                            platform::FileIdentity* identity, const CodecChooser& chooseCodec) {
     constexpr FileOperation operation = FileOperation::LoadReference;
     FileLines file;
-    const bool read = readLines(operation, path, file);
+    const bool read = readLines(operation, path, file, identity != nullptr);
     if (identity) *identity = file.identity;
     if (!read) return file.error;
     if (chooseCodec) chooseCodec(*file.bytes);
@@ -109,13 +114,14 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
 struct MergeCodecs {
     const platform::TextCodec& reference;
     const CodecChooser& chooseLanguage;
+    bool identify;
 };
 
 void mergeFile(TranslationTable& table, const std::filesystem::path& path,
                const platform::IdentifierCollator& collator, const MergeCodecs& codecs, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
-    const bool read = readLines(operation, path, loaded);
+    const bool read = readLines(operation, path, loaded, codecs.identify);
     result.file = loaded.identity;
     if (!read) {
         result.error = std::move(loaded.error);
@@ -195,12 +201,13 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language, const platform::IdentifierCollator& collator,
-                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec) {
+                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
+                          Identify identify) {
     MergeResult result;
     table.setCell(TranslationColumn, 0, language);
     const std::filesystem::path path = folder / languageFileName(language);
     try {
-        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec}, result);
+        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec, identify == Identify::Yes}, result);
     } catch (const std::exception& error) {
         // The cells written and the lines collected so far stay.
         result.error = failure(FileOperation::MergeLanguage, FileError::Kind::Interrupted, path, 0, error.what());

@@ -74,9 +74,13 @@ struct MergeResult {
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language,
                           const platform::IdentifierCollator& collator);
+// With Identify::No the result's `file` is left empty (it names no file),
+// sparing a hash of every byte to a reader that will not save.
+enum class Identify { Yes, No };
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language, const platform::IdentifierCollator& collator,
-                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec);
+                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
+                          Identify identify = Identify::Yes);
 
 struct ReloadResult {
     std::optional<FileError> referenceError;

@@ -42,6 +42,11 @@ public:
     // headers, and nothing is read yet.
     explicit Workspace(const std::filesystem::path& folder, const platform::IdentifierCollator& collator);
 
+    // A session that only reports on its files (and never saves) reads them
+    // without the identity's hash of every byte; a save then finds the file
+    // changed on disk and refuses.
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
     const std::filesystem::path& folder() const { return folder_; }
     const TranslationTable& table() const { return table_; }
     const platform::IdentifierCollator& collator() const { return collator_; }
@@ -147,6 +152,7 @@ private:
     bool acceptancesLoaded_ = true;
     bool modified_ = false;
     bool referenceFound_ = false;
+    bool readOnly_ = false;
     std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
     EncodingPreference preference_;

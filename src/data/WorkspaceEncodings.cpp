@@ -26,7 +26,7 @@ const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::strin
 std::optional<FileError> Workspace::reloadReferenceFile() {
     ++referenceGeneration_;
     reference_.encoding = {};
-    return data::reloadReference(table_, folder_, &reference_.identity,
+    return data::reloadReference(table_, folder_, readOnly_ ? nullptr : &reference_.identity,
                                  [this](std::string_view bytes) -> const platform::TextCodec& {
                                      return chooseEncoding(reference_, bytes);
                                  });
@@ -40,7 +40,8 @@ MergeResult Workspace::mergeCurrentLanguage() {
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_, reference_.encoding.textCodec(),
                                        [this](std::string_view bytes) -> const platform::TextCodec& {
                                            return chooseEncoding(languageFile_, bytes);
-                                       });
+                                       },
+                                       readOnly_ ? Identify::No : Identify::Yes);
     languageFile_.identity = result.file;
     return result;
 }

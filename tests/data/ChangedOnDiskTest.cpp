@@ -116,6 +116,18 @@ TEST_F(ChangedOnDisk, OwnSavesKeepTheFileTheSessionsOwn) {
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.languageFile()));
 }
 
+// A session that only reports keeps no identities, so it has nothing to
+// tell its own file from another program's: a save must refuse.
+TEST_F(ChangedOnDisk, AReadOnlySessionNeverWrites) {
+    session.setReadOnly(true);
+    load();
+    EXPECT_EQ(session.table().cell(TranslationColumn, 2), "Deux");
+    const auto error = session.save();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, FileError::Kind::ChangedOnDisk);
+    EXPECT_EQ(folder.read("French.txt"), french);
+}
+
 TEST_F(ChangedOnDisk, BothFilesAreWatchedFromTheirLastRead) {
     load();
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.reference()));

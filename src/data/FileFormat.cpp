@@ -1,7 +1,10 @@
 #include "data/FileFormat.h"
 
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -9,35 +12,81 @@ namespace torvel::data {
 
 namespace {
 
-// The first '\r' or '\n' from `p` on, or `end`: eight bytes at a time, a
-// byte that is neither leaving no high bit behind.
+// A file of this size is split on two cores and more, each part at least
+// half of it; below, a thread costs more than it saves.
+constexpr std::size_t partMinimum = std::size_t{1} << 19;
+
+bool endsLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+// The bytes of `word` that are zero, as their high bits; the lowest one is
+// exact, a higher one may be a false alarm.
+std::uint64_t zeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    return (word - ones) & ~word & highs;
+}
+
+// The first '\r', '\n' or NUL from `p` on, or `end`: eight bytes at a time,
+// looking closer only at a word with a byte below 0x0E, which all three are.
 const char* lineEnd(const char* p, const char* const end) {
     constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
     for (; end - p >= 8; p += 8) {
         std::uint64_t word;
         std::memcpy(&word, p, 8);
-        if (hasZeroByte(word ^ ('\n' * ones)) | hasZeroByte(word ^ ('\r' * ones))) break;
+        if (((word - 0x0E * ones) & ~word & highs) == 0) continue;
+        const std::uint64_t stops = zeroBytes(word ^ ('\n' * ones)) | zeroBytes(word ^ ('\r' * ones)) | zeroBytes(word);
+        if (stops == 0) continue;
+        if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(stops) / 8;
+        while (!endsLine(*p)) ++p;
+        return p;
     }
-    while (p < end && *p != '\n' && *p != '\r') ++p;
+    while (p < end && !endsLine(*p)) ++p;
     return p;
+}
+
+// Appends the lines of [p, end) to `lines`; true when a NUL ended them.
+bool appendLines(const char* p, const char* const end, std::vector<std::string_view>& lines) {
+    while (p < end) {
+        const char* q = lineEnd(p, end);
+        if (q < end && *q == '\0') {
+            if (q > p) lines.emplace_back(p, static_cast<std::size_t>(q - p));
+            return true;
+        }
+        lines.emplace_back(p, static_cast<std::size_t>(q - p));
+        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
+        p = q + 1;
+    }
+    return false;
+}
+
+// Parts of `text` that each begin a line: every cut but the first moved to
+// just after the next LF, since whatever follows an LF starts a line (CR LF
+// ends at its LF, LF CR is two breaks).
+std::vector<RowBlock> lineParts(std::string_view text) {
+    std::vector<RowBlock> parts = splitIntoBlocks(0, text.size(), {coresUpTo(4), partMinimum});
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::size_t from = std::max(parts[i].first, parts[i - 1].first);
+        const std::size_t lf = text.find('\n', from);
+        parts[i].first = lf == std::string_view::npos ? text.size() : lf + 1;
+        parts[i - 1].last = parts[i].first;
+    }
+    return parts;
 }
 
 }  // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text) {
-    if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
-    std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 32 + 1);
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* q = lineEnd(p, end);
-        lines.emplace_back(p, static_cast<std::size_t>(q - p));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-        p = q + 1;
-    }
+    const std::vector<RowBlock> parts = lineParts(text);
+    std::vector<std::vector<std::string_view>> partLines(parts.size());
+    std::vector<char> endedByNul(parts.size(), 0);
+    partLines[0].reserve(text.size() / 32 + 1);
+    runBlocks(parts, [&](std::size_t part, std::size_t first, std::size_t last) {
+        if (part > 0) partLines[part].reserve((last - first) / 32 + 1);
+        endedByNul[part] = appendLines(text.data() + first, text.data() + last, partLines[part]);
+    });
+    // A NUL ends the text: the parts after the one that holds it are dropped.
+    std::vector<std::string_view> lines = std::move(partLines[0]);
+    for (std::size_t part = 1; part < parts.size() && !endedByNul[part - 1]; ++part)
+        lines.insert(lines.end(), partLines[part].begin(), partLines[part].end());
     return lines;
 }
 

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace torvel::data {
 
 namespace {
@@ -18,44 +22,65 @@ constexpr std::size_t partMinimum = std::size_t{1} << 19;
 
 bool endsLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
-// The bytes of `word` that are zero, as their high bits; the lowest one is
-// exact, a higher one may be a false alarm.
-std::uint64_t zeroBytes(std::uint64_t word) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    return (word - ones) & ~word & highs;
+// Bit i set when byte i of the 64 from `p` on is '\r', '\n' or NUL.
+std::uint64_t stopsIn64(const char* p) {
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), nul = _mm_setzero_si128();
+    std::uint64_t stops = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
+                                          _mm_cmpeq_epi8(bytes, nul));
+        stops |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits))) << (16 * i);
+    }
+    return stops;
+#else
+    std::uint64_t stops = 0;
+    for (int i = 0; i < 64; ++i) stops |= static_cast<std::uint64_t>(endsLine(p[i])) << i;
+    return stops;
+#endif
 }
 
-// The first '\r', '\n' or NUL from `p` on, or `end`: eight bytes at a time,
-// looking closer only at a word with a byte below 0x0E, which all three are.
-const char* lineEnd(const char* p, const char* const end) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (((word - 0x0E * ones) & ~word & highs) == 0) continue;
-        const std::uint64_t stops = zeroBytes(word ^ ('\n' * ones)) | zeroBytes(word ^ ('\r' * ones)) | zeroBytes(word);
-        if (stops == 0) continue;
-        if constexpr (std::endian::native == std::endian::little) return p + std::countr_zero(stops) / 8;
-        while (!endsLine(*p)) ++p;
-        return p;
+// Splits [p, end) at the stops found 64 bytes at a time, so the work follows
+// the line breaks instead of guessing where the next one falls.
+class LineSplitter {
+public:
+    LineSplitter(const char* p, const char* end, std::vector<std::string_view>& lines)
+        : start_(p), end_(end), lines_(lines) {}
+
+    // True when a NUL ended the lines.
+    bool run() {
+        const char* block = start_;
+        for (; end_ - block >= 64; block += 64)
+            for (std::uint64_t stops = stopsIn64(block); stops != 0; stops &= stops - 1)
+                if (stopAt(block + std::countr_zero(stops))) return true;
+        for (; block < end_; ++block)
+            if (endsLine(*block) && stopAt(block)) return true;
+        if (start_ < end_) lines_.emplace_back(start_, static_cast<std::size_t>(end_ - start_));
+        return false;
     }
-    while (p < end && !endsLine(*p)) ++p;
-    return p;
-}
+
+private:
+    // True at a NUL. The LF of a CR LF was taken with its CR.
+    bool stopAt(const char* q) {
+        if (q < start_) return false;
+        if (*q == '\0') {
+            if (q > start_) lines_.emplace_back(start_, static_cast<std::size_t>(q - start_));
+            return true;
+        }
+        lines_.emplace_back(start_, static_cast<std::size_t>(q - start_));
+        start_ = *q == '\r' && q + 1 < end_ && q[1] == '\n' ? q + 2 : q + 1;
+        return false;
+    }
+
+    const char* start_;
+    const char* const end_;
+    std::vector<std::string_view>& lines_;
+};
 
 // Appends the lines of [p, end) to `lines`; true when a NUL ended them.
 bool appendLines(const char* p, const char* const end, std::vector<std::string_view>& lines) {
-    while (p < end) {
-        const char* q = lineEnd(p, end);
-        if (q < end && *q == '\0') {
-            if (q > p) lines.emplace_back(p, static_cast<std::size_t>(q - p));
-            return true;
-        }
-        lines.emplace_back(p, static_cast<std::size_t>(q - p));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-        p = q + 1;
-    }
-    return false;
+    return LineSplitter(p, end, lines).run();
 }
 
 // Parts of `text` that each begin a line: every cut but the first moved to

@@ -2,15 +2,12 @@
 
 #include "data/Parallel.h"
 #include "data/TranslationTable.h"
+#include "platform/ByteMasks.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace torvel::data {
 
@@ -22,27 +19,7 @@ constexpr std::size_t partMinimum = std::size_t{1} << 19;
 
 bool endsLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
-// Bit i set when byte i of the 64 from `p` on is '\r', '\n' or NUL.
-std::uint64_t stopsIn64(const char* p) {
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), nul = _mm_setzero_si128();
-    std::uint64_t stops = 0;
-    for (int i = 0; i < 4; ++i) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)),
-                                          _mm_cmpeq_epi8(bytes, nul));
-        stops |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(hits))) << (16 * i);
-    }
-    return stops;
-#else
-    std::uint64_t stops = 0;
-    for (int i = 0; i < 64; ++i) stops |= static_cast<std::uint64_t>(endsLine(p[i])) << i;
-    return stops;
-#endif
-}
-
-// Splits [p, end) at the stops found 64 bytes at a time, so the work follows
-// the line breaks instead of guessing where the next one falls.
+// Splits [p, end) at the line ends found 64 bytes at a time.
 class LineSplitter {
 public:
     LineSplitter(const char* p, const char* end, std::vector<std::string_view>& lines)
@@ -52,7 +29,7 @@ public:
     bool run() {
         const char* block = start_;
         for (; end_ - block >= 64; block += 64)
-            for (std::uint64_t stops = stopsIn64(block); stops != 0; stops &= stops - 1)
+            for (std::uint64_t stops = platform::lineEndsIn64(block); stops != 0; stops &= stops - 1)
                 if (stopAt(block + std::countr_zero(stops))) return true;
         for (; block < end_; ++block)
             if (endsLine(*block) && stopAt(block)) return true;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace torvel::data {
 
@@ -64,6 +63,7 @@ bool appendLines(const char* p, const char* const end, std::vector<std::string_v
 // just after the next LF, since whatever follows an LF starts a line (CR LF
 // ends at its LF, LF CR is two breaks).
 std::vector<RowBlock> lineParts(std::string_view text) {
+    if (text.size() < 2 * partMinimum) return {{0, text.size()}};
     std::vector<RowBlock> parts = splitIntoBlocks(0, text.size(), {coresUpTo(4), partMinimum});
     for (std::size_t i = 1; i < parts.size(); ++i) {
         const std::size_t from = std::max(parts[i].first, parts[i - 1].first);

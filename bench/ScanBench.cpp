@@ -1,7 +1,7 @@
 // The passes over every byte of a file that reading it makes: splitting it
-// into lines, hashing it for its identity and checking that it is UTF-8. Each
-// runs on 50 MB shaped like a French file of a million entries, a non-ASCII
-// letter on every line.
+// into lines and each line into identifier and text, hashing it for its
+// identity and checking that it is UTF-8. Each runs on 50 MB shaped like a
+// French file of a million entries, a non-ASCII letter on every line.
 #include "data/FileFormat.h"
 #include "platform/Encodings.h"
 #include "platform/FileIdentity.h"
@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace torvel;
 
@@ -37,6 +39,15 @@ void splitLines(benchmark::State& state) {
     setBytes(state, text.size());
 }
 
+// Each line split at its first space, as loading and merging do.
+void splitEntries(benchmark::State& state) {
+    const std::string& text = frenchText();
+    const std::vector<std::string_view> lines = data::splitLines(text);
+    for (auto _ : state)
+        for (const std::string_view line : lines) benchmark::DoNotOptimize(data::splitEntry(line));
+    setBytes(state, text.size());
+}
+
 void hashBytes(benchmark::State& state) {
     const std::string& text = frenchText();
     for (auto _ : state) benchmark::DoNotOptimize(platform::hashBytes(text));
@@ -52,6 +63,7 @@ void scanUtf8(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(splitLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(splitEntries)->Unit(benchmark::kMillisecond);
 BENCHMARK(hashBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(scanUtf8)->Unit(benchmark::kMillisecond);
 

@@ -1,43 +1,94 @@
 #include "data/FileFormat.h"
 
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
+#include "platform/ByteMasks.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 namespace torvel::data {
 
 namespace {
 
-// The first '\r' or '\n' from `p` on, or `end`: eight bytes at a time, a
-// byte that is neither leaving no high bit behind.
-const char* lineEnd(const char* p, const char* const end) {
-    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
-    auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-    for (; end - p >= 8; p += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        if (hasZeroByte(word ^ ('\n' * ones)) | hasZeroByte(word ^ ('\r' * ones))) break;
+// A file of this size is split on two cores and more, each part at least
+// half of it; below, a thread costs more than it saves.
+constexpr std::size_t partMinimum = std::size_t{1} << 19;
+
+bool endsLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
+
+// Splits [p, end) at the line ends found 64 bytes at a time.
+class LineSplitter {
+public:
+    LineSplitter(const char* p, const char* end, std::vector<std::string_view>& lines)
+        : start_(p), end_(end), lines_(lines) {}
+
+    // True when a NUL ended the lines.
+    bool run() {
+        const char* block = start_;
+        for (; end_ - block >= 64; block += 64)
+            for (std::uint64_t stops = platform::lineEndsIn64(block); stops != 0; stops &= stops - 1)
+                if (stopAt(block + std::countr_zero(stops))) return true;
+        for (; block < end_; ++block)
+            if (endsLine(*block) && stopAt(block)) return true;
+        if (start_ < end_) lines_.emplace_back(start_, static_cast<std::size_t>(end_ - start_));
+        return false;
     }
-    while (p < end && *p != '\n' && *p != '\r') ++p;
-    return p;
+
+private:
+    // True at a NUL. The LF of a CR LF was taken with its CR.
+    bool stopAt(const char* q) {
+        if (q < start_) return false;
+        if (*q == '\0') {
+            if (q > start_) lines_.emplace_back(start_, static_cast<std::size_t>(q - start_));
+            return true;
+        }
+        lines_.emplace_back(start_, static_cast<std::size_t>(q - start_));
+        start_ = *q == '\r' && q + 1 < end_ && q[1] == '\n' ? q + 2 : q + 1;
+        return false;
+    }
+
+    const char* start_;
+    const char* const end_;
+    std::vector<std::string_view>& lines_;
+};
+
+// Appends the lines of [p, end) to `lines`; true when a NUL ended them.
+bool appendLines(const char* p, const char* const end, std::vector<std::string_view>& lines) {
+    return LineSplitter(p, end, lines).run();
+}
+
+// Parts of `text` that each begin a line: every cut but the first moved to
+// just after the next LF, since whatever follows an LF starts a line (CR LF
+// ends at its LF, LF CR is two breaks).
+std::vector<RowBlock> lineParts(std::string_view text) {
+    if (text.size() < 2 * partMinimum) return {{0, text.size()}};
+    std::vector<RowBlock> parts = splitIntoBlocks(0, text.size(), {coresUpTo(4), partMinimum});
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::size_t from = std::max(parts[i].first, parts[i - 1].first);
+        const std::size_t lf = text.find('\n', from);
+        parts[i].first = lf == std::string_view::npos ? text.size() : lf + 1;
+        parts[i - 1].last = parts[i].first;
+    }
+    return parts;
 }
 
 }  // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text) {
-    if (const void* nul = std::memchr(text.data(), '\0', text.size()))
-        text = text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - text.data()));
-    std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 32 + 1);
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-        const char* q = lineEnd(p, end);
-        lines.emplace_back(p, static_cast<std::size_t>(q - p));
-        if (q < end && *q == '\r' && q + 1 < end && q[1] == '\n') ++q;
-        p = q + 1;
-    }
+    const std::vector<RowBlock> parts = lineParts(text);
+    std::vector<std::vector<std::string_view>> partLines(parts.size());
+    std::vector<char> endedByNul(parts.size(), 0);
+    partLines[0].reserve(text.size() / 32 + 1);
+    runBlocks(parts, [&](std::size_t part, std::size_t first, std::size_t last) {
+        if (part > 0) partLines[part].reserve((last - first) / 32 + 1);
+        endedByNul[part] = appendLines(text.data() + first, text.data() + last, partLines[part]);
+    });
+    // A NUL ends the text: the parts after the one that holds it are dropped.
+    std::vector<std::string_view> lines = std::move(partLines[0]);
+    for (std::size_t part = 1; part < parts.size() && !endedByNul[part - 1]; ++part)
+        lines.insert(lines.end(), partLines[part].begin(), partLines[part].end());
     return lines;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/Encodings.h"
 
+#include "platform/ByteMasks.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include <unicode/ucnv.h>
 
@@ -114,33 +116,37 @@ std::size_t sequenceLength(const unsigned char* at, const unsigned char* end) {
     return length;
 }
 
+// Validates the sequence at `at` unless an earlier one took it in, moving
+// `next` past it; false when it is not well-formed.
+bool checkSequence(const unsigned char* at, const unsigned char* end, const unsigned char*& next) {
+    if (at < next) return true;
+    // Most text beyond ASCII is two-byte letters, one every few words.
+    if (at[0] >= 0xC2 && at[0] <= 0xDF && end - at >= 2 && isContinuation(at[1])) {
+        next = at + 2;
+        return true;
+    }
+    const std::size_t length = sequenceLength(at, end);
+    next = at + length;
+    return length != 0;
+}
+
 }  // namespace
 
 Utf8Scan scanUtf8(std::string_view bytes) {
-    constexpr std::uint64_t highBits = 0x8080808080808080;
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = begin + bytes.size();
-    const auto* at = begin;
+    const auto* next = begin;  // the first byte no sequence took in
     Utf8Scan scan{true, bytes.size()};
-    bool seenNonAscii = false;
-    while (at < end) {
-        for (std::uint64_t eight; end - at >= 8; at += 8) {
-            std::memcpy(&eight, at, 8);
-            if (eight & highBits) break;
-        }
-        while (at < end && *at < 0x80) ++at;
-        if (at == end) break;
-        if (!seenNonAscii) {
-            seenNonAscii = true;
-            scan.firstNonAscii = static_cast<std::size_t>(at - begin);
-        }
-        const std::size_t length = sequenceLength(at, end);
-        if (length == 0) {
-            scan.valid = false;
-            return scan;
-        }
-        at += length;
-    }
+    auto check = [&](const unsigned char* at) {
+        if (next == begin) scan.firstNonAscii = static_cast<std::size_t>(at - begin);
+        return checkSequence(at, end, next);
+    };
+    const auto* block = begin;
+    for (; end - block >= 64; block += 64)
+        for (std::uint64_t high = nonAsciiIn64(reinterpret_cast<const char*>(block)); high != 0; high &= high - 1)
+            if (!check(block + std::countr_zero(high))) return {false, scan.firstNonAscii};
+    for (; block < end; ++block)
+        if (*block >= 0x80 && !check(block)) return {false, scan.firstNonAscii};
     return scan;
 }
 

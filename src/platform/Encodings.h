@@ -33,7 +33,8 @@ struct Utf8Scan {
 
 // One pass over the whole of `bytes`: are they well-formed UTF-8 (no overlong
 // forms, surrogates or code points above U+10FFFF), and where is the first
-// byte that is not ASCII. Runs of ASCII go eight bytes at a time.
+// byte that is not ASCII. Bytes are looked at 64 at a time, only those that
+// are not ASCII one by one.
 Utf8Scan scanUtf8(std::string_view bytes);
 inline bool isValidUtf8(std::string_view bytes) { return scanUtf8(bytes).valid; }
 

@@ -21,7 +21,10 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// A fast 64-bit hash, eight bytes at a step; not for security.
+// A fast 64-bit hash, eight bytes at a step; not for security. Its values
+// are stored: a recovery journal is named by one, checked by one and holds
+// the identity of the file its edits were made on, so a different function
+// would lose or misjudge the journals already written.
 std::uint64_t hashBytes(std::string_view bytes);
 
 // The identity of what readWholeFile read; a file that was not read has none.

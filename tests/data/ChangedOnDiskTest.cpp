@@ -141,6 +141,15 @@ TEST_F(ChangedOnDisk, BothFilesAreWatchedFromTheirLastRead) {
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.languageFile()));
 }
 
+// Recovery journals already on disk are named and checked by these values
+// and hold them for the file their edits were made on: a faster function
+// must not take this one's place.
+TEST(FileHash, KeepsTheValuesStoredJournalsHold) {
+    EXPECT_EQ(torvel::platform::hashBytes(""), 0x36ae4ed98394af04ULL);
+    EXPECT_EQ(torvel::platform::hashBytes("French"), 0x2d0d455b613fe8a3ULL);
+    EXPECT_EQ(torvel::platform::hashBytes("The quick brown fox jumps"), 0xf4ed5f855b3a37b3ULL);
+}
+
 TEST(FileHash, EveryByteAndLengthCounts) {
     std::set<std::uint64_t> seen;
     const std::string text = "The quick brown fox jumps";

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace torvel::data;
@@ -69,6 +70,115 @@ TEST(SplitLines, FollowsTheLineRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(lines(c.input), c.expected);
+    }
+}
+
+// The line rules read one byte at a time: what splitLines must agree with
+// however it divides the work.
+std::vector<std::string> referenceLines(std::string_view text) {
+    std::vector<std::string> out;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            line += text[i];
+            open = true;
+            continue;
+        }
+        out.push_back(std::exchange(line, {}));
+        open = false;
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    if (open) out.push_back(line);
+    return out;
+}
+
+// Reports the first line that differs rather than two megabytes of text.
+void expectReferenceLines(std::string_view text) {
+    const std::vector<std::string> got = lines(text), expected = referenceLines(text);
+    std::size_t i = 0;
+    while (i < got.size() && i < expected.size() && got[i] == expected[i]) ++i;
+    EXPECT_EQ(got.size(), expected.size());
+    if (i < got.size() || i < expected.size())
+        ADD_FAILURE() << "line " << i << " differs: " << ::testing::PrintToString(i < got.size() ? got[i] : "(none)")
+                      << " instead of " << ::testing::PrintToString(i < expected.size() ? expected[i] : "(none)");
+}
+
+// A text of `size` bytes with a CR LF every 1000 bytes, except near the
+// quarters, where a large text is cut between the cores; `pattern` is put at
+// `at`.
+std::string largeText(std::size_t size, std::string_view pattern, std::size_t at) {
+    std::string text(size, 'a');
+    auto nearCut = [size](std::size_t i) {
+        for (std::size_t quarter = 1; quarter < 4; ++quarter)
+            if (i + 64 > quarter * size / 4 && i < quarter * size / 4 + 64) return true;
+        return false;
+    };
+    for (std::size_t i = 999; i + 1 < size; i += 1000)
+        if (!nearCut(i)) text.replace(i, 2, "\r\n");
+    text.replace(at, pattern.size(), pattern);
+    return text;
+}
+
+// A large text is split on several cores, cut after an LF near each quarter
+// or half: every break and NUL at and around such a cut.
+TEST(SplitLines, LargeTextAgreesWithTheByteRulesWhereverItIsCut) {
+    constexpr std::size_t size = std::size_t{1} << 21;
+    const std::string patterns[] = {"\n", "\r", "\r\n", "\n\r", "\r\n\r\n", "\n\n", "\0"s, "\r\0\n"s,
+                                    "\n\0"s, "\r\n\0"s, "\n\r\0"s, "x\r"};
+    for (const std::string& pattern : patterns)
+        for (std::size_t quarter = 1; quarter < 4; ++quarter)
+            for (int shift = -3; shift <= 3; ++shift) {
+                const std::size_t at = quarter * size / 4 + static_cast<std::size_t>(shift);
+                SCOPED_TRACE(::testing::PrintToString(pattern) + " at " + std::to_string(at));
+                expectReferenceLines(largeText(size, pattern, at));
+            }
+}
+
+TEST(SplitLines, LargeTextKeepsTheEdgeRules) {
+    constexpr std::size_t size = (std::size_t{1} << 20) + 3;
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"no line break at all", std::string(size, 'a')},
+        {"only CR breaks", largeText(size, "", 0) + std::string(size, '\r')},
+        {"only LF breaks", std::string(size, '\n')},
+        {"LF CR breaks", [] { std::string t; while (t.size() < size) t += "ab\n\r"; return t; }()},
+        {"ends in CR", largeText(size, "\r", size - 1)},
+        {"ends in CR LF", largeText(size, "\r\n", size - 2)},
+        {"one LF at the very end", std::string(size, 'a') + "\n"},
+        {"NUL first", largeText(size, "\0"s, 0)},
+        {"NUL early", largeText(size, "\0"s, 5000)},
+        {"NUL late", largeText(size, "\0"s, size - 5000)},
+        {"NUL last", largeText(size, "\0"s, size - 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectReferenceLines(c.text);
+    }
+}
+
+// Random texts of breaks, NULs and bytes one bit away from them, small ones
+// and ones large enough to be split on several cores.
+TEST(SplitLines, RandomTextsAgreeWithTheByteRules) {
+    const char alphabet[] = {'a', '\r', '\n', '\0', '\x0c', '\x0e', '\x8d', '\x8a', '\x80', 'M'};
+    std::mt19937 random(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 40, 'a');
+        for (char& c : text) c = alphabet[random() % std::size(alphabet)];
+        SCOPED_TRACE(::testing::PrintToString(text));
+        expectReferenceLines(text);
+    }
+    for (int round = 0; round < 12; ++round) {
+        // Breaks every few dozen bytes, and in two rounds of three one NUL
+        // anywhere in the text.
+        std::string text((std::size_t{1} << 20) + random() % (std::size_t{1} << 20), 'a');
+        for (char& c : text)
+            if (random() % 24 == 0) c = "\r\n\x0c"[random() % 3];
+        if (round % 3 != 0) text[random() % text.size()] = '\0';
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectReferenceLines(text);
     }
 }
 

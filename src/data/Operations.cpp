@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace torvel::data {
 
@@ -121,7 +122,22 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
                const platform::IdentifierCollator& collator, const MergeCodecs& codecs, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
-    const bool read = readLines(operation, path, loaded, codecs.identify);
+    {
+        // A large table's identifier index is built while the file is read:
+        // the read waits on the kernel's copying, the index on the cores.
+        constexpr std::size_t indexAsideFrom = 100'000;
+        std::jthread index;
+        if (table.rowCount() >= indexAsideFrom)
+            index = std::jthread([&table, &collator, &codecs] {
+                try {
+                    table.prepareIdentifierIndex(collator, codecs.reference);
+                } catch (...) {
+                    // Built again where it is needed, and failing there.
+                }
+            });
+        readLines(operation, path, loaded, codecs.identify);
+    }
+    const bool read = loaded.file->status == ReadStatus::Ok;
     result.file = loaded.identity;
     if (!read) {
         result.error = std::move(loaded.error);

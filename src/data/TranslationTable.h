@@ -120,6 +120,14 @@ public:
     std::size_t occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator,
                              const platform::TextCodec& tableCodec) const;
 
+    // Builds the index findIdentifier would build on first use, so that it
+    // can be built while something else runs. Nothing else may use the table
+    // meanwhile.
+    void prepareIdentifierIndex(const platform::IdentifierCollator& collator,
+                                const platform::TextCodec& tableCodec) const {
+        indexFor(collator, tableCodec);
+    }
+
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }
 

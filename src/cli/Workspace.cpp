@@ -48,6 +48,8 @@ Workspace::Workspace(const fs::path& folder, const std::vector<std::string>& nam
     const std::string reference(data::referenceFileName);
     if (!fileExists(session_.folder() / reference)) throw Failure(reference + " not found in " + shown.string());
     findLanguages(named, shown);
+    // The first language's file is read while English.txt is.
+    if (!languages_.empty()) session_.readAhead(languages_.front());
     if (auto error = session_.reloadReference()) throw Failure(data::describe(*error));
 }
 

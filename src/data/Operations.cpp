@@ -118,8 +118,32 @@ struct MergeCodecs {
     bool identify;
 };
 
-void mergeFile(TranslationTable& table, const std::filesystem::path& path,
-               const platform::IdentifierCollator& collator, const MergeCodecs& codecs, MergeResult& result) {
+}  // namespace
+
+struct LanguageReadAhead::State {
+    std::filesystem::path folder;
+    std::string language;
+    Identify identify;
+    FileLines lines;
+    // Taken by a merge, or failed (out of memory, most likely): a merge
+    // reads the file itself.
+    bool spent = false;
+    std::jthread thread;
+};
+
+namespace {
+
+// The lines read ahead, once that read is over; none when it failed.
+std::optional<FileLines> takeReadAhead(LanguageReadAhead::State* ahead) {
+    if (!ahead) return std::nullopt;
+    if (ahead->thread.joinable()) ahead->thread.join();
+    if (ahead->spent) return std::nullopt;
+    ahead->spent = true;
+    return std::move(ahead->lines);
+}
+
+void mergeFile(TranslationTable& table, const std::filesystem::path& path, const platform::IdentifierCollator& collator,
+               const MergeCodecs& codecs, LanguageReadAhead::State* ahead, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
     {
@@ -135,7 +159,10 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path,
                     // Built again where it is needed, and failing there.
                 }
             });
-        readLines(operation, path, loaded, codecs.identify);
+        if (std::optional<FileLines> lines = takeReadAhead(ahead))
+            loaded = std::move(*lines);
+        else
+            readLines(operation, path, loaded, codecs.identify);
     }
     const bool read = loaded.file->status == ReadStatus::Ok;
     result.file = loaded.identity;
@@ -218,17 +245,41 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language, const platform::IdentifierCollator& collator,
                           const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
-                          Identify identify) {
+                          Identify identify, LanguageReadAhead* ahead) {
     MergeResult result;
     table.setCell(TranslationColumn, 0, language);
     const std::filesystem::path path = folder / languageFileName(language);
     try {
-        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec, identify == Identify::Yes}, result);
+        LanguageReadAhead::State* read =
+            ahead && ahead->reads(folder, language, identify) ? ahead->state_.get() : nullptr;
+        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec, identify == Identify::Yes}, read,
+                  result);
     } catch (const std::exception& error) {
         // The cells written and the lines collected so far stay.
         result.error = failure(FileOperation::MergeLanguage, FileError::Kind::Interrupted, path, 0, error.what());
     }
     return result;
+}
+
+LanguageReadAhead::LanguageReadAhead(const std::filesystem::path& folder, std::string_view language,
+                                     Identify identify)
+    : state_(std::make_unique<State>(State{folder, std::string(language), identify, {}, false, {}})) {
+    State& state = *state_;
+    state.thread = std::jthread([&state] {
+        try {
+            readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), state.lines,
+                      state.identify == Identify::Yes);
+        } catch (...) {
+            state.spent = true;
+        }
+    });
+}
+
+LanguageReadAhead::~LanguageReadAhead() = default;
+
+bool LanguageReadAhead::reads(const std::filesystem::path& folder, std::string_view language,
+                              Identify identify) const {
+    return state_->folder == folder && state_->language == language && state_->identify == identify;
 }
 
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,

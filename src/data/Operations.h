@@ -10,6 +10,7 @@
 #include "data/FileFormat.h"
 
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -77,10 +78,33 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
 // With Identify::No the result's `file` is left empty (it names no file),
 // sparing a hash of every byte to a reader that will not save.
 enum class Identify { Yes, No };
+// A language file read and split into lines on a thread of its own, from
+// construction on, while the caller does something else (reads English.txt);
+// the merge of that language that follows takes what it read instead of
+// reading the file itself.
+class LanguageReadAhead {
+public:
+    LanguageReadAhead(const std::filesystem::path& folder, std::string_view language, Identify identify);
+    ~LanguageReadAhead();
+    LanguageReadAhead(const LanguageReadAhead&) = delete;
+    LanguageReadAhead& operator=(const LanguageReadAhead&) = delete;
+    // Whether it reads what a merge of `language` in `folder` would read.
+    bool reads(const std::filesystem::path& folder, std::string_view language, Identify identify) const;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+    friend MergeResult mergeLanguage(TranslationTable&, const std::filesystem::path&, std::string_view,
+                                     const platform::IdentifierCollator&, const platform::TextCodec&,
+                                     const CodecChooser&, Identify, LanguageReadAhead*);
+};
+
+// `ahead`, when it reads this language, gives the file's bytes.
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
                           std::string_view language, const platform::IdentifierCollator& collator,
                           const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
-                          Identify identify = Identify::Yes);
+                          Identify identify = Identify::Yes, LanguageReadAhead* ahead = nullptr);
 
 struct ReloadResult {
     std::optional<FileError> referenceError;

@@ -51,6 +51,7 @@ void Workspace::enterFolder(const fs::path& folder) {
 ReloadResult Workspace::reload() {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
     ReloadResult result;
+    if (hasLanguage()) readAhead(language_);
     result.referenceError = reloadReferenceFile();
     referenceLoaded(result.referenceError);
     if (hasLanguage()) {

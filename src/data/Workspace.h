@@ -47,6 +47,10 @@ public:
     // changed on disk and refuses.
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
+    // Starts reading the file of `language` on a thread of its own, for the
+    // choice of that language that follows (while English.txt is read).
+    void readAhead(std::string_view language);
+
     const std::filesystem::path& folder() const { return folder_; }
     const TranslationTable& table() const { return table_; }
     const platform::IdentifierCollator& collator() const { return collator_; }
@@ -157,6 +161,7 @@ private:
     std::vector<bool> edited_;
     EncodingPreference preference_;
     UnencodableEdits unencodable_;
+    std::unique_ptr<LanguageReadAhead> readAhead_;
 };
 
 }  // namespace torvel::data

@@ -34,6 +34,10 @@ std::optional<FileError> Workspace::reloadReferenceFile() {
 
 // A missing file has the encoding that empty bytes (or the user) give it:
 // that is what its first save writes.
+void Workspace::readAhead(std::string_view language) {
+    readAhead_ = std::make_unique<LanguageReadAhead>(folder_, language, readOnly_ ? Identify::No : Identify::Yes);
+}
+
 MergeResult Workspace::mergeCurrentLanguage() {
     languageFile_.path = folder_ / languageFileName(language_);
     chooseEncoding(languageFile_, {});
@@ -41,7 +45,8 @@ MergeResult Workspace::mergeCurrentLanguage() {
                                        [this](std::string_view bytes) -> const platform::TextCodec& {
                                            return chooseEncoding(languageFile_, bytes);
                                        },
-                                       readOnly_ ? Identify::No : Identify::Yes);
+                                       readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
+    readAhead_.reset();
     languageFile_.identity = result.file;
     return result;
 }

@@ -113,3 +113,34 @@ TEST_F(LanguageChoice, KnowsWhetherTheReferenceWasFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A language file read ahead serves only the choice of that language, and
+// the session saves it as one it read itself.
+TEST_F(LanguageChoice, AFileReadAheadServesOnlyItsOwnLanguage) {
+    folder.write("English.txt", "h\n\nA one\nB two\n");
+    folder.write("French.txt", "h\n\nA un\nB deux\n");
+    folder.write("German.txt", "h\n\nA eins\n");
+    session.readAhead("German");
+    session.reload();
+    session.chooseLanguage("French");
+    EXPECT_EQ(session.table().cell(TranslationColumn, 2), "deux");
+
+    session.readAhead("German");
+    session.chooseLanguage("German");
+    EXPECT_EQ(session.table().cell(TranslationColumn, 1), "eins");
+    EXPECT_EQ(session.table().cell(TranslationColumn, 2), "");
+    session.setTranslation(2, "zwei");
+    EXPECT_EQ(saved("German"), std::string("German.txt") + savedHeader + "A eins\r\nB zwei\r\n");
+
+    // A reload reads the current language ahead, and sees what is on disk now.
+    folder.write("German.txt", "h\n\nA eins!\nB zwei!\n");
+    session.reload();
+    EXPECT_EQ(session.table().cell(TranslationColumn, 1), "eins!");
+    EXPECT_EQ(session.table().cell(TranslationColumn, 2), "zwei!");
+    session.setTranslation(1, "eins");
+    EXPECT_EQ(saved("German"), std::string("German.txt") + savedHeader + "A eins\r\nB zwei!\r\n");
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 // floor: both files read whole and a language file written, nothing else.
 #include "DiskFloor.h"
 
+#include "platform/LargeBlocks.h"
 #include "ui/Messages.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
@@ -296,6 +297,8 @@ BENCHMARK_CAPTURE(onlyToTranslate, off, Switch::Off)->Arg(1000000)->Unit(benchma
 BENCHMARK(undoHistoryMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // As the window's own main does.
+    torvel::platform::returnLargeBlocksToTheSystem();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // TorvelTranslator [FOLDER]: the editor's window, working in FOLDER (the
 // current folder without one, the folder that holds it when it is a file).
 #include "platform/FileSizeSignal.h"
+#include "platform/LargeBlocks.h"
 #include "ui/Messages.h"
 #include "ui/Unit1.h"
 #include "ui/WorkingFolder.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[]) {
     torvel::platform::ignoreFileSizeSignal();
+    torvel::platform::returnLargeBlocksToTheSystem();
     QApplication application(argc, argv);
 
     QCommandLineParser parser;

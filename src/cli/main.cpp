@@ -2,6 +2,7 @@
 // folder, from the data layer that the window uses.
 #include "cli/Commands.h"
 #include "platform/FileSizeSignal.h"
+#include "platform/LargeBlocks.h"
 
 #include <iostream>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     torvel::platform::ignoreFileSizeSignal();
+    torvel::platform::returnLargeBlocksToTheSystem();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     int status = torvel::cli::run(arguments, std::cout, std::cerr);

@@ -13,6 +13,7 @@
 
 #include "platform/LargeBlocks.h"
 #include "ui/Messages.h"
+#include "ui/SuggestionsPanel.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/Unit1.h"
@@ -34,6 +35,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <sys/resource.h>
 
 using namespace torvel;
@@ -90,6 +92,15 @@ struct Window {
         QApplication::processEvents();
         form.repaint();
     }
+    // Waits for what the start-up left running on other threads (the
+    // suggestion index) to end.
+    void settle() {
+        auto* panel = form.findChild<ui::SuggestionsPanel*>();
+        while (panel && !panel->isReady()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     void choose(const QString& language) {
         for (QAction* item : form.findChild<QMenu*>(QStringLiteral("Languages1"))->actions())
             if (item->text() == language) item->trigger();
@@ -122,13 +133,17 @@ void startUp(benchmark::State& state) {
 }
 
 // A fresh window each time, shown; the choice of French with its merge, the
-// model reset and the repaint is what is timed.
-void chooseLanguage(benchmark::State& state) {
+// model reset and the repaint is what is timed. Chosen at once, the choice
+// shares the cores with the suggestion index the start-up began; settled,
+// after that build.
+enum class Moment { AtOnce, Settled };
+void chooseLanguage(benchmark::State& state, Moment moment) {
     enterFolderFor(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto window = std::make_unique<Window>();
         window->showAndPaint();
+        if (moment == Moment::Settled) window->settle();
         state.ResumeTiming();
         window->choose(QStringLiteral("French"));
         window->form.repaint();
@@ -280,7 +295,8 @@ void undoHistoryMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(startUp)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(chooseLanguage)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chooseLanguage, atOnce, Moment::AtOnce)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(chooseLanguage, settled, Moment::Settled)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(floorRead)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(floorReadWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(modelResetAndPaint)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -146,9 +146,11 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
                const MergeCodecs& codecs, LanguageReadAhead::State* ahead, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
+    const platform::TextCodec* languageCodec = nullptr;
     {
-        // A large table's identifier index is built while the file is read:
-        // the read waits on the kernel's copying, the index on the cores.
+        // A large table's identifier index is built while the file is read
+        // and its encoding chosen: the read waits on the kernel's copying,
+        // the index on the cores.
         constexpr std::size_t indexAsideFrom = 100'000;
         std::jthread index;
         if (table.rowCount() >= indexAsideFrom)
@@ -163,6 +165,10 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
             loaded = std::move(*lines);
         else
             readLines(operation, path, loaded, codecs.identify);
+        // A file without a byte is a language just begun: no encoding to
+        // choose, and no header to look for.
+        if (loaded.file->status == ReadStatus::Ok && !loaded.bytes->empty())
+            languageCodec = &codecs.chooseLanguage(*loaded.bytes);
     }
     const bool read = loaded.file->status == ReadStatus::Ok;
     result.file = loaded.identity;
@@ -170,9 +176,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         result.error = std::move(loaded.error);
         return;
     }
-    // A file without a byte is a language just begun, not one without its header.
-    if (loaded.bytes->empty()) return;
-    const platform::TextCodec& languageCodec = codecs.chooseLanguage(*loaded.bytes);
+    if (!languageCodec) return;
     if (!skipHeader(operation, path, loaded)) {
         result.error = std::move(loaded.error);
         return;
@@ -191,7 +195,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         identifiers.clear();
         for (std::size_t i = start; i < stop; ++i) identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
         const std::vector<std::size_t> rows =
-            table.findIdentifiers(identifiers, collator, codecs.reference, languageCodec, counts);
+            table.findIdentifiers(identifiers, collator, codecs.reference, *languageCodec, counts);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string_view line = loaded.lines[start + i];
             if (rows[i] != TranslationTable::notFound)

@@ -31,7 +31,32 @@ struct Speller::Handles {
     }
 };
 
+class Speller::Opened {
+public:
+    explicit Opened(const std::string& tag) {
+        if (broker_ && !tag.empty() && enchant_broker_dict_exists(broker_, tag.c_str()) != 0)
+            dictionary_ = enchant_broker_request_dict(broker_, tag.c_str());
+    }
+    ~Opened() {
+        if (dictionary_) enchant_broker_free_dict(broker_, dictionary_);
+        if (broker_) enchant_broker_free(broker_);
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    EnchantDict* dictionary() const { return dictionary_; }
+
+private:
+    EnchantBroker* broker_ = enchant_broker_init();
+    EnchantDict* dictionary_ = nullptr;
+};
+
 Speller::Speller() : handles_(std::make_unique<Handles>()) {}
+
+std::shared_ptr<Speller::Opened> Speller::open(const std::string& tag) {
+    auto opened = std::make_shared<Opened>(tag);
+    if (!opened->dictionary()) return nullptr;
+    return opened;
+}
 
 Speller::~Speller() {
     use({});
@@ -57,11 +82,14 @@ bool Speller::hasDictionary(const std::string& tag) const {
 
 bool Speller::use(const std::string& tag) {
     if (tag == tag_ && (dictionary_ || tag.empty())) return dictionary_ != nullptr;
-    if (dictionary_) enchant_broker_free_dict(handles_->broker, asDict(dictionary_));
-    dictionary_ = nullptr;
+    return use(tag, hasDictionary(tag) ? open(tag) : nullptr);
+}
+
+bool Speller::use(const std::string& tag, std::shared_ptr<Opened> opened) {
+    opened_ = std::move(opened);
+    dictionary_ = opened_ ? opened_->dictionary() : nullptr;
     verdicts_.clear();
     tag_ = tag;
-    if (hasDictionary(tag)) dictionary_ = enchant_broker_request_dict(handles_->broker, tag.c_str());
     return dictionary_ != nullptr;
 }
 

@@ -25,9 +25,18 @@ public:
     std::vector<std::string> availableTags() const;
     bool hasDictionary(const std::string& tag) const;
 
+    // A dictionary opened apart, with a broker of its own: opening one reads
+    // and expands its word list, tens of milliseconds, so it may be done on
+    // another thread while the speller goes on with none.
+    class Opened;
+    // Null when there is no dictionary for `tag`. Safe on any thread.
+    static std::shared_ptr<Opened> open(const std::string& tag);
+
     // Checks with the dictionary of `tag` from now on; false, and no
     // dictionary, when there is none for it. An empty tag drops the dictionary.
     bool use(const std::string& tag);
+    // The same with a dictionary opened beforehand for `tag`.
+    bool use(const std::string& tag, std::shared_ptr<Opened> opened);
     const std::string& tag() const { return tag_; }
     bool isReady() const { return dictionary_ != nullptr; }
 
@@ -44,7 +53,8 @@ public:
 private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
-    void* dictionary_ = nullptr;  // EnchantDict, owned through the broker
+    std::shared_ptr<Opened> opened_;
+    void* dictionary_ = nullptr;  // EnchantDict, owned through opened_
     std::string tag_;
     std::unordered_map<std::u16string, bool> verdicts_;
 };

@@ -50,10 +50,34 @@ void SpellChecking::useDictionary() {
         tag = rememberedDictionary(folder_, language_);
         if (!tag) tag = data::dictionaryTag(language_);
     }
-    speller_->use(tag.value_or(""));
-    if (!language_.empty() && !speller_->isReady()) tellMissing(tag);
+    const std::string chosen = tag.value_or("");
+    // A dictionary still opening is no longer wanted: its opening ends
+    // first (what it sends is then turned away), and the words marked so
+    // far are not the new dictionary's to mark.
+    opener_ = std::jthread();
+    speller_->use({});
+    opening_ = 0;
+    if (chosen.empty() || !speller_->hasDictionary(chosen)) {
+        if (!language_.empty()) tellMissing(tag);
+        fillMenu();
+        emit changed();
+        return;
+    }
     fillMenu();
     emit changed();
+    const std::uint64_t number = opening_ = ++opened_;
+    opener_ = std::jthread([this, chosen, number] {
+        std::shared_ptr<platform::Speller::Opened> opened = platform::Speller::open(chosen);
+        QMetaObject::invokeMethod(
+            this,
+            [this, chosen, number, opened = std::move(opened)]() mutable {
+                if (number != opening_) return;
+                opening_ = 0;
+                speller_->use(chosen, std::move(opened));
+                emit changed();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void SpellChecking::tellMissing(const std::optional<std::string>& tag) {

@@ -4,7 +4,8 @@
 // answers for the cells being painted and the editors as they change. Each
 // word's verdict is kept, so painting never asks the dictionary twice. A
 // language without a dictionary is told once on the status bar, with the
-// Debian package that brings one.
+// Debian package that brings one. A dictionary is opened on a thread of its
+// own (tens of milliseconds); until it is there, no word is marked.
 #pragma once
 
 #include "data/SpellingWords.h"
@@ -16,8 +17,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QMenu;
@@ -38,6 +41,8 @@ public:
     void follow(const std::filesystem::path& folder, const std::string& language);
     // The tag of the dictionary in use; empty when there is none.
     QString dictionary() const;
+    // Whether a dictionary is being opened.
+    bool isOpening() const { return opening_ != 0; }
 
     // The words of `text` the dictionary does not know; words that `english`
     // also holds are left out.
@@ -63,6 +68,11 @@ private:
     std::filesystem::path folder_;
     std::string language_;
     std::set<std::string> toldMissing_;  // languages
+    // The number of the dictionary being opened (0: none); only the last
+    // one asked for is taken.
+    std::uint64_t opening_ = 0;
+    std::uint64_t opened_ = 0;
+    std::jthread opener_;  // last: joined before the speller goes
 };
 
 }  // namespace torvel::ui

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 
 #include "platform/Speller.h"
+#include "ui/SpellChecking.h"
 #include "ui/SpellingLineEdit.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -104,6 +106,30 @@ TEST_F(Spelling, MisspeltWordsOfTranslationCellsAreUnderlinedInRed) {
     EXPECT_EQ(redPixels(grabGrid(), english), 0) << "the English column is not checked";
 }
 
+// The dictionary opens on a thread of its own: the choice does not wait for
+// it, the words are marked once it is there, and a dictionary still opening
+// when another language is chosen is never used.
+TEST_F(Spelling, TheDictionaryOpensWithoutHoldingTheWindowAndOnlyTheLastChoiceCounts) {
+    folder.write("German.txt", "\nMENU_OPEN &Öffnen\n");
+    auto trigger = [this](const QString& caption) {
+        for (QAction* item : menu("Languages1")->actions())
+            if (item->text() == caption) item->trigger();
+    };
+    form.reset();
+    start();
+    trigger("French");
+    EXPECT_TRUE(form->findChild<torvel::ui::SpellChecking*>()->isOpening());
+    EXPECT_EQ(redUnder(0, 1, 6), 0) << "nothing is marked before the dictionary is there";
+    waitForSpelling();
+    EXPECT_GT(redUnder(0, 1, 6), 4) << "Ouvir";
+
+    action("SpellingAutomatic1")->trigger();  // opens fr_FR again
+    trigger("German");                         // which has no dictionary here, or another one
+    QApplication::processEvents();  // what the French opening sent
+    EXPECT_FALSE(form->findChild<torvel::ui::SpellChecking*>()->isOpening());
+    EXPECT_NE(form->findChild<torvel::ui::SpellChecking*>()->dictionary(), QStringLiteral("fr_FR"));
+}
+
 TEST_F(Spelling, TheEditorUnderlinesAsTheUserTypes) {
     key(Qt::Key_F2);
     auto* editor = qobject_cast<QLineEdit*>(openEditor());
@@ -187,6 +213,7 @@ TEST_F(Spelling, TheSpellingLanguageChosenIsRememberedPerFolderAndLanguage) {
     EXPECT_EQ(action("SpellingAutomatic1")->text(), QStringLiteral("&Automatic (fr_FR)"));
     EXPECT_TRUE(action("SpellingAutomatic1")->isChecked());
     english->trigger();
+    waitForSpelling();
     EXPECT_GT(redUnder(1, 0, 6), 4) << "Ouvrir is no English word";
 
     form.reset();
@@ -195,6 +222,7 @@ TEST_F(Spelling, TheSpellingLanguageChosenIsRememberedPerFolderAndLanguage) {
     EXPECT_GT(redUnder(1, 0, 6), 4) << "en_US is remembered";
     EXPECT_FALSE(action("SpellingAutomatic1")->isChecked());
     action("SpellingAutomatic1")->trigger();
+    waitForSpelling();
     EXPECT_EQ(redUnder(1, 0, 6), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "ui/SpellChecking.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
@@ -115,10 +117,18 @@ void WindowTest::chooseLanguage(const QString& caption) {
         if (item->text() == caption) {
             item->trigger();
             QApplication::processEvents();
+            waitForSpelling();
             return;
         }
     }
     throw std::logic_error("no language item " + caption.toStdString());
+}
+
+void WindowTest::waitForSpelling() {
+    auto* spelling = form->findChild<torvel::ui::SpellChecking*>();
+    if (!spelling) return;
+    for (int waited = 0; spelling->isOpening() && waited < 10'000; waited += 5) QTest::qWait(5);
+    ASSERT_FALSE(spelling->isOpening()) << "the dictionary took more than ten seconds to open";
 }
 
 QModelIndex WindowTest::index(int row, int column) const {

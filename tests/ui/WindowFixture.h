@@ -80,7 +80,10 @@ protected:
     QAction* action(const char* name) const;
     QMenu* menu(const char* name) const;
     QStringList languageCaptions() const;
+    // Waits, too, for the language's spelling dictionary to open.
     void chooseLanguage(const QString& caption);
+    // Until a spelling dictionary being opened is there.
+    void waitForSpelling();
 
     // A cell of the grid by its model row (table row - 1).
     QModelIndex index(int row, int column) const;

@@ -5,6 +5,7 @@
 // when given, and saves an image of the window. The report of dropped lines
 // is left unshown.
 #include "ui/Messages.h"
+#include "ui/SpellChecking.h"
 #include "ui/TranslationGrid.h"
 #include "ui/Unit1.h"
 
@@ -71,6 +72,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "no language %s in the folder\n", argv[2]);
         return 1;
     }
+    // The misspelt word shows its underline once the dictionary is open.
+    if (auto* spelling = form.findChild<torvel::ui::SpellChecking*>())
+        for (int waited = 0; spelling->isOpening() && waited < 10'000; waited += 10) QTest::qWait(10);
     auto* grid = form.findChild<torvel::ui::TranslationGrid*>(QStringLiteral("StringGrid1"));
     grid->setFocus();
     const QModelIndex row = argc >= 5 ? rowOf(*grid->model(), QString::fromLocal8Bit(argv[4])) : grid->model()->index(4, 0);

@@ -59,10 +59,7 @@ SuggestionIndex::Snapshot SuggestionIndex::Snapshot::of(const TranslationTable& 
         return table.cell(IdentColumn, row).empty() ? std::string_view() : table.cell(EnglishColumn, row);
     };
     auto inShared = [&snapshot](std::string_view text) {
-        if (!snapshot.shared) return false;
-        const auto first = reinterpret_cast<std::uintptr_t>(snapshot.shared->data());
-        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-        return at >= first && at - first + text.size() <= snapshot.shared->size();
+        return snapshot.shared && liesWithin(text, *snapshot.shared);
     };
     // Room for the copies first: the views into `own` must not move.
     std::size_t copied = 0;

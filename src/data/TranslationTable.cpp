@@ -11,11 +11,7 @@
 namespace torvel::data {
 
 bool TranslationTable::StringColumn::isShared(std::string_view text) const {
-    if (!shared_) return false;
-    // Compared as addresses: the text may lie in any object at all.
-    const auto first = reinterpret_cast<std::uintptr_t>(sharedData_);
-    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
-    return at >= first && at - first <= shared_->size() && text.size() <= shared_->size() - (at - first);
+    return shared_ && liesWithin(text, *shared_);
 }
 
 void TranslationTable::StringColumn::set(std::size_t row, std::string_view text) {

@@ -30,6 +30,14 @@ namespace torvel::data {
 
 class IdentifierIndex;
 
+// Whether `text` lies wholly in `bytes`: compared as addresses, as the text
+// may lie in any object at all.
+inline bool liesWithin(std::string_view text, std::string_view bytes) {
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    return at >= first && at - first <= bytes.size() && text.size() <= bytes.size() - (at - first);
+}
+
 enum Column : int { IdentColumn = 0, EnglishColumn = 1, TranslationColumn = 2 };
 
 class TranslationTable {

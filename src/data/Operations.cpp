@@ -112,7 +112,7 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     return std::nullopt;
 }
 
-struct MergeCodecs {
+struct MergeSettings {
     const platform::TextCodec& reference;
     const CodecChooser& chooseLanguage;
     bool identify;
@@ -143,7 +143,7 @@ std::optional<FileLines> takeReadAhead(LanguageReadAhead::State* ahead) {
 }
 
 void mergeFile(TranslationTable& table, const std::filesystem::path& path, const platform::IdentifierCollator& collator,
-               const MergeCodecs& codecs, LanguageReadAhead::State* ahead, MergeResult& result) {
+               const MergeSettings& settings, LanguageReadAhead::State* ahead, MergeResult& result) {
     constexpr FileOperation operation = FileOperation::MergeLanguage;
     FileLines loaded;
     const platform::TextCodec* languageCodec = nullptr;
@@ -154,9 +154,9 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         constexpr std::size_t indexAsideFrom = 100'000;
         std::jthread index;
         if (table.rowCount() >= indexAsideFrom)
-            index = std::jthread([&table, &collator, &codecs] {
+            index = std::jthread([&table, &collator, &settings] {
                 try {
-                    table.prepareIdentifierIndex(collator, codecs.reference);
+                    table.prepareIdentifierIndex(collator, settings.reference);
                 } catch (...) {
                     // Built again where it is needed, and failing there.
                 }
@@ -164,11 +164,11 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         if (std::optional<FileLines> lines = takeReadAhead(ahead))
             loaded = std::move(*lines);
         else
-            readLines(operation, path, loaded, codecs.identify);
+            readLines(operation, path, loaded, settings.identify);
         // A file without a byte is a language just begun: no encoding to
         // choose, and no header to look for.
         if (loaded.file->status == ReadStatus::Ok && !loaded.bytes->empty())
-            languageCodec = &codecs.chooseLanguage(*loaded.bytes);
+            languageCodec = &settings.chooseLanguage(*loaded.bytes);
     }
     const bool read = loaded.file->status == ReadStatus::Ok;
     result.file = loaded.identity;
@@ -195,7 +195,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         identifiers.clear();
         for (std::size_t i = start; i < stop; ++i) identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
         const std::vector<std::size_t> rows =
-            table.findIdentifiers(identifiers, collator, codecs.reference, *languageCodec, counts);
+            table.findIdentifiers(identifiers, collator, settings.reference, *languageCodec, counts);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string_view line = loaded.lines[start + i];
             if (rows[i] != TranslationTable::notFound)
@@ -256,7 +256,7 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
     try {
         LanguageReadAhead::State* read =
             ahead && ahead->reads(folder, language, identify) ? ahead->state_.get() : nullptr;
-        mergeFile(table, path, collator, MergeCodecs{referenceCodec, chooseCodec, identify == Identify::Yes}, read,
+        mergeFile(table, path, collator, MergeSettings{referenceCodec, chooseCodec, identify == Identify::Yes}, read,
                   result);
     } catch (const std::exception& error) {
         // The cells written and the lines collected so far stay.

@@ -82,7 +82,7 @@ bool Speller::hasDictionary(const std::string& tag) const {
 
 bool Speller::use(const std::string& tag) {
     if (tag == tag_ && (dictionary_ || tag.empty())) return dictionary_ != nullptr;
-    return use(tag, hasDictionary(tag) ? open(tag) : nullptr);
+    return use(tag, tag.empty() ? nullptr : open(tag));
 }
 
 bool Speller::use(const std::string& tag, std::shared_ptr<Opened> opened) {

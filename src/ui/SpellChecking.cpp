@@ -57,15 +57,12 @@ void SpellChecking::useDictionary() {
     opener_ = std::jthread();
     speller_->use({});
     opening_ = 0;
-    if (chosen.empty() || !speller_->hasDictionary(chosen)) {
-        if (!language_.empty()) tellMissing(tag);
-        fillMenu();
-        emit changed();
-        return;
-    }
+    const bool available = !chosen.empty() && speller_->hasDictionary(chosen);
+    if (!available && !language_.empty()) tellMissing(tag);
     fillMenu();
     emit changed();
-    const std::uint64_t number = opening_ = ++opened_;
+    if (!available) return;
+    const std::uint64_t number = opening_ = ++requests_;
     opener_ = std::jthread([this, chosen, number] {
         std::shared_ptr<platform::Speller::Opened> opened = platform::Speller::open(chosen);
         QMetaObject::invokeMethod(

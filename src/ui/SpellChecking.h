@@ -71,7 +71,7 @@ private:
     // The number of the dictionary being opened (0: none); only the last
     // one asked for is taken.
     std::uint64_t opening_ = 0;
-    std::uint64_t opened_ = 0;
+    std::uint64_t requests_ = 0;
     std::jthread opener_;  // last: joined before the speller goes
 };
 

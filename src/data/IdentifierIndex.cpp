@@ -34,21 +34,40 @@ std::uint64_t foldWord(std::uint64_t word) {
     return word | (((atLeastA & ~aboveZ) & 0x80 * ones) >> 2);
 }
 
-// The hash of an identifier of printable ASCII as folded to lower case.
-std::uint64_t hashFolded(std::string_view id) {
+// Whether any of eight bytes is outside printable ASCII (0x20 to 0x7E): below
+// 0x20 its subtraction borrows into the top bit, from 0x7F its top bit is set
+// or is set by the addition.
+bool hasUnprintable(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t below = (word - 0x20 * ones) & ~word;
+    const std::uint64_t above = (word + ones) | word;
+    return ((below | above) & 0x80 * ones) != 0;
+}
+
+// The hash of an identifier as folded to lower case, in one pass with the
+// check that it is printable ASCII: false when it is not, and then the hash
+// means nothing.
+bool hashFolded(std::string_view id, std::uint64_t& hash) {
     std::uint64_t h = mix(0, id.size());
+    bool unprintable = false;
     std::size_t i = 0;
     for (; i + 8 <= id.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, id.data() + i, 8);
+        unprintable |= hasUnprintable(word);
         h = mix(h, foldWord(word));
     }
     if (i < id.size()) {
+        // Padded with zeros for the hash and with spaces for the check.
         std::uint64_t word = 0;
         std::memcpy(&word, id.data() + i, id.size() - i);
+        std::uint64_t spaces = 0x2020202020202020ull;
+        std::memcpy(&spaces, id.data() + i, id.size() - i);
+        unprintable |= hasUnprintable(spaces);
         h = mix(h, foldWord(word));
     }
-    return h;
+    hash = h;
+    return !unprintable;
 }
 
 // Sort keys of a run of rows, packed one after another. The keys of a block
@@ -82,29 +101,18 @@ std::size_t capacityFor(std::size_t rows) {
     return capacity;
 }
 
-// Folding stands for the collator only when every identifier of the table is
-// in the range where the collator says it does.
-bool canFold(const TranslationTable& table, const platform::IdentifierCollator& collator,
-             const platform::TextCodec& tableCodec) {
-    if (!collator.foldsPrintableAscii() || !tableCodec.keepsPrintableAscii()) return false;
-    std::atomic<bool> all{true};
-    runBlocks(splitIntoBlocks(0, table.rowCount(), {coresUpTo(8), 50'000}),
-              [&](std::size_t, std::size_t first, std::size_t last) {
-                  for (std::size_t row = first; row < last && all.load(std::memory_order_relaxed); ++row)
-                      if (!platform::isPrintableAscii(table.cell(IdentColumn, row))) all = false;
-              });
-    return all;
-}
-
 }  // namespace
 
 Split sortKeySplit() { return {coresUpTo(8), 10'000}; }
 
+// Folding stands for the collator only when every identifier of the table is
+// in the range where the collator says it does; the build finds out.
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
                                  const platform::IdentifierCollator& collator,
                                  const platform::TextCodec& tableCodec)
     : IdentifierIndex(table, collator, tableCodec,
-                      canFold(table, collator, tableCodec) ? Keys::Folded : Keys::Sort) {}
+                      collator.foldsPrintableAscii() && tableCodec.keepsPrintableAscii() ? Keys::Folded
+                                                                                         : Keys::Sort) {}
 
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
                                  const platform::IdentifierCollator& collator,
@@ -113,10 +121,8 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
       folded_(keys == Keys::Folded) {
     if (table.rowCount() >= Slot::rowLimit) throw std::length_error("too many rows to index");
     slots_.resize(capacityFor(table.rowCount()));
-    if (folded_)
-        buildFolded(table);
-    else
-        buildSorted(table);
+    if (folded_) folded_ = buildFolded(table);
+    if (!folded_) buildSorted(table);
 }
 
 IdentifierIndex::~IdentifierIndex() = default;
@@ -134,17 +140,28 @@ void IdentifierIndex::addShared(std::size_t slot, std::size_t row) {
     std::vector<std::size_t>& rowsOfKey = shared_[slots_[slot].row()];
     if (rowsOfKey.empty()) rowsOfKey.push_back(slots_[slot].row());
     rowsOfKey.push_back(row);
+    if (repeats_.empty()) repeats_.resize(slots_.size() / 64 + 1);
+    repeats_[row / 64] |= std::uint64_t{1} << (row % 64);
+}
+
+bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const {
+    return !repeats_.empty() && (repeats_[row / 64] >> (row % 64) & 1) != 0;
 }
 
 // The hashes come from every core; the rows go in in row order, so the first
-// row with a key wins, each slot fetched a few rows ahead of its use.
-void IdentifierIndex::buildFolded(const TranslationTable& table) {
+// row with a key wins, each slot fetched a few rows ahead of its use. False,
+// with nothing built, when an identifier is outside printable ASCII.
+bool IdentifierIndex::buildFolded(const TranslationTable& table) {
     std::vector<std::uint64_t> hashes(table.rowCount());
+    std::atomic<bool> printable{true};
     runBlocks(splitIntoBlocks(0, hashes.size(), {coresUpTo(8), 50'000}),
               [&](std::size_t, std::size_t first, std::size_t last) {
-                  for (std::size_t row = first; row < last; ++row)
-                      hashes[row] = hashFolded(table.cell(IdentColumn, row));
+                  bool all = true;
+                  for (std::size_t row = first; row < last && all; ++row)
+                      all = hashFolded(table.cell(IdentColumn, row), hashes[row]);
+                  if (!all) printable = false;
               });
+    if (!printable) return false;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t row = 0; row < hashes.size(); ++row) {
         if (row + prefetchDistance < hashes.size())
@@ -158,6 +175,7 @@ void IdentifierIndex::buildFolded(const TranslationTable& table) {
         else
             addShared(slot, row);
     }
+    return true;
 }
 
 // The keys are the costly part: compute them on every core in blocks of
@@ -214,6 +232,19 @@ std::size_t IdentifierIndex::occurrenceOf(std::size_t firstRow, std::size_t row)
     return static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), row) - rows.begin());
 }
 
+std::size_t IdentifierIndex::findFolded(const TranslationTable& table, std::string_view identifier,
+                                       std::uint64_t hash) const {
+    const std::size_t slot = probe(hash, [&](std::size_t i) {
+        return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), identifier);
+    });
+    return slots_[slot].empty() ? notFound : slots_[slot].row();
+}
+
+// A language file mostly lists its identifiers in the order of the reference,
+// so each is first compared with the row after the one the last was found in:
+// that row is the answer when it is the first with its key. Where those
+// guesses keep missing, a run of hashes is made ahead and each slot fetched
+// before it is probed, until the rows found run in order again.
 void IdentifierIndex::findAll(const TranslationTable& table, const std::string_view* identifiers,
                               std::size_t count, const platform::TextCodec& codec, std::size_t* rows) const {
     if (!folded_ || !codec.keepsPrintableAscii()) {
@@ -221,40 +252,58 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
             rows[i] = find(table, identifiers[i], codec).value_or(notFound);
         return;
     }
-    // Hashes a run ahead, each slot fetched before it is probed.
+    auto lookUp = [&](std::string_view id, std::uint64_t hash, bool printable) {
+        return printable ? findFolded(table, id, hash) : find(table, id, codec).value_or(notFound);
+    };
     constexpr std::size_t run = 64;
     std::uint64_t hashes[run];
+    bool printable[run];
     const std::size_t mask = slots_.size() - 1;
+    std::size_t next = notFound;
+    bool guessing = true;
     for (std::size_t start = 0; start < count; start += run) {
         const std::size_t n = std::min(run, count - start);
-        for (std::size_t i = 0; i < n; ++i) {
-            hashes[i] = hashFolded(identifiers[start + i]);
-            __builtin_prefetch(&slots_[hashes[i] & mask]);
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string_view id = identifiers[start + i];
-            if (!platform::isPrintableAscii(id)) {
-                rows[start + i] = find(table, id, codec).value_or(notFound);
-                continue;
+        std::size_t inOrder = 0;
+        if (guessing) {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::string_view id = identifiers[start + i];
+                // A row of the table is printable ASCII, and so is anything
+                // equal to it folded.
+                if (next < table.rowCount() && platform::equalFolded(table.cell(IdentColumn, next), id) &&
+                    !repeatsEarlierRow(next)) {
+                    rows[start + i] = next++;
+                    ++inOrder;
+                    continue;
+                }
+                std::uint64_t hash;
+                const bool ascii = hashFolded(id, hash);
+                rows[start + i] = lookUp(id, hash, ascii);
+                if (rows[start + i] != notFound) next = rows[start + i] + 1;
             }
-            const std::size_t slot = probe(hashes[i], [&](std::size_t s) {
-                return platform::equalFolded(table.cell(IdentColumn, slots_[s].row()), id);
-            });
-            rows[start + i] = slots_[slot].empty() ? notFound : slots_[slot].row();
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                printable[i] = hashFolded(identifiers[start + i], hashes[i]);
+                __builtin_prefetch(&slots_[hashes[i] & mask]);
+            }
+            for (std::size_t i = 0; i < n; ++i) {
+                rows[start + i] = lookUp(identifiers[start + i], hashes[i], printable[i]);
+                if (rows[start + i] == next) ++inOrder;
+                if (rows[start + i] != notFound) next = rows[start + i] + 1;
+            }
         }
+        guessing = inOrder * 2 >= n;
     }
 }
 
 std::optional<std::size_t> IdentifierIndex::find(const TranslationTable& table, std::string_view identifier,
                                                  const platform::TextCodec& codec) const {
     if (folded_) {
-        if (!codec.keepsPrintableAscii() || !platform::isPrintableAscii(identifier))
+        std::uint64_t hash;
+        if (!codec.keepsPrintableAscii() || !hashFolded(identifier, hash))
             return sortKeyed(table).find(table, identifier, codec);
-        const std::size_t slot = probe(hashFolded(identifier), [&](std::size_t i) {
-            return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), identifier);
-        });
-        if (slots_[slot].empty()) return std::nullopt;
-        return slots_[slot].row();
+        const std::size_t row = findFolded(table, identifier, hash);
+        if (row == notFound) return std::nullopt;
+        return row;
     }
     thread_local std::string key;
     collator_.sortKey(identifier, codec, key);

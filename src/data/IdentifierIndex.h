@@ -71,13 +71,18 @@ private:
     enum class Keys { Folded, Sort };
     IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
                     const platform::TextCodec& tableCodec, Keys keys);
-    void buildFolded(const TranslationTable& table);
+    bool buildFolded(const TranslationTable& table);
     void buildSorted(const TranslationTable& table);
     // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
     template <class SameKey>
     std::size_t probe(std::uint64_t hash, SameKey&& sameKey) const;
+    // The first row whose identifier equals `identifier`, printable ASCII
+    // hashed to `hash`, folded; notFound where none does.
+    std::size_t findFolded(const TranslationTable& table, std::string_view identifier, std::uint64_t hash) const;
     // Counts `row` among the rows of `slot`'s key, which an earlier row has.
     void addShared(std::size_t slot, std::size_t row);
+    // Another row above has the key of `row`.
+    bool repeatsEarlierRow(std::size_t row) const;
     const IdentifierIndex& sortKeyed(const TranslationTable& table) const;
 
     // A row in the low 40 bits (plus one: 0 marks an empty slot) and the top
@@ -117,6 +122,8 @@ private:
     std::vector<KeySpan> keySpans_; // sort keys only: the key of each slot
     // First row of a key that later rows repeat -> every row with that key.
     std::unordered_map<std::size_t, std::vector<std::size_t>> shared_;
+    // One bit a row, set for the rows that repeat a key; empty while none does.
+    std::vector<std::uint64_t> repeats_;
     // Folded keys only: the same index by sort keys, made for the first
     // identifier looked up outside the folded range.
     mutable std::once_flag sortKeyedOnce_;

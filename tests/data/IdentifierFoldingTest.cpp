@@ -132,7 +132,11 @@ TEST(AsciiFolding, IndexFoldsOnlyATableOfPrintableAsciiInAnAsciiCodec) {
     EXPECT_EQ(folded.sameIdentifierRow(1, 1), 3u);
     EXPECT_EQ(folded.find(ascii, "missing", utf8), std::nullopt);
 
-    for (const char* outside : {"caf\xc3\xa9", "tab\there", "bell\x07"}) {
+    // The range is checked eight bytes at a time: its edges, inside a whole
+    // word and in the bytes left over after the last.
+    EXPECT_TRUE(IdentifierIndex(tableOf({"Ident", " ~EDGES ~", "~", "SIXTEEN BYTES ~~"}), collator, utf8).foldsCase());
+    for (const char* outside : {"caf\xc3\xa9", "tab\there", "bell\x07", "DEL\x7f", "EIGHT_B\x1f", "\xff_IN_THE_FIRST_WORD",
+                                "THE_TAIL\x80", "NINE_BYTE\x7f"}) {
         const TranslationTable table = tableOf({"Ident", "MENU_OPEN", outside});
         const IdentifierIndex sorted(table, collator, utf8);
         EXPECT_FALSE(sorted.foldsCase()) << outside;

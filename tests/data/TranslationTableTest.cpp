@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -328,6 +330,58 @@ TEST(FindIdentifiers, RunByRunFollowsTheRuleAcrossRuns) {
             rows.insert(rows.end(), found.begin(), found.end());
         }
         EXPECT_EQ(rows, rowsByTheRule(table, lines, collator)) << alphabet[2];
+    }
+}
+
+// A language file mostly lists the reference's identifiers in its order; the
+// index then tries the next row first. Lines in order, with rows left out,
+// unknown lines, repeated identifiers, other letter case and a shuffled
+// stretch, must still go where the rule puts them: the k-th line of a key to
+// the k-th row with it. Folded keys (ASCII) and sort keys alike.
+TEST(FindIdentifiers, LinesInTheTablesOrderFollowTheRule) {
+    TextCodec codec("UTF-8");
+    IdentifierCollator collator("en_US", codec);
+    for (const std::string accent : {"", "\xC3\xA9"}) {
+        SCOPED_TRACE(accent.empty() ? "ASCII" : "accented");
+        std::mt19937 random(29);
+        std::vector<std::string> identifiers = {"Ident"};
+        for (int n = 0; identifiers.size() < 25'000; ++n) {
+            identifiers.push_back("ID_" + std::to_string(n) + (n % 500 == 7 ? accent : ""));
+            // Now and then a row repeats an identifier a little above, in
+            // another letter case.
+            if (n % 97 == 5) identifiers.push_back("id_" + std::to_string(n - static_cast<int>(random() % 3)));
+        }
+        const TranslationTable table = tableOf(identifiers);
+
+        std::vector<std::string> probes;
+        for (std::size_t row = 1; row < identifiers.size(); ++row) {
+            if (random() % 50 == 0) continue;  // a row without a line
+            if (random() % 70 == 0) probes.push_back("UNKNOWN_" + std::to_string(row));
+            std::string id = identifiers[row];
+            if (random() % 5 == 0) id[0] = id[0] == 'I' ? 'i' : 'I';
+            probes.push_back(id);
+            if (random() % 300 == 0) probes.push_back(id);  // a line given twice
+        }
+        std::shuffle(probes.begin() + 8000, probes.begin() + 12'000, random);
+        const std::vector<std::string_view> lines(probes.begin(), probes.end());
+
+        // The rule, with the rows of each key listed once.
+        std::map<std::string, std::vector<std::size_t>> rowsOfKey;
+        std::string key;
+        for (std::size_t row = 0; row < table.rowCount(); ++row) {
+            collator.sortKey(table.cell(IdentColumn, row), key);
+            rowsOfKey[key].push_back(row);
+        }
+        std::map<std::string, std::size_t> seen;
+        std::vector<std::size_t> expected;
+        for (std::string_view line : lines) {
+            collator.sortKey(line, key);
+            const auto rows = rowsOfKey.find(key);
+            const std::size_t k = seen[key]++;
+            expected.push_back(rows == rowsOfKey.end() ? TranslationTable::notFound
+                                                       : rows->second[std::min(k, rows->second.size() - 1)]);
+        }
+        EXPECT_EQ(table.findIdentifiers(lines, collator), expected);
     }
 }
 

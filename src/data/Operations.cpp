@@ -104,11 +104,9 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     table.clearColumn(EnglishColumn, 1);
     table.shareBytes(IdentColumn, file.bytes);
     table.shareBytes(EnglishColumn, file.bytes);
-    for (std::size_t i = 0; i < entries; ++i) {
-        const Entry entry = splitEntry(file.lines[file.body + i]);
-        table.setCell(IdentColumn, i + 1, entry.identifier);
-        table.setCell(EnglishColumn, i + 1, entry.text);
-    }
+    table.fillReferenceRows(1, entries + 1, [&file](std::size_t row) {
+        return splitEntry(file.lines[file.body + row - 1]);
+    });
     return std::nullopt;
 }
 

@@ -10,6 +10,8 @@
 // its bytes in one buffer, so a million rows cost little beyond their text.
 #pragma once
 
+#include "data/Parallel.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
@@ -74,6 +76,13 @@ public:
         assert(column >= 0 && column < columnCount);
         return columns_[column].sharedBytes();
     }
+    // A load of the reference: writes the identifier and English cells of
+    // rows [first, end), all empty, from entryOf(row) (its `identifier` and
+    // `text`), as setCell would, on every core when there are many rows.
+    // Texts in the bytes shared with the column take a few nanoseconds each;
+    // any other is written after, one by one.
+    template <class EntryOf>
+    void fillReferenceRows(std::size_t first, std::size_t end, const EntryOf& entryOf);
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
     // Empties every stored cell of the column from `firstRow` on, the cells
@@ -155,6 +164,19 @@ private:
         void clear(std::size_t first, std::size_t end);
         void reserve(std::size_t rows, std::size_t bytes);
         void share(std::shared_ptr<const std::string> bytes);
+        // Points the empty cell of `row` at `text` in the shared bytes, and
+        // counts it in `placed`; any number of threads at once, each with
+        // rows of its own, and the counts added after with addShared. False,
+        // with nothing written, for a text that is elsewhere or long.
+        bool placeShared(std::size_t row, std::string_view text, std::size_t& placed) {
+            assert(row < spans_.size() && spans_[row].shortLength() == 0);
+            if (text.empty()) return true;
+            if (!isShared(text) || text.size() >= Span::longLength) return false;
+            spans_[row] = Span(static_cast<std::uint64_t>(text.data() - sharedData_), text.size(), true);
+            ++placed;
+            return true;
+        }
+        void addShared(std::size_t cells) { sharedCells_ += cells; }
         const std::shared_ptr<const std::string>& sharedBytes() const { return shared_; }
 
     private:
@@ -200,5 +222,35 @@ private:
     std::uint64_t identVersion_ = 0;
     mutable std::unique_ptr<IdentifierIndex> index_;
 };
+
+template <class EntryOf>
+void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, const EntryOf& entryOf) {
+    const std::vector<RowBlock> blocks = splitIntoBlocks(first, end, {coresUpTo(8), 100'000});
+    struct Block {
+        std::size_t identifiers = 0, texts = 0;
+        std::vector<std::size_t> elsewhere;  // rows with a text outside the shared bytes
+    };
+    std::vector<Block> done(blocks.size());
+    runBlocks(blocks, [&](std::size_t b, std::size_t firstRow, std::size_t lastRow) {
+        Block& block = done[b];
+        for (std::size_t row = firstRow; row < lastRow; ++row) {
+            const auto entry = entryOf(row);
+            const bool identifier = columns_[IdentColumn].placeShared(row, entry.identifier, block.identifiers);
+            const bool text = columns_[EnglishColumn].placeShared(row, entry.text, block.texts);
+            if (!identifier || !text) block.elsewhere.push_back(row);
+        }
+    });
+    for (const Block& block : done) {
+        columns_[IdentColumn].addShared(block.identifiers);
+        columns_[EnglishColumn].addShared(block.texts);
+    }
+    ++identVersion_;
+    for (const Block& block : done)
+        for (const std::size_t row : block.elsewhere) {
+            const auto entry = entryOf(row);
+            setCell(IdentColumn, row, entry.identifier);
+            setCell(EnglishColumn, row, entry.text);
+        }
+}
 
 }  // namespace torvel::data

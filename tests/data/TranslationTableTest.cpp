@@ -154,6 +154,52 @@ TEST(TranslationTable, CellsInSharedBytesStayIntactAndLetTheBytesGo) {
     EXPECT_TRUE(secondBytes.expired());
 }
 
+// A load of the reference fills both columns on every core at once: the
+// cells must read as setCell would have written them, texts outside the
+// shared bytes and a long one included, and the bytes must go with the
+// last cell that points into them, not before.
+TEST(TranslationTable, ReferenceRowsFilledAtOnceReadAsWrittenOneByOne) {
+    constexpr std::size_t rows = 250'000;  // enough rows for more than one block
+    constexpr std::size_t longRow = 77'777;
+    std::string file;
+    for (std::size_t row = 1; row < rows; ++row) {
+        if (row == longRow) file += "LONG " + std::string(std::size_t{16} << 20, 'x') + '\n';
+        else if (row % 1000 == 3) file += "ONLY_AN_IDENTIFIER\n";
+        else if (row % 1000 == 4) file += " no identifier\n";
+        else file += "ID_" + std::to_string(row) + " text " + std::to_string(row) + '\n';
+    }
+    auto bytes = std::make_shared<const std::string>(std::move(file));
+    const std::vector<std::string_view> lines = splitLines(*bytes);
+    const std::string elsewhere = "a text outside the file";
+    auto entryOf = [&](std::size_t row) {
+        Entry entry = splitEntry(lines[row - 1]);
+        if (row % 5000 == 17) entry.text = elsewhere;
+        return entry;
+    };
+
+    TranslationTable table;
+    table.setRowCount(rows);
+    table.reserve(IdentColumn, rows, 0);
+    table.reserve(EnglishColumn, rows, 0);
+    table.shareBytes(IdentColumn, bytes);
+    table.shareBytes(EnglishColumn, bytes);
+    table.fillReferenceRows(1, rows, entryOf);
+    for (std::size_t row = 1; row < rows; ++row) {
+        const Entry entry = entryOf(row);
+        ASSERT_EQ(table.cell(IdentColumn, row), entry.identifier) << row;
+        ASSERT_EQ(table.cell(EnglishColumn, row), entry.text) << row;
+    }
+    EXPECT_EQ(table.cell(EnglishColumn, longRow).size(), std::size_t{16} << 20);
+
+    std::weak_ptr<const std::string> held = bytes;
+    bytes.reset();
+    table.clearColumn(IdentColumn, 1);
+    table.clearColumn(EnglishColumn, 2);
+    ASSERT_FALSE(held.expired()) << "row 1's text still points into the bytes";
+    table.clearColumn(EnglishColumn, 1);
+    EXPECT_TRUE(held.expired());
+}
+
 // The index must answer exactly as the search from the top does.
 class IndexAgreement : public ::testing::TestWithParam<const char*> {};
 

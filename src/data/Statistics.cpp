@@ -1,7 +1,11 @@
 #include "data/Statistics.h"
 
 #include "data/Acceptances.h"
+#include "data/Parallel.h"
 #include "data/TranslationTable.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace torvel::data {
 
@@ -41,15 +45,30 @@ Statistics countStatistics(const TranslationTable& table) {
     return countStatistics(table, Acceptances());
 }
 
+// Every row is looked at on every load: a large table is counted on every
+// core, each block on its own, and the counts added.
 Statistics countStatistics(const TranslationTable& table, const Acceptances& acceptances) {
+    const std::vector<RowBlock> blocks = splitIntoBlocks(1, std::max<std::size_t>(table.rowCount(), 1),
+                                                         {coresUpTo(8), 200'000});
+    std::vector<Statistics> counts(blocks.size());
+    runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
+        Statistics& statistics = counts[block];
+        for (std::size_t row = first; row < last; ++row) {
+            ++statistics.entries;
+            if (acceptances.isAccepted(table, row))
+                statistics.addAccepted();
+            else
+                statistics.add(classify(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                                        table.cell(TranslationColumn, row)));
+        }
+    });
     Statistics statistics;
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
-        ++statistics.entries;
-        if (acceptances.isAccepted(table, row))
-            statistics.addAccepted();
-        else
-            statistics.add(classify(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
-                                    table.cell(TranslationColumn, row)));
+    for (const Statistics& count : counts) {
+        statistics.entries += count.entries;
+        statistics.translated += count.translated;
+        statistics.missing += count.missing;
+        statistics.unchanged += count.unchanged;
+        statistics.accepted += count.accepted;
     }
     return statistics;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace torvel::data;
 
 namespace {
@@ -45,6 +47,29 @@ TEST(CountStatistics, CountsEveryEntryRowButTheHeader) {
     s.add(CellState::Translated);
     EXPECT_EQ(s.missing, 0u);
     EXPECT_EQ(s.translated, 2u);
+}
+
+// A large table is counted block by block on every core: the same figures as
+// row by row, with a block edge falling on every kind of row and the rows
+// hidden by a shrink left out.
+TEST(CountStatistics, ALargeTableCountsAsRowByRow) {
+    constexpr std::size_t rows = 700'001;
+    TranslationTable table;
+    table.setRowCount(rows + 10);
+    Statistics expected;
+    for (std::size_t row = 1; row < rows + 10; ++row) {
+        const std::string id = row % 11 == 0 ? "" : "ID" + std::to_string(row);
+        const std::string english = "text " + std::to_string(row % 7);
+        const std::string translation = row % 3 == 0 ? "" : row % 3 == 1 ? english : "texte";
+        table.setCell(IdentColumn, row, id);
+        table.setCell(EnglishColumn, row, english);
+        table.setCell(TranslationColumn, row, translation);
+        if (row >= rows) continue;
+        ++expected.entries;
+        expected.add(classify(id, english, translation));
+    }
+    table.setRowCount(rows);
+    EXPECT_EQ(countStatistics(table), expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include <unicode/coll.h>
@@ -128,10 +129,23 @@ IdentifierCollator::IdentifierCollator(const std::string& locale, const TextCode
     }
     if (U_FAILURE(status) || !collator_) throw std::runtime_error("no collator available");
     collator_->setStrength(icu::Collator::SECONDARY);
-    foldsPrintableAscii_ = collatorFoldsPrintableAscii(*collator_);
+    // The collator is used from several threads at once anyway; it is not
+    // changed after this.
+    const icu::Collator& settled = *collator_;
+    try {
+        foldsPrintableAscii_ =
+            std::async(std::launch::async, [&settled] { return collatorFoldsPrintableAscii(settled); }).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: asked here and now.
+        std::promise<bool> answer;
+        answer.set_value(collatorFoldsPrintableAscii(settled));
+        foldsPrintableAscii_ = answer.get_future().share();
+    }
 }
 
-IdentifierCollator::~IdentifierCollator() = default;
+IdentifierCollator::~IdentifierCollator() {
+    if (foldsPrintableAscii_.valid()) foldsPrintableAscii_.wait();
+}
 
 bool IdentifierCollator::equal(std::string_view a, std::string_view b) const {
     return equal(a, codec_, b, codec_);

@@ -7,6 +7,7 @@
 // "CAF\xC8" in UTF-8.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,7 +47,9 @@ public:
     // the collator tailors nothing there, ignores nothing there, and keeps
     // digits and punctuation apart. Not so for Hungarian ("CCS" equals
     // "cscs") or Thai (punctuation is ignorable), for instance.
-    bool foldsPrintableAscii() const { return foldsPrintableAscii_; }
+    // Asking ICU takes milliseconds: the answer is worked out on a thread
+    // of its own from construction on, and waited for here.
+    bool foldsPrintableAscii() const { return foldsPrintableAscii_.get(); }
 
     const std::string& localeName() const { return locale_; }
     // The codec of identifiers whose file's encoding is not given.
@@ -56,7 +59,8 @@ private:
     std::string locale_;
     const TextCodec& codec_;
     std::unique_ptr<icu::Collator> collator_;
-    bool foldsPrintableAscii_ = false;
+    // After the collator: it is done with the collator before that goes.
+    std::shared_future<bool> foldsPrintableAscii_;
 };
 
 // The locale that the collation follows: the first of LC_ALL, LC_COLLATE and

@@ -187,20 +187,24 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
     // later line for the same row wins.
     constexpr std::size_t linesPerRun = 1 << 16;
     TranslationTable::LineCounts counts;
-    std::vector<std::string_view> identifiers;
+    std::vector<std::string_view> identifiers, texts;
     for (std::size_t start = loaded.body; start < loaded.lines.size(); start += linesPerRun) {
         const std::size_t stop = std::min(loaded.lines.size(), start + linesPerRun);
-        identifiers.clear();
-        for (std::size_t i = start; i < stop; ++i) identifiers.push_back(splitEntry(loaded.lines[i]).identifier);
+        identifiers.resize(stop - start);
+        texts.resize(stop - start);
+        runBlocks(splitIntoBlocks(0, stop - start, {coresUpTo(8), 16'384}),
+                  [&](std::size_t, std::size_t first, std::size_t last) {
+                      for (std::size_t i = first; i < last; ++i) {
+                          const Entry entry = splitEntry(loaded.lines[start + i]);
+                          identifiers[i] = entry.identifier;
+                          texts[i] = entry.text;
+                      }
+                  });
         const std::vector<std::size_t> rows =
             table.findIdentifiers(identifiers, collator, settings.reference, *languageCodec, counts);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string_view line = loaded.lines[start + i];
-            if (rows[i] != TranslationTable::notFound)
-                table.setCell(TranslationColumn, rows[i], splitEntry(line).text);
-            else
-                result.unmatched.emplace_back(line);
-        }
+        table.setCells(TranslationColumn, rows, texts);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] == TranslationTable::notFound) result.unmatched.emplace_back(loaded.lines[start + i]);
     }
 }
 

@@ -130,6 +130,48 @@ void TranslationTable::setCell(int column, std::size_t row, std::string_view tex
     if (column == IdentColumn) ++identVersion_;
 }
 
+namespace {
+
+bool risesThroughout(const std::vector<std::size_t>& rows) {
+    std::size_t last = 0;
+    bool first = true;
+    for (const std::size_t row : rows) {
+        if (row == TranslationTable::notFound) continue;
+        if (!first && row <= last) return false;
+        last = row;
+        first = false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Rows that only go up are each written once, so blocks of them can be written
+// at the same time: empty cells whose text lies in the shared bytes on the
+// blocks' threads, the others after, as setCell writes them.
+void TranslationTable::setCells(int column, const std::vector<std::size_t>& rows,
+                                const std::vector<std::string_view>& texts) {
+    assert(column >= 0 && column < columnCount && rows.size() == texts.size());
+    constexpr std::size_t blockRows = 16'384;
+    if (rows.size() < 2 * blockRows || !risesThroughout(rows)) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] != notFound) setCell(column, rows[i], texts[i]);
+        return;
+    }
+    StringColumn& cells = columns_[column];
+    const std::vector<RowBlock> blocks = splitIntoBlocks(0, rows.size(), {coresUpTo(8), blockRows});
+    std::vector<std::size_t> placed(blocks.size());
+    std::vector<std::vector<std::size_t>> later(blocks.size());
+    runBlocks(blocks, [&](std::size_t b, std::size_t first, std::size_t last) {
+        for (std::size_t i = first; i < last; ++i)
+            if (rows[i] != notFound && !cells.placeShared(rows[i], texts[i], placed[b])) later[b].push_back(i);
+    });
+    for (const std::size_t count : placed) cells.addShared(count);
+    if (column == IdentColumn) ++identVersion_;
+    for (const std::vector<std::size_t>& block : later)
+        for (const std::size_t i : block) setCell(column, rows[i], texts[i]);
+}
+
 void TranslationTable::reserve(int column, std::size_t rows, std::size_t bytes) {
     assert(column >= 0 && column < columnCount);
     columns_[column].reserve(rows, bytes);

@@ -83,6 +83,11 @@ public:
     // any other is written after, one by one.
     template <class EntryOf>
     void fillReferenceRows(std::size_t first, std::size_t end, const EntryOf& entryOf);
+    // setCell(column, rows[i], texts[i]) for each i in order, but for rows
+    // that are notFound: what a merge writes. When the rows only go up, as
+    // they do for a file in the reference's order, they are written on
+    // every core.
+    void setCells(int column, const std::vector<std::size_t>& rows, const std::vector<std::string_view>& texts);
     // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
     void clearColumn(int column, std::size_t firstRow = 0);
     // Empties every stored cell of the column from `firstRow` on, the cells
@@ -167,9 +172,10 @@ private:
         // Points the empty cell of `row` at `text` in the shared bytes, and
         // counts it in `placed`; any number of threads at once, each with
         // rows of its own, and the counts added after with addShared. False,
-        // with nothing written, for a text that is elsewhere or long.
+        // with nothing written, for a cell not empty or not yet stored, and
+        // for a text that is elsewhere or long.
         bool placeShared(std::size_t row, std::string_view text, std::size_t& placed) {
-            assert(row < spans_.size() && spans_[row].shortLength() == 0);
+            if (row >= spans_.size() || spans_[row].shortLength() != 0) return false;
             if (text.empty()) return true;
             if (!isShared(text) || text.size() >= Span::longLength) return false;
             spans_[row] = Span(static_cast<std::uint64_t>(text.data() - sharedData_), text.size(), true);

@@ -200,6 +200,51 @@ TEST(TranslationTable, ReferenceRowsFilledAtOnceReadAsWrittenOneByOne) {
     EXPECT_TRUE(held.expired());
 }
 
+// A merge writes a run of lines at once: rows that only go up on every core,
+// others in order. Either way the cells must read as setCell one line at a
+// time leaves them: cells written before, texts outside the file's bytes,
+// rows not yet stored, a row given twice, and the file's bytes held exactly
+// while a cell points into them.
+TEST(TranslationTable, CellsWrittenAtOnceReadAsWrittenOneByOne) {
+    constexpr std::size_t lines = 100'000;
+    const std::string elsewhere = "a text outside the file";
+    for (const bool rising : {true, false}) {
+        SCOPED_TRACE(rising ? "rising rows" : "a row given twice");
+        std::string file;
+        for (std::size_t i = 0; i < lines; ++i) file += "text " + std::to_string(i) + '\n';
+        auto bytes = std::make_shared<const std::string>(std::move(file));
+        const std::vector<std::string_view> fileLines = splitLines(*bytes);
+        std::vector<std::size_t> rows(lines);
+        std::vector<std::string_view> texts(lines);
+        for (std::size_t i = 0; i < lines; ++i) {
+            rows[i] = i % 97 == 5 ? TranslationTable::notFound : 2 * i + 1;  // the last rows not yet stored
+            texts[i] = i % 1000 == 7 ? std::string_view(elsewhere) : fileLines[i];
+        }
+        if (!rising) rows[lines / 2] = rows[10];
+
+        TranslationTable table, oneByOne;
+        for (TranslationTable* t : {&table, &oneByOne}) {
+            t->setRowCount(2 * lines + 2);
+            t->reserve(TranslationColumn, lines, 0);
+            for (std::size_t row = 1; row < lines; row += 50) t->setCell(TranslationColumn, row, "written before");
+            t->shareBytes(TranslationColumn, bytes);
+        }
+        table.setCells(TranslationColumn, rows, texts);
+        for (std::size_t i = 0; i < lines; ++i)
+            if (rows[i] != TranslationTable::notFound) oneByOne.setCell(TranslationColumn, rows[i], texts[i]);
+        for (std::size_t row = 0; row < 2 * lines + 2; ++row)
+            ASSERT_EQ(table.cell(TranslationColumn, row), oneByOne.cell(TranslationColumn, row)) << row;
+
+        std::weak_ptr<const std::string> held = bytes;
+        bytes.reset();
+        oneByOne = TranslationTable();
+        table.clearColumn(TranslationColumn, 2);
+        ASSERT_FALSE(held.expired()) << "row 1 still points into the bytes";
+        table.clearColumn(TranslationColumn, 1);
+        EXPECT_TRUE(held.expired());
+    }
+}
+
 // The index must answer exactly as the search from the top does.
 class IndexAgreement : public ::testing::TestWithParam<const char*> {};
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <system_error>
+#include <thread>
 
 #include <unicode/ucnv.h>
 
@@ -132,7 +134,9 @@ bool checkSequence(const unsigned char* at, const unsigned char* end, const unsi
 
 }  // namespace
 
-Utf8Scan scanUtf8(std::string_view bytes) {
+namespace {
+
+Utf8Scan scanPart(std::string_view bytes) {
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = begin + bytes.size();
     const auto* next = begin;  // the first byte no sequence took in
@@ -148,6 +152,30 @@ Utf8Scan scanUtf8(std::string_view bytes) {
     for (; block < end; ++block)
         if (*block >= 0x80 && !check(block)) return {false, scan.firstNonAscii};
     return scan;
+}
+
+}  // namespace
+
+// A large text is scanned in two parts on two cores, cut at an ASCII byte,
+// which no sequence has inside it: a sequence the cut would split is one
+// that an ASCII byte breaks anyway, and the first part finds it so.
+Utf8Scan scanUtf8(std::string_view bytes) {
+    constexpr std::size_t twoPartsFrom = std::size_t{1} << 20;
+    if (bytes.size() < twoPartsFrom) return scanPart(bytes);
+    const auto ascii = std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2), bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const auto cut = static_cast<std::size_t>(ascii - bytes.begin());
+    Utf8Scan second;
+    std::jthread part;
+    try {
+        part = std::jthread([&] { second = scanPart(bytes.substr(cut)); });
+    } catch (const std::system_error&) {
+        return scanPart(bytes);  // no thread to be had
+    }
+    const Utf8Scan first = scanPart(bytes.substr(0, cut));
+    part.join();
+    if (!first.valid || first.firstNonAscii < cut) return {first.valid && second.valid, first.firstNonAscii};
+    return {second.valid, cut + second.firstNonAscii};
 }
 
 }  // namespace torvel::platform

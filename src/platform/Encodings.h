@@ -34,7 +34,7 @@ struct Utf8Scan {
 // One pass over the whole of `bytes`: are they well-formed UTF-8 (no overlong
 // forms, surrogates or code points above U+10FFFF), and where is the first
 // byte that is not ASCII. Bytes are looked at 64 at a time, only those that
-// are not ASCII one by one.
+// are not ASCII one by one; a text of a megabyte or more on two cores.
 Utf8Scan scanUtf8(std::string_view bytes);
 inline bool isValidUtf8(std::string_view bytes) { return scanUtf8(bytes).valid; }
 

@@ -275,6 +275,32 @@ TEST(ScanUtf8, LooksNoFurtherThanItsBytes) {
         }
 }
 
+// A text of a megabyte or more is scanned in two parts, cut at an ASCII byte
+// from the middle on: sequences and malformed bytes at every place around
+// the middle, on texts of ASCII and of two-byte letters, and with no ASCII
+// at all after the middle, must give what one pass gives.
+TEST(ScanUtf8, AgreesWithTheDefinitionAcrossTheMiddleOfALargeText) {
+    constexpr std::size_t size = std::size_t{1} << 20;
+    const std::string pieces[] = {"\xC3\xA9", "\xE2\x80\xA6", "\xF0\x9F\x98\x80", "\x80", "\xE2\x82", "\xED\xA0\x80", "a"};
+    for (const std::string background : {"a", "\xC3\xA9"}) {
+        std::string base;
+        while (base.size() < size + 8) base += background;
+        for (const std::string& piece : pieces)
+            for (std::size_t at = size / 2 - 5; at < size / 2 + 5; ++at) {
+                std::string bytes = base;
+                bytes.replace(at, piece.size(), piece);
+                SCOPED_TRACE(testing::PrintToString(piece) + " at " + std::to_string(at) + " on " + background);
+                expectReferenceScan(bytes);
+                expectReferenceScan(std::string_view(bytes).substr(0, size + 1));
+            }
+        // ASCII in the middle and malformed bytes only near the end.
+        std::string late = base;
+        late.replace(size / 2, 2, "ab");
+        late.replace(size - 10, 2, "\xC3\x28");
+        expectReferenceScan(late);
+    }
+}
+
 // Texts strung together from ASCII runs and sequences of every length, now
 // and then a malformed one, and texts of bytes near the edges at random.
 TEST(ScanUtf8, AgreesWithTheDefinitionOnRandomTexts) {

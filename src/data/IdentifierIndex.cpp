@@ -120,19 +120,44 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     : collator_(collator), tableCodec_(tableCodec), version_(table.identifierVersion()),
       folded_(keys == Keys::Folded) {
     if (table.rowCount() >= Slot::rowLimit) throw std::length_error("too many rows to index");
-    slots_.resize(capacityFor(table.rowCount()));
+    slotCount_ = capacityFor(table.rowCount());
+    partSize_ = slotCount_;
+    slots_ = std::make_unique_for_overwrite<Slot[]>(slotCount_);
     if (folded_) folded_ = buildFolded(table);
-    if (!folded_) buildSorted(table);
+    if (!folded_) {
+        partBits_ = 0;
+        partSize_ = slotCount_;
+        std::fill_n(slots_.get(), slotCount_, Slot{});
+        buildSorted(table);
+    }
+}
+
+// A large table's slots are in one part per core, each a table of its own
+// that the hashes' top bits choose, so that the parts can be filled at the
+// same time. None may be filled past three quarters, which hashes that fall
+// in one part far more often than chance would take: then one part it is.
+void IdentifierIndex::choosePartsFor(const std::vector<std::uint64_t>& hashes) {
+    constexpr std::size_t rowsPerPart = 100'000;
+    unsigned bits = 0;
+    while ((std::size_t{2} << bits) <= coresUpTo(8) && (hashes.size() >> bits) >= 2 * rowsPerPart) ++bits;
+    if (bits == 0) return;
+    std::vector<std::size_t> rows(std::size_t{1} << bits);
+    for (const std::uint64_t hash : hashes) ++rows[hash >> (64 - bits)];
+    const std::size_t size = slotCount_ >> bits;
+    if (std::any_of(rows.begin(), rows.end(), [size](std::size_t n) { return n > size / 4 * 3; })) return;
+    partBits_ = bits;
+    partSize_ = size;
 }
 
 IdentifierIndex::~IdentifierIndex() = default;
 
 template <class SameKey>
 std::size_t IdentifierIndex::probe(std::uint64_t hash, SameKey&& sameKey) const {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t base = partOf(hash) * partSize_;
+    const std::size_t mask = partSize_ - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.empty() || (slot.mayHold(hash) && sameKey(i))) return i;
+        const Slot& slot = slots_[base + i];
+        if (slot.empty() || (slot.mayHold(hash) && sameKey(base + i))) return base + i;
     }
 }
 
@@ -140,7 +165,7 @@ void IdentifierIndex::addShared(std::size_t slot, std::size_t row) {
     std::vector<std::size_t>& rowsOfKey = shared_[slots_[slot].row()];
     if (rowsOfKey.empty()) rowsOfKey.push_back(slots_[slot].row());
     rowsOfKey.push_back(row);
-    if (repeats_.empty()) repeats_.resize(slots_.size() / 64 + 1);
+    if (repeats_.empty()) repeats_.resize(slotCount_ / 64 + 1);
     repeats_[row / 64] |= std::uint64_t{1} << (row % 64);
 }
 
@@ -148,8 +173,9 @@ bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const {
     return !repeats_.empty() && (repeats_[row / 64] >> (row % 64) & 1) != 0;
 }
 
-// The hashes come from every core; the rows go in in row order, so the first
-// row with a key wins, each slot fetched a few rows ahead of its use. False,
+// The hashes come from every core, and each part of the slots is filled on a
+// core of its own. The rows go into a part in row order, so the first row
+// with a key wins, each slot fetched a few rows ahead of its use. False,
 // with nothing built, when an identifier is outside printable ASCII.
 bool IdentifierIndex::buildFolded(const TranslationTable& table) {
     std::vector<std::uint64_t> hashes(table.rowCount());
@@ -162,26 +188,39 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
                   if (!all) printable = false;
               });
     if (!printable) return false;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t row = 0; row < hashes.size(); ++row) {
-        if (row + prefetchDistance < hashes.size())
-            __builtin_prefetch(&slots_[hashes[row + prefetchDistance] & mask], 1);
-        const std::string_view id = table.cell(IdentColumn, row);
-        const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
-            return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), id);
-        });
-        if (slots_[slot].empty())
-            slots_[slot] = Slot(hashes[row], row);
-        else
-            addShared(slot, row);
-    }
+    choosePartsFor(hashes);
+    std::vector<RowBlock> parts;
+    for (std::size_t part = 0; part < (std::size_t{1} << partBits_); ++part) parts.push_back({part, part + 1});
+    // Rows that repeat a key, as (slot, row): counted after, one part after
+    // another, each part's in row order.
+    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> repeated(parts.size());
+    runBlocks(parts, [&](std::size_t part, std::size_t, std::size_t) {
+        std::fill_n(&slots_[part * partSize_], partSize_, Slot{});
+        for (std::size_t row = 0; row < hashes.size(); ++row) {
+            if (row + prefetchDistance < hashes.size()) {
+                const std::uint64_t ahead = hashes[row + prefetchDistance];
+                if (partOf(ahead) == part) __builtin_prefetch(&slots_[homeOf(ahead)], 1);
+            }
+            if (partOf(hashes[row]) != part) continue;
+            const std::string_view id = table.cell(IdentColumn, row);
+            const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
+                return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), id);
+            });
+            if (slots_[slot].empty())
+                slots_[slot] = Slot(hashes[row], row);
+            else
+                repeated[part].emplace_back(slot, row);
+        }
+    });
+    for (const auto& part : repeated)
+        for (const auto& [slot, row] : part) addShared(slot, row);
     return true;
 }
 
 // The keys are the costly part: compute them on every core in blocks of
 // rows, then insert in row order so the first row with a key wins.
 void IdentifierIndex::buildSorted(const TranslationTable& table) {
-    keySpans_.resize(slots_.size());
+    keySpans_.resize(slotCount_);
     const auto ranges = splitIntoBlocks(0, table.rowCount(), sortKeySplit());
     std::vector<KeyBlock> blocks(ranges.size());
     runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
@@ -258,7 +297,6 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
     constexpr std::size_t run = 64;
     std::uint64_t hashes[run];
     bool printable[run];
-    const std::size_t mask = slots_.size() - 1;
     std::size_t next = notFound;
     bool guessing = true;
     for (std::size_t start = 0; start < count; start += run) {
@@ -283,7 +321,7 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
         } else {
             for (std::size_t i = 0; i < n; ++i) {
                 printable[i] = hashFolded(identifiers[start + i], hashes[i]);
-                __builtin_prefetch(&slots_[hashes[i] & mask]);
+                __builtin_prefetch(&slots_[homeOf(hashes[i])]);
             }
             for (std::size_t i = 0; i < n; ++i) {
                 rows[start + i] = lookUp(identifiers[start + i], hashes[i], printable[i]);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
                     const platform::TextCodec& tableCodec, Keys keys);
     bool buildFolded(const TranslationTable& table);
+    void choosePartsFor(const std::vector<std::uint64_t>& hashes);
     void buildSorted(const TranslationTable& table);
     // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
     template <class SameKey>
@@ -91,7 +93,7 @@ private:
     class Slot {
     public:
         static constexpr std::size_t rowLimit = (std::size_t{1} << 40) - 1;
-        Slot() = default;
+        Slot() = default;  // left as it is: the slots are cleared where they are filled
         Slot(std::uint64_t hash, std::size_t row) : bits_((hash & tagBits) | (row + 1)) {}
         bool empty() const { return bits_ == 0; }
         std::size_t row() const { return static_cast<std::size_t>((bits_ & rowLimit) - 1); }
@@ -100,8 +102,9 @@ private:
 
     private:
         static constexpr std::uint64_t tagBits = ~std::uint64_t{rowLimit};
-        std::uint64_t bits_ = 0;
+        std::uint64_t bits_;
     };
+    static_assert(std::is_trivially_default_constructible_v<Slot>);
     // Offsets and lengths hold any size: all keys together pass 4 GiB in a
     // large reference of long identifiers.
     struct KeySpan {
@@ -117,7 +120,17 @@ private:
     const platform::TextCodec& tableCodec_;
     std::uint64_t version_;
     bool folded_ = false;
-    std::vector<Slot> slots_;       // open addressing, power-of-two size
+    // Open addressing in parts of a power-of-two size, chosen by a hash's
+    // top `partBits_` bits.
+    std::unique_ptr<Slot[]> slots_;
+    std::size_t slotCount_ = 0;
+    unsigned partBits_ = 0;
+    std::size_t partSize_ = 0;
+    std::size_t partOf(std::uint64_t hash) const {
+        return partBits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - partBits_));
+    }
+    // The slot where a probe for `hash` begins.
+    std::size_t homeOf(std::uint64_t hash) const { return partOf(hash) * partSize_ + (hash & (partSize_ - 1)); }
     std::string keys_;              // sort keys only: all distinct ones, one after another
     std::vector<KeySpan> keySpans_; // sort keys only: the key of each slot
     // First row of a key that later rows repeat -> every row with that key.

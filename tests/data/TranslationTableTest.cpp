@@ -428,15 +428,21 @@ TEST(FindIdentifiers, RunByRunFollowsTheRuleAcrossRuns) {
 // index then tries the next row first. Lines in order, with rows left out,
 // unknown lines, repeated identifiers, other letter case and a shuffled
 // stretch, must still go where the rule puts them: the k-th line of a key to
-// the k-th row with it. Folded keys (ASCII) and sort keys alike.
+// the k-th row with it. Folded keys (ASCII) and sort keys alike, and a table
+// large enough for the folded index to be filled in parts on every core.
 TEST(FindIdentifiers, LinesInTheTablesOrderFollowTheRule) {
     TextCodec codec("UTF-8");
     IdentifierCollator collator("en_US", codec);
-    for (const std::string accent : {"", "\xC3\xA9"}) {
-        SCOPED_TRACE(accent.empty() ? "ASCII" : "accented");
+    struct Case {
+        std::string accent;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{"", 25'000}, Case{"\xC3\xA9", 25'000}, Case{"", 250'000}}) {
+        const std::string& accent = c.accent;
+        SCOPED_TRACE((accent.empty() ? "ASCII, " : "accented, ") + std::to_string(c.rows));
         std::mt19937 random(29);
         std::vector<std::string> identifiers = {"Ident"};
-        for (int n = 0; identifiers.size() < 25'000; ++n) {
+        for (int n = 0; identifiers.size() < c.rows; ++n) {
             identifiers.push_back("ID_" + std::to_string(n) + (n % 500 == 7 ? accent : ""));
             // Now and then a row repeats an identifier a little above, in
             // another letter case.

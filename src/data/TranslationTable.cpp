@@ -65,6 +65,8 @@ void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset
 void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     end = std::min(end, spans_.size());
     for (std::size_t row = first; row < end; ++row) {
+        // Most cells a load clears were never written: read, not written.
+        if (spans_[row].empty()) continue;
         const Span old = spans_[row];
         const std::size_t length = lengthOf(row);
         place(row, 0, 0);

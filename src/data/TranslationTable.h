@@ -201,6 +201,8 @@ private:
             std::uint64_t offset() const { return bits_ & (offsetLimit - 1); }
             bool shared() const { return (bits_ & sharedBit) != 0; }
             std::size_t shortLength() const { return static_cast<std::size_t>(bits_ >> 40); }
+            // An empty cell: nothing, nowhere.
+            bool empty() const { return bits_ == 0; }
 
         private:
             std::uint64_t bits_ = 0;

@@ -86,6 +86,12 @@ std::optional<SuggestionIndex> SuggestionIndex::build(Snapshot snapshot, std::st
     return index;
 }
 
+std::size_t SuggestionIndex::memoryUsed() const {
+    auto bytes = [](const auto& vector) { return vector.capacity() * sizeof(vector[0]); };
+    return bytes(snapshot_.own) + bytes(snapshot_.texts) + bytes(firstRow_) + bytes(rowText_) + bytes(rowsStart_) +
+           bytes(rows_) + bytes(postingStart_) + bytes(postings_);
+}
+
 std::string_view SuggestionIndex::distinct(std::uint32_t text) const {
     return snapshot_.text(firstRow_[text]);
 }

@@ -56,6 +56,9 @@ public:
 
     // The number of rows indexed.
     std::size_t rowCount() const { return rowText_.size(); }
+    // The bytes the index holds on the heap (by capacity), the texts' own
+    // copies included but not the bytes shared with the table.
+    std::size_t memoryUsed() const;
 
     // Up to five suggestions for the translation of table row `row` (from
     // 1), best first: translations of other rows with the same English text,

@@ -1,6 +1,5 @@
 #include "data/SuggestionIndex.h"
 
-#include "data/Parallel.h"
 #include "data/Similarity.h"
 #include "data/TranslationTable.h"
 

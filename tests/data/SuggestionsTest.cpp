@@ -267,28 +267,31 @@ TEST(Suggestions, FindTextsAlikeWhateverTheDistanceBetweenThemInTheTable) {
     }
 }
 
-// A text longer than most (beyond 16 MiB) is kept whole and does not
-// disturb the texts indexed after it.
-TEST(Suggestions, KeepATextOfManyMegabytes) {
-    auto bytes = std::make_shared<std::string>(std::size_t{1} << 24 | 5, 'x');
-    for (std::size_t i = 0; i < bytes->size(); i += 4099) (*bytes)[i] = static_cast<char>('a' + i % 23);
-    *bytes += "Open the file";
-    const std::string_view huge = std::string_view(*bytes).substr(0, bytes->size() - 13);
-    const std::string_view after = std::string_view(*bytes).substr(huge.size());
-    std::vector<Entry> rows;
-    for (int i = 0; i < 6; ++i) rows.push_back({"H" + std::to_string(i), "", i ? "Huge " + std::to_string(i) : ""});
-    rows.push_back({"A", "", ""});
-    rows.push_back({"B", "Open the files", "Ouvrir les fichiers"});
-    TranslationTable table = tableOf(rows);
-    table.shareBytes(EnglishColumn, bytes);
-    for (std::size_t row = 1; row <= 6; ++row) table.setCell(EnglishColumn, row, huge);
-    table.setCell(EnglishColumn, 7, after);
-    const SuggestionIndex index = indexOf(table);
-    const std::vector<Suggestion> suggestions = index.suggestionsFor(1, table);
-    ASSERT_EQ(suggestions.size(), SuggestionIndex::maximumSuggestions);
-    EXPECT_EQ(suggestions.front().row, 2u);
-    EXPECT_TRUE(suggestions.front().english == huge);
-    EXPECT_EQ(shown(index.suggestionsFor(7, table)), "92 Ouvrir les fichiers");
+// Texts longer than most (about 16 MiB) are kept whole and do not disturb
+// the texts indexed after them.
+TEST(Suggestions, KeepTextsOfManyMegabytes) {
+    for (const std::size_t length : {(std::size_t{1} << 24) - 1, (std::size_t{1} << 24) + 5}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        auto bytes = std::make_shared<std::string>(length, 'x');
+        for (std::size_t i = 0; i < bytes->size(); i += 4099) (*bytes)[i] = static_cast<char>('a' + i % 23);
+        *bytes += "Open the file";
+        const std::string_view huge = std::string_view(*bytes).substr(0, length);
+        const std::string_view after = std::string_view(*bytes).substr(length);
+        std::vector<Entry> rows;
+        for (int i = 0; i < 6; ++i) rows.push_back({"H" + std::to_string(i), "", i ? "Huge " + std::to_string(i) : ""});
+        rows.push_back({"A", "", ""});
+        rows.push_back({"B", "Open the files", "Ouvrir les fichiers"});
+        TranslationTable table = tableOf(rows);
+        table.shareBytes(EnglishColumn, bytes);
+        for (std::size_t row = 1; row <= 6; ++row) table.setCell(EnglishColumn, row, huge);
+        table.setCell(EnglishColumn, 7, after);
+        const SuggestionIndex index = indexOf(table);
+        const std::vector<Suggestion> suggestions = index.suggestionsFor(1, table);
+        ASSERT_EQ(suggestions.size(), SuggestionIndex::maximumSuggestions);
+        EXPECT_EQ(suggestions.front().row, 2u);
+        EXPECT_TRUE(suggestions.front().english == huge);
+        EXPECT_EQ(shown(index.suggestionsFor(7, table)), "92 Ouvrir les fichiers");
+    }
 }
 
 TEST(IdenticalFill, FillsEmptyTranslationsWithTheMostFrequentOfTheSameEnglishText) {

@@ -17,6 +17,12 @@ namespace {
 constexpr std::size_t postingBudget = 4'000'000;
 // How many candidates, best by shared trigrams, have their distance measured.
 constexpr std::size_t measuredCandidates = 64;
+// A text's place in the snapshot: the length in the low bits, and above it
+// where the text starts, or the number of its place in `far`.
+constexpr unsigned lengthBits = 24;
+constexpr std::uint64_t farLength = (std::uint64_t{1} << lengthBits) - 1;
+constexpr std::uint64_t firstFarPlace = std::uint64_t{1} << (64 - lengthBits);
+
 constexpr unsigned char textStart = 0x02;
 constexpr unsigned char textEnd = 0x03;
 
@@ -72,12 +78,6 @@ std::uint64_t readNumber(const unsigned char*& at) {
 }
 
 }  // namespace
-
-// A text's place in the snapshot: the length in the low bits, and above it
-// where the text starts, or the number of its place in `far`.
-constexpr unsigned lengthBits = 24;
-constexpr std::uint64_t farLength = (std::uint64_t{1} << lengthBits) - 1;
-constexpr std::uint64_t firstFarPlace = std::uint64_t{1} << (64 - lengthBits);
 
 void SuggestionIndex::Snapshot::add(std::string_view text, bool inOwn, std::size_t offset) {
     const std::uint64_t at = std::uint64_t{offset} << 1 | (inOwn ? 1 : 0);

@@ -14,7 +14,10 @@
 #include "data/TranslationTable.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,6 +25,28 @@
 
 using namespace torvel;
 namespace fs = std::filesystem;
+
+// The heap in use and its peak since the last reset, kept by the global
+// allocation functions below, so that a build's transient arrays show
+// beside what the index keeps.
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void* operator new(std::size_t size) {
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (!memory) throw std::bad_alloc();
+    const std::size_t now = heapInUse.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed) +
+                            malloc_usable_size(memory);
+    std::size_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {}
+    return memory;
+}
+void operator delete(void* memory) noexcept {
+    if (!memory) return;
+    heapInUse.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace {
 
@@ -67,8 +92,20 @@ void loadReference(benchmark::State& state) {
 
 void buildIndex(benchmark::State& state) {
     const data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table)));
+    std::size_t bytes = 0;
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = heapInUse.load();
+        heapPeak.store(before);
+        const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table));
+        bytes = index->memoryUsed();
+        peak = std::max(peak, heapPeak.load() - before);
+        benchmark::DoNotOptimize(index);
+    }
+    // What the index keeps, and the most the build held at once on top of
+    // the table (snapshot included).
+    state.counters["indexMB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["buildPeakMB"] = static_cast<double>(peak) / 1e6;
 }
 
 // Lookups for a spread of untranslated rows, one per iteration.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,6 +155,143 @@ TEST(Suggestions, ABuildStoppedBeforeItEndsGivesNoIndex) {
     std::stop_source stop;
     stop.request_stop();
     EXPECT_FALSE(SuggestionIndex::build(SuggestionIndex::Snapshot::of(tableOf(entries)), stop.get_token()));
+}
+
+// The suggestions by their definition, with every row compared with every
+// other: what the index must give for tables too small for its candidate
+// limits to cut anything off.
+std::vector<Suggestion> suggestionsByComparingAll(std::size_t row, const TranslationTable& table) {
+    auto english = [&table](std::size_t r) {
+        return table.cell(IdentColumn, r).empty() ? std::string_view() : table.cell(EnglishColumn, r);
+    };
+    std::vector<Suggestion> out;
+    if (row == 0 || row >= table.rowCount() || english(row).empty()) return out;
+    const std::string_view text = english(row);
+    const std::string_view current = table.cell(TranslationColumn, row);
+    auto addRowsWith = [&](std::string_view other, int similarity) {
+        for (std::size_t r = 1; r < table.rowCount() && out.size() < SuggestionIndex::maximumSuggestions; ++r) {
+            const std::string_view translation = table.cell(TranslationColumn, r);
+            if (r == row || english(r) != other || translation.empty() || translation == current) continue;
+            if (std::none_of(out.begin(), out.end(), [&](const Suggestion& s) { return s.translation == translation; }))
+                out.push_back({r, similarity, std::string(other), std::string(translation)});
+        }
+    };
+    addRowsWith(text, 100);
+    struct Similar {
+        std::string_view text;
+        int similarity;
+    };
+    std::vector<Similar> similar;  // in the order of their first rows
+    for (std::size_t r = 1; r < table.rowCount(); ++r) {
+        const std::string_view other = english(r);
+        if (other.empty() || other == text ||
+            std::any_of(similar.begin(), similar.end(), [&](const Similar& s) { return s.text == other; }))
+            continue;
+        if (const int similarity = similarityPercent(text, other, SuggestionIndex::leastSimilarity); similarity >= SuggestionIndex::leastSimilarity)
+            similar.push_back({other, similarity});
+    }
+    std::stable_sort(similar.begin(), similar.end(),
+                     [](const Similar& a, const Similar& b) { return a.similarity > b.similarity; });
+    for (const Similar& s : similar) addRowsWith(s.text, s.similarity);
+    return out;
+}
+
+// "ROW PERCENT ENGLISH -> TRANSLATION" per suggestion, one a line.
+std::string listed(const std::vector<Suggestion>& suggestions) {
+    std::string text;
+    for (const Suggestion& s : suggestions)
+        text += std::to_string(s.row) + " " + std::to_string(s.similarity) + " " + s.english + " -> " + s.translation + "\n";
+    return text;
+}
+
+void expectSuggestionsOfEveryRowAsByComparingAll(const TranslationTable& table) {
+    const SuggestionIndex index = indexOf(table);
+    ASSERT_EQ(index.rowCount(), table.rowCount());
+    for (std::size_t row = 0; row <= table.rowCount(); ++row) {
+        SCOPED_TRACE("row " + std::to_string(row) + ": " + std::string(table.cell(EnglishColumn, row)));
+        ASSERT_EQ(listed(index.suggestionsFor(row, table)), listed(suggestionsByComparingAll(row, table)));
+    }
+}
+
+// Small tables of short texts made of a few words with typing errors, so
+// that many are alike, some are the same, some rows are no entry or have no
+// English text; and tables where every text is distinct and present.
+TEST(Suggestions, AgreeWithComparingEveryRowOnRandomTables) {
+    const std::vector<std::string> words = {"Open", "the", "file", "files", "Save", "a", "window", "all", "Close", "now"};
+    const std::vector<std::string> translations = {"", "", "Ouvrir", "Enregistrer", "Fermer", "Fichier", "Tout"};
+    std::mt19937 random(20261216);
+    auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    for (int round = 0; round < 300; ++round) {
+        const bool allDistinct = round % 3 == 0;
+        std::vector<Entry> table;
+        for (std::size_t i = 0, rows = 1 + pick(40); i < rows; ++i) {
+            std::string english;
+            for (std::size_t w = 0, n = 1 + pick(4); w < n; ++w) english += (w ? " " : "") + words[pick(words.size())];
+            for (std::size_t typo = pick(3); typo-- > 0;) english[pick(english.size())] = static_cast<char>('a' + pick(3));
+            if (allDistinct) english += " " + std::to_string(i);
+            else if (pick(8) == 0) english.clear();
+            const bool noEntry = !allDistinct && pick(10) == 0;
+            table.push_back({noEntry ? "" : "ID" + std::to_string(i), english, translations[pick(translations.size())]});
+        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectSuggestionsOfEveryRowAsByComparingAll(tableOf(table));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Texts numbered from the order they first occur; texts alike placed so
+// that the numbers between them in one trigram's list differ by amounts
+// around the steps of a variable-length code, among many unrelated ones.
+TEST(Suggestions, FindTextsAlikeWhateverTheDistanceBetweenThemInTheTable) {
+    const std::size_t gaps[] = {1, 2, 126, 127, 128, 129, 255, 256, 16'382, 16'383, 16'384, 16'385};
+    std::vector<Entry> shaped;
+    std::size_t filler = 0;
+    auto fill = [&](std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i, ++filler)
+            shaped.push_back({"F" + std::to_string(filler), std::to_string(filler * 7919) + "#" + std::to_string(filler), ""});
+    };
+    for (std::size_t i = 0; i < std::size(gaps); ++i) {
+        fill(gaps[i] - 1);
+        const std::string n = std::to_string(i);
+        shaped.push_back({"P" + n, "Open the file number " + n, i % 2 ? "Ouvrir " + n : ""});
+        shaped.push_back({"Q" + n, "Open the file number " + n, "Ouvre " + n});  // the same text again
+    }
+    const TranslationTable table = tableOf(shaped);
+    const SuggestionIndex index = indexOf(table);
+    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+        if (table.cell(IdentColumn, row).front() == 'F') continue;
+        SCOPED_TRACE("row " + std::to_string(row) + ": " + std::string(table.cell(EnglishColumn, row)));
+        const std::vector<Suggestion> expected = suggestionsByComparingAll(row, table);
+        ASSERT_EQ(expected.size(), SuggestionIndex::maximumSuggestions);
+        ASSERT_EQ(listed(index.suggestionsFor(row, table)), listed(expected));
+    }
+}
+
+// Texts longer than most (about 16 MiB) are kept whole and do not disturb
+// the texts indexed after them.
+TEST(Suggestions, KeepTextsOfManyMegabytes) {
+    for (const std::size_t length : {(std::size_t{1} << 24) - 1, (std::size_t{1} << 24) + 5}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        auto bytes = std::make_shared<std::string>(length, 'x');
+        for (std::size_t i = 0; i < bytes->size(); i += 4099) (*bytes)[i] = static_cast<char>('a' + i % 23);
+        *bytes += "Open the file";
+        const std::string_view huge = std::string_view(*bytes).substr(0, length);
+        const std::string_view after = std::string_view(*bytes).substr(length);
+        std::vector<Entry> rows;
+        for (int i = 0; i < 6; ++i) rows.push_back({"H" + std::to_string(i), "", i ? "Huge " + std::to_string(i) : ""});
+        rows.push_back({"A", "", ""});
+        rows.push_back({"B", "Open the files", "Ouvrir les fichiers"});
+        TranslationTable table = tableOf(rows);
+        table.shareBytes(EnglishColumn, bytes);
+        for (std::size_t row = 1; row <= 6; ++row) table.setCell(EnglishColumn, row, huge);
+        table.setCell(EnglishColumn, 7, after);
+        const SuggestionIndex index = indexOf(table);
+        const std::vector<Suggestion> suggestions = index.suggestionsFor(1, table);
+        ASSERT_EQ(suggestions.size(), SuggestionIndex::maximumSuggestions);
+        EXPECT_EQ(suggestions.front().row, 2u);
+        EXPECT_TRUE(suggestions.front().english == huge);
+        EXPECT_EQ(shown(index.suggestionsFor(7, table)), "92 Ouvrir les fichiers");
+    }
 }
 
 TEST(IdenticalFill, FillsEmptyTranslationsWithTheMostFrequentOfTheSameEnglishText) {

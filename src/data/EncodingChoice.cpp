@@ -143,12 +143,12 @@ std::optional<std::string_view> languageCodePage(std::string_view fileName) {
 }
 
 EncodingChoice chooseEncoding(std::string_view fileName, std::string_view bytes,
-                              std::optional<std::string_view> userChoice) {
+                              std::optional<std::string_view> userChoice, const platform::Utf8Scan* scanned) {
     if (userChoice)
         if (auto name = platform::canonicalEncodingName(*userChoice))
             return {*name, EncodingReason::UserChoice};
     if (bytes.starts_with(platform::utf8ByteOrderMark)) return {"UTF-8", EncodingReason::ByteOrderMark};
-    const platform::Utf8Scan scan = platform::scanUtf8(bytes);
+    const platform::Utf8Scan scan = scanned ? *scanned : platform::scanUtf8(bytes);
     if (scan.valid)
         return {"UTF-8", scan.firstNonAscii == bytes.size() ? EncodingReason::PlainAscii
                                                              : EncodingReason::ValidUtf8};

@@ -11,6 +11,8 @@
 // sample, so a large file costs one fast pass.
 #pragma once
 
+#include "platform/Encodings.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -42,8 +44,10 @@ std::optional<std::string_view> languageCodePage(std::string_view fileName);
 inline constexpr std::size_t detectorSampleSize = 64 * 1024;
 
 // The encoding of a file named `fileName` holding `bytes`. A user's choice
-// that names no encoding ICU knows is passed over.
+// that names no encoding ICU knows is passed over. `scanned`, when given, is
+// platform::scanUtf8(bytes), worked out already.
 EncodingChoice chooseEncoding(std::string_view fileName, std::string_view bytes,
-                              std::optional<std::string_view> userChoice = std::nullopt);
+                              std::optional<std::string_view> userChoice = std::nullopt,
+                              const platform::Utf8Scan* scanned = nullptr);
 
 }  // namespace torvel::data

@@ -5,9 +5,9 @@
 namespace torvel::data {
 
 FileEncoding FileEncoding::choose(std::string_view fileName, std::string_view bytes,
-                                  std::optional<std::string_view> userChoice) {
+                                  std::optional<std::string_view> userChoice, const platform::Utf8Scan* scanned) {
     FileEncoding chosen;
-    chosen.choice = chooseEncoding(fileName, bytes, userChoice);
+    chosen.choice = chooseEncoding(fileName, bytes, userChoice, scanned);
     try {
         chosen.codec = &platform::TextCodec::forEncoding(chosen.choice.encoding);
     } catch (const std::invalid_argument&) {

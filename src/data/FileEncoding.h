@@ -20,7 +20,8 @@ struct FileEncoding {
     // The choice for `fileName` holding `bytes`, and its codec. A choice ICU
     // cannot convert falls back to UTF-8, still with its reason.
     static FileEncoding choose(std::string_view fileName, std::string_view bytes,
-                               std::optional<std::string_view> userChoice);
+                               std::optional<std::string_view> userChoice,
+                               const platform::Utf8Scan* scanned = nullptr);
 };
 
 }  // namespace torvel::data

@@ -27,14 +27,20 @@ public:
     // True when a NUL ended the lines.
     bool run() {
         const char* block = start_;
-        for (; end_ - block >= 64; block += 64)
+        for (; end_ - block >= 64; block += 64) {
+            nonAscii_ |= platform::nonAsciiIn64(block);
             for (std::uint64_t stops = platform::lineEndsIn64(block); stops != 0; stops &= stops - 1)
                 if (stopAt(block + std::countr_zero(stops))) return true;
-        for (; block < end_; ++block)
+        }
+        for (; block < end_; ++block) {
+            nonAscii_ |= static_cast<unsigned char>(*block) & 0x80;
             if (endsLine(*block) && stopAt(block)) return true;
+        }
         if (start_ < end_) lines_.emplace_back(start_, static_cast<std::size_t>(end_ - start_));
         return false;
     }
+    // Every byte run() looked at is ASCII.
+    bool sawOnlyAscii() const { return nonAscii_ == 0; }
 
 private:
     // True at a NUL. The LF of a CR LF was taken with its CR.
@@ -52,12 +58,8 @@ private:
     const char* start_;
     const char* const end_;
     std::vector<std::string_view>& lines_;
+    std::uint64_t nonAscii_ = 0;
 };
-
-// Appends the lines of [p, end) to `lines`; true when a NUL ended them.
-bool appendLines(const char* p, const char* const end, std::vector<std::string_view>& lines) {
-    return LineSplitter(p, end, lines).run();
-}
 
 // Parts of `text` that each begin a line: every cut but the first moved to
 // just after the next LF, since whatever follows an LF starts a line (CR LF
@@ -76,15 +78,19 @@ std::vector<RowBlock> lineParts(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string_view> splitLines(std::string_view text) {
+std::vector<std::string_view> splitLines(std::string_view text, bool* allAscii) {
     const std::vector<RowBlock> parts = lineParts(text);
     std::vector<std::vector<std::string_view>> partLines(parts.size());
     std::vector<char> endedByNul(parts.size(), 0);
+    std::vector<char> ascii(parts.size(), 0);
     partLines[0].reserve(text.size() / 32 + 1);
     runBlocks(parts, [&](std::size_t part, std::size_t first, std::size_t last) {
         if (part > 0) partLines[part].reserve((last - first) / 32 + 1);
-        endedByNul[part] = appendLines(text.data() + first, text.data() + last, partLines[part]);
+        LineSplitter splitter(text.data() + first, text.data() + last, partLines[part]);
+        endedByNul[part] = splitter.run();
+        ascii[part] = !endedByNul[part] && splitter.sawOnlyAscii();
     });
+    if (allAscii) *allAscii = std::all_of(ascii.begin(), ascii.end(), [](char a) { return a != 0; });
     // A NUL ends the text: the parts after the one that holds it are dropped.
     std::vector<std::string_view> lines = std::move(partLines[0]);
     for (std::size_t part = 1; part < parts.size() && !endedByNul[part - 1]; ++part)

@@ -20,8 +20,10 @@ class TranslationTable;
 
 // Splits a whole file into lines. A line ends at CR, LF or CR LF; LF CR is two
 // breaks. A NUL ends the text. A final terminator adds no empty line, and an
-// empty text has no lines. The views point into `text`.
-std::vector<std::string_view> splitLines(std::string_view text);
+// empty text has no lines. The views point into `text`. `allAscii`, when
+// given, learns whether every byte of the text was looked at (no NUL ended
+// it) and is ASCII.
+std::vector<std::string_view> splitLines(std::string_view text, bool* allAscii = nullptr);
 
 // Index of the first entry line: the line after the first empty line. None
 // when no line is empty (the header never ends).

@@ -26,6 +26,8 @@ struct FileLines {
     std::size_t body = 0;                 // the first entry line
     std::optional<FileError> error;
     platform::FileIdentity identity;
+    std::optional<platform::Utf8Scan> utf8;  // scanUtf8 of the bytes, where known
+    const platform::Utf8Scan* knownUtf8() const { return utf8 ? &*utf8 : nullptr; }
 };
 
 std::atomic<testSeams::BeforeSaveCheck> beforeSaveCheck{nullptr};
@@ -48,8 +50,10 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
         out.identity = platform::identityOf(*out.file);
         return false;
     }
+    bool ascii = false;
     if (!identify) {
-        out.lines = splitLines(*out.bytes);
+        out.lines = splitLines(*out.bytes, &ascii);
+        if (ascii) out.utf8 = platform::Utf8Scan{true, out.bytes->size()};
         return true;
     }
     // Two passes over every byte that need nothing of each other: in a
@@ -58,13 +62,14 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
     const std::vector<RowBlock> passes = out.bytes->size() >= twoCoresFrom
                                              ? std::vector<RowBlock>{{0, 1}, {1, 2}}
                                              : std::vector<RowBlock>{{0, 2}};
-    runBlocks(passes, [&out](std::size_t, std::size_t first, std::size_t last) {
+    runBlocks(passes, [&out, &ascii](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t pass = first; pass < last; ++pass)
             if (pass == 0)
-                out.lines = splitLines(*out.bytes);
+                out.lines = splitLines(*out.bytes, &ascii);
             else
                 out.identity = platform::identityOf(*out.file);
     });
+    if (ascii) out.utf8 = platform::Utf8Scan{true, out.bytes->size()};
     return true;
 }
 
@@ -86,7 +91,7 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     const bool read = readLines(operation, path, file, identity != nullptr);
     if (identity) *identity = file.identity;
     if (!read) return file.error;
-    if (chooseCodec) chooseCodec(*file.bytes);
+    if (chooseCodec) chooseCodec(*file.bytes, file.knownUtf8());
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
@@ -166,7 +171,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         // A file without a byte is a language just begun: no encoding to
         // choose, and no header to look for.
         if (loaded.file->status == ReadStatus::Ok && !loaded.bytes->empty())
-            languageCodec = &settings.chooseLanguage(*loaded.bytes);
+            languageCodec = &settings.chooseLanguage(*loaded.bytes, loaded.knownUtf8());
     }
     const bool read = loaded.file->status == ReadStatus::Ok;
     result.file = loaded.identity;
@@ -245,7 +250,9 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
                           const platform::IdentifierCollator& collator) {
     const platform::TextCodec& codec = collator.codec();
     return mergeLanguage(table, folder, language, collator, codec,
-                         [&codec](std::string_view) -> const platform::TextCodec& { return codec; });
+                         [&codec](std::string_view, const platform::Utf8Scan*) -> const platform::TextCodec& {
+                             return codec;
+                         });
 }
 
 MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
@@ -273,8 +280,13 @@ LanguageReadAhead::LanguageReadAhead(const std::filesystem::path& folder, std::s
     State& state = *state_;
     state.thread = std::jthread([&state] {
         try {
-            readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), state.lines,
-                      state.identify == Identify::Yes);
+            FileLines& lines = state.lines;
+            // The thread is free once the file is split: the check of its
+            // UTF-8, which choosing its encoding needs, is made here too.
+            if (readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), lines,
+                          state.identify == Identify::Yes) &&
+                !lines.utf8)
+                lines.utf8 = platform::scanUtf8(*lines.bytes);
         } catch (...) {
             state.spent = true;
         }

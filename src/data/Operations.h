@@ -6,6 +6,7 @@
 #pragma once
 
 #include "data/FileError.h"
+#include "platform/Encodings.h"
 #include "platform/FileIdentity.h"
 #include "data/FileFormat.h"
 
@@ -42,8 +43,11 @@ void initHeaders(TranslationTable& table);
 
 // Given the bytes of a file just read, before anything is taken from them:
 // the codec they are to be read in. Called once per file read, not for a
-// missing file.
-using CodecChooser = std::function<const platform::TextCodec&(std::string_view bytes)>;
+// missing file. `scanned`, when not null, is platform::scanUtf8(bytes), known
+// already: the split finds out on the way whether every byte is ASCII, and a
+// file read ahead is checked on the thread that read it.
+using CodecChooser =
+    std::function<const platform::TextCodec&(std::string_view bytes, const platform::Utf8Scan* scanned)>;
 
 // Fills columns 0 and 1 and the row count from English.txt in `folder`.
 // A missing file changes nothing and is no error. A file that cannot be

@@ -137,7 +137,8 @@ private:
     void referenceLoaded(const std::optional<FileError>& error);
     std::optional<FileError> loadAcceptances();
     void countRow(std::size_t row, long delta);
-    const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes);
+    const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes,
+                                              const platform::Utf8Scan* scanned = nullptr);
     std::optional<FileError> reloadReferenceFile();
     MergeResult mergeCurrentLanguage();
     std::optional<FileError> unencodableError() const;

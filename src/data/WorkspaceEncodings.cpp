@@ -16,20 +16,22 @@ constexpr std::size_t namedRows = 5;
 
 }  // namespace
 
-const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes) {
+const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes,
+                                                     const platform::Utf8Scan* scanned) {
     const std::optional<std::string> chosen = preference_ ? preference_(file.path) : std::nullopt;
     file.encoding = FileEncoding::choose(file.path.filename().string(), bytes,
-                                         chosen ? std::optional<std::string_view>(*chosen) : std::nullopt);
+                                         chosen ? std::optional<std::string_view>(*chosen) : std::nullopt, scanned);
     return file.encoding.textCodec();
 }
 
 std::optional<FileError> Workspace::reloadReferenceFile() {
     ++referenceGeneration_;
     reference_.encoding = {};
-    return data::reloadReference(table_, folder_, readOnly_ ? nullptr : &reference_.identity,
-                                 [this](std::string_view bytes) -> const platform::TextCodec& {
-                                     return chooseEncoding(reference_, bytes);
-                                 });
+    return data::reloadReference(
+        table_, folder_, readOnly_ ? nullptr : &reference_.identity,
+        [this](std::string_view bytes, const platform::Utf8Scan* scanned) -> const platform::TextCodec& {
+            return chooseEncoding(reference_, bytes, scanned);
+        });
 }
 
 // A missing file has the encoding that empty bytes (or the user) give it:
@@ -42,8 +44,9 @@ MergeResult Workspace::mergeCurrentLanguage() {
     languageFile_.path = folder_ / languageFileName(language_);
     chooseEncoding(languageFile_, {});
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_, reference_.encoding.textCodec(),
-                                       [this](std::string_view bytes) -> const platform::TextCodec& {
-                                           return chooseEncoding(languageFile_, bytes);
+                                       [this](std::string_view bytes,
+                                              const platform::Utf8Scan* scanned) -> const platform::TextCodec& {
+                                           return chooseEncoding(languageFile_, bytes, scanned);
                                        },
                                        readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
     readAhead_.reset();

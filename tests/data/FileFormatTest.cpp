@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -94,8 +95,13 @@ std::vector<std::string> referenceLines(std::string_view text) {
 }
 
 // Reports the first line that differs rather than two megabytes of text.
+// Whether the split saw only ASCII must agree too: every byte looked at (no
+// NUL) and under 0x80.
 void expectReferenceLines(std::string_view text) {
     const std::vector<std::string> got = lines(text), expected = referenceLines(text);
+    bool ascii = false;
+    splitLines(text, &ascii);
+    EXPECT_EQ(ascii, std::none_of(text.begin(), text.end(), [](char c) { return c == '\0' || (c & 0x80) != 0; }));
     std::size_t i = 0;
     while (i < got.size() && i < expected.size() && got[i] == expected[i]) ++i;
     EXPECT_EQ(got.size(), expected.size());
@@ -152,6 +158,9 @@ TEST(SplitLines, LargeTextKeepsTheEdgeRules) {
         {"NUL early", largeText(size, "\0"s, 5000)},
         {"NUL late", largeText(size, "\0"s, size - 5000)},
         {"NUL last", largeText(size, "\0"s, size - 1)},
+        {"a letter beyond ASCII in the first part", largeText(size, "\xC3\xA9", 100)},
+        {"a letter beyond ASCII in the last part", largeText(size, "\xC3\xA9", size - 70)},
+        {"a letter beyond ASCII in the last bytes", largeText(size, "\xE9", size - 2)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

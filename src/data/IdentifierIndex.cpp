@@ -34,6 +34,13 @@ std::uint64_t foldWord(std::uint64_t word) {
     return word | (((atLeastA & ~aboveZ) & 0x80 * ones) >> 2);
 }
 
+// Up to eight bytes as one word, the rest filled with `fill` bytes.
+std::uint64_t wordOf(const char* bytes, std::size_t count, std::uint64_t fill = 0) {
+    std::uint64_t word = fill;
+    std::memcpy(&word, bytes, count);
+    return word;
+}
+
 // Whether any of eight bytes is outside printable ASCII (0x20 to 0x7E): below
 // 0x20 its subtraction borrows into the top bit, from 0x7F its top bit is set
 // or is set by the addition.
@@ -44,6 +51,22 @@ bool hasUnprintable(std::uint64_t word) {
     return ((below | above) & 0x80 * ones) != 0;
 }
 
+// Whether `identifier` equals `printable`, an identifier of the table (all
+// printable ASCII), with letter case folded: eight bytes at a time. foldWord
+// is exact on printable ASCII, and any other byte of `identifier` comes out
+// of it as it was or with its high bit still set, never as the fold of a
+// printable byte: the words then differ, as the identifiers do.
+bool equalFoldedTo(std::string_view printable, std::string_view identifier) {
+    const std::size_t size = printable.size();
+    if (identifier.size() != size) return false;
+    for (std::size_t i = 0; i < size; i += 8) {
+        const std::size_t count = std::min<std::size_t>(8, size - i);
+        if (foldWord(wordOf(identifier.data() + i, count)) != foldWord(wordOf(printable.data() + i, count)))
+            return false;
+    }
+    return true;
+}
+
 // The hash of an identifier as folded to lower case, in one pass with the
 // check that it is printable ASCII: false when it is not, and then the hash
 // means nothing.
@@ -52,19 +75,15 @@ bool hashFolded(std::string_view id, std::uint64_t& hash) {
     bool unprintable = false;
     std::size_t i = 0;
     for (; i + 8 <= id.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, id.data() + i, 8);
+        const std::uint64_t word = wordOf(id.data() + i, 8);
         unprintable |= hasUnprintable(word);
         h = mix(h, foldWord(word));
     }
     if (i < id.size()) {
         // Padded with zeros for the hash and with spaces for the check.
-        std::uint64_t word = 0;
-        std::memcpy(&word, id.data() + i, id.size() - i);
-        std::uint64_t spaces = 0x2020202020202020ull;
-        std::memcpy(&spaces, id.data() + i, id.size() - i);
-        unprintable |= hasUnprintable(spaces);
-        h = mix(h, foldWord(word));
+        const std::size_t rest = id.size() - i;
+        unprintable |= hasUnprintable(wordOf(id.data() + i, rest, 0x2020202020202020ull));
+        h = mix(h, foldWord(wordOf(id.data() + i, rest)));
     }
     hash = h;
     return !unprintable;
@@ -204,7 +223,7 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
             if (partOf(hashes[row]) != part) continue;
             const std::string_view id = table.cell(IdentColumn, row);
             const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
-                return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), id);
+                return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), id);
             });
             if (slots_[slot].empty())
                 slots_[slot] = Slot(hashes[row], row);
@@ -274,7 +293,7 @@ std::size_t IdentifierIndex::occurrenceOf(std::size_t firstRow, std::size_t row)
 std::size_t IdentifierIndex::findFolded(const TranslationTable& table, std::string_view identifier,
                                        std::uint64_t hash) const {
     const std::size_t slot = probe(hash, [&](std::size_t i) {
-        return platform::equalFolded(table.cell(IdentColumn, slots_[i].row()), identifier);
+        return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), identifier);
     });
     return slots_[slot].empty() ? notFound : slots_[slot].row();
 }
@@ -307,7 +326,7 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
                 const std::string_view id = identifiers[start + i];
                 // A row of the table is printable ASCII, and so is anything
                 // equal to it folded.
-                if (next < table.rowCount() && platform::equalFolded(table.cell(IdentColumn, next), id) &&
+                if (next < table.rowCount() && equalFoldedTo(table.cell(IdentColumn, next), id) &&
                     !repeatsEarlierRow(next)) {
                     rows[start + i] = next++;
                     ++inOrder;

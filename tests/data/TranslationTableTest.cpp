@@ -456,6 +456,19 @@ TEST(FindIdentifiers, LinesInTheTablesOrderFollowTheRule) {
             if (random() % 70 == 0) probes.push_back("UNKNOWN_" + std::to_string(row));
             std::string id = identifiers[row];
             if (random() % 5 == 0) id[0] = id[0] == 'I' ? 'i' : 'I';
+            // Now and then, just before the line, one that differs from it
+            // by a byte beyond printable ASCII: its high bit set, or a
+            // control character (which the collator ignores) put in or
+            // put instead of a character.
+            if (random() % 40 == 0) {
+                std::string twin = id;
+                switch (random() % 3) {
+                case 0: twin[1] = static_cast<char>(twin[1] | 0x80); break;
+                case 1: twin.insert(2, 1, '\x01'); break;
+                default: twin[2] = '\x1f'; break;
+                }
+                probes.push_back(twin);
+            }
             probes.push_back(id);
             if (random() % 300 == 0) probes.push_back(id);  // a line given twice
         }

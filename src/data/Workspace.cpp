@@ -146,9 +146,20 @@ std::optional<FileError> Workspace::loadAcceptances() {
     return error;
 }
 
-// A row's part in the figures, taken away (-1) or added (+1) around a change.
+const Statistics& Workspace::statistics() const {
+    if (!counted_) {
+        const std::size_t unmatched = statistics_.unmatched;
+        statistics_ = countStatistics(table_, acceptances_);
+        statistics_.unmatched = unmatched;
+        counted_ = true;
+    }
+    return statistics_;
+}
+
+// A row's part in the figures, taken away (-1) or added (+1) around a change;
+// nothing while they are still to be counted.
 void Workspace::countRow(std::size_t row, long delta) {
-    if (row == 0 || row >= table_.rowCount()) return;
+    if (!counted_ || row == 0 || row >= table_.rowCount()) return;
     if (acceptances_.isAccepted(table_, row))
         statistics_.addAccepted(delta);
     else
@@ -158,7 +169,8 @@ void Workspace::countRow(std::size_t row, long delta) {
 }
 
 void Workspace::tableChanged() {
-    statistics_ = countStatistics(table_, acceptances_);
+    statistics_ = {};
+    counted_ = false;
     modified_ = false;
     edited_.clear();
     unencodable_.clear();

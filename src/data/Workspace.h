@@ -60,7 +60,8 @@ public:
     const FileFacts& reference() const { return reference_; }
     const FileFacts& languageFile() const { return languageFile_; }
     // The figures of the current table; `unmatched` is the last merge's.
-    const Statistics& statistics() const { return statistics_; }
+    // Counted over every row when first asked for after a load.
+    const Statistics& statistics() const;
     // Whether a translation was set or an entry accepted since the last
     // load, language choice or save. Texts typed before any language was
     // chosen stay unsaved edits of the language chosen next.
@@ -150,7 +151,10 @@ private:
     std::string language_;
     FileFacts reference_;
     FileFacts languageFile_;
-    Statistics statistics_;
+    // Counted when asked for: a load that a language choice follows at once
+    // would count every row twice. Kept up to date by each edit once counted.
+    mutable Statistics statistics_;
+    mutable bool counted_ = false;
     Acceptances acceptances_;
     // False when the acceptances file could not be read: saving must not
     // replace what it holds with nothing.

@@ -84,9 +84,7 @@ ConversionResult Workspace::convertLanguage(const platform::TextCodec& target) {
     unencodable_ = {};
     languageFile_.encoding.choice = {target.displayName(), EncodingReason::UserChoice};
     languageFile_.encoding.codec = &target;
-    const Statistics before = statistics_;
-    statistics_ = countStatistics(table_, acceptances_);
-    statistics_.unmatched = before.unmatched;
+    counted_ = false;
     for (const auto& [row, edit] : waiting.edits()) setTranslationText(row, edit.text);
     modified_ = true;
     return result;

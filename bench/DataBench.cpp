@@ -6,6 +6,7 @@
 
 #include "data/EncodingChoice.h"
 #include "data/FileFormat.h"
+#include "data/IdentifierIndex.h"
 #include "data/Operations.h"
 #include "data/Workspace.h"
 #include "data/TranslationTable.h"
@@ -79,6 +80,19 @@ void mergeLanguage(benchmark::State& state) {
     }
 }
 
+// The identifier index of the reference alone, as a merge builds it while
+// the language file is read.
+void identifierIndex(benchmark::State& state) {
+    fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
+    data::TranslationTable table;
+    data::initHeaders(table);
+    data::reloadReference(table, folder);
+    for (auto _ : state) {
+        const data::IdentifierIndex index(table, collator(), collator().codec());
+        benchmark::DoNotOptimize(index.foldsCase());
+    }
+}
+
 void saveLanguage(benchmark::State& state) {
     fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
     data::TranslationTable table;
@@ -142,6 +156,7 @@ BENCHMARK(floorReadWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(chooseEncoding)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(reloadReference)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(identifierIndex)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSaveWindows1252)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <span>
 #include <stdexcept>
 
 namespace torvel::data {
@@ -124,6 +125,10 @@ std::size_t capacityFor(std::size_t rows) {
 
 Split sortKeySplit() { return {coresUpTo(8), 10'000}; }
 
+bool IdentifierIndex::foldedHash(std::string_view identifier, std::uint64_t& hash) {
+    return hashFolded(identifier, hash);
+}
+
 // Folding stands for the collator only when every identifier of the table is
 // in the range where the collator says it does; the build finds out.
 IdentifierIndex::IdentifierIndex(const TranslationTable& table,
@@ -155,7 +160,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
 // that the hashes' top bits choose, so that the parts can be filled at the
 // same time. None may be filled past three quarters, which hashes that fall
 // in one part far more often than chance would take: then one part it is.
-void IdentifierIndex::choosePartsFor(const std::vector<std::uint64_t>& hashes) {
+void IdentifierIndex::choosePartsFor(std::span<const std::uint64_t> hashes) {
     constexpr std::size_t rowsPerPart = 100'000;
     unsigned bits = 0;
     while ((std::size_t{2} << bits) <= coresUpTo(8) && (hashes.size() >> bits) >= 2 * rowsPerPart) ++bits;
@@ -192,21 +197,29 @@ bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const {
     return !repeats_.empty() && (repeats_[row / 64] >> (row % 64) & 1) != 0;
 }
 
-// The hashes come from every core, and each part of the slots is filled on a
-// core of its own. The rows go into a part in row order, so the first row
+// The hashes come from the load that filled the column, or else from every
+// core here, and each part of the slots is filled on a core of its own. The rows go into a part in row order, so the first row
 // with a key wins, each slot fetched a few rows ahead of its use. False,
 // with nothing built, when an identifier is outside printable ASCII.
 bool IdentifierIndex::buildFolded(const TranslationTable& table) {
-    std::vector<std::uint64_t> hashes(table.rowCount());
-    std::atomic<bool> printable{true};
-    runBlocks(splitIntoBlocks(0, hashes.size(), {coresUpTo(8), 50'000}),
-              [&](std::size_t, std::size_t first, std::size_t last) {
-                  bool all = true;
-                  for (std::size_t row = first; row < last && all; ++row)
-                      all = hashFolded(table.cell(IdentColumn, row), hashes[row]);
-                  if (!all) printable = false;
-              });
-    if (!printable) return false;
+    bool loadedPrintable = false;
+    std::unique_ptr<std::uint64_t[]> made = table.takeIdentifierHashes(loadedPrintable);
+    if (made && !loadedPrintable) return false;
+    std::vector<std::uint64_t> computed;
+    if (!made) {
+        computed.resize(table.rowCount());
+        std::atomic<bool> printable{true};
+        runBlocks(splitIntoBlocks(0, computed.size(), {coresUpTo(8), 50'000}),
+                  [&](std::size_t, std::size_t first, std::size_t last) {
+                      bool all = true;
+                      for (std::size_t row = first; row < last && all; ++row)
+                          all = hashFolded(table.cell(IdentColumn, row), computed[row]);
+                      if (!all) printable = false;
+                  });
+        if (!printable) return false;
+    }
+    const std::span<const std::uint64_t> hashes =
+        made ? std::span<const std::uint64_t>(made.get(), table.rowCount()) : std::span<const std::uint64_t>(computed);
     choosePartsFor(hashes);
     std::vector<RowBlock> parts;
     for (std::size_t part = 0; part < (std::size_t{1} << partBits_); ++part) parts.push_back({part, part + 1});
@@ -221,9 +234,8 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
                 if (partOf(ahead) == part) __builtin_prefetch(&slots_[homeOf(ahead)], 1);
             }
             if (partOf(hashes[row]) != part) continue;
-            const std::string_view id = table.cell(IdentColumn, row);
             const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
-                return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), id);
+                return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), table.cell(IdentColumn, row));
             });
             if (slots_[slot].empty())
                 slots_[slot] = Slot(hashes[row], row);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -61,6 +62,10 @@ public:
     std::size_t occurrenceOf(std::size_t firstRow, std::size_t row) const;
     bool hasSharedIdentifiers() const { return !shared_.empty(); }
     bool isShared(std::size_t firstRow) const { return shared_.contains(firstRow); }
+    // The hash of a printable ASCII identifier folded to lower case, which
+    // the index keys such identifiers by; false, the hash meaning nothing,
+    // for any other identifier.
+    static bool foldedHash(std::string_view identifier, std::uint64_t& hash);
     // The identifiers are keyed by folding letter case, not by sort keys.
     bool foldsCase() const { return folded_; }
 
@@ -73,7 +78,7 @@ private:
     IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
                     const platform::TextCodec& tableCodec, Keys keys);
     bool buildFolded(const TranslationTable& table);
-    void choosePartsFor(const std::vector<std::uint64_t>& hashes);
+    void choosePartsFor(std::span<const std::uint64_t> hashes);
     void buildSorted(const TranslationTable& table);
     // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
     template <class SameKey>

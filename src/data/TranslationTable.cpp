@@ -196,6 +196,18 @@ void TranslationTable::clearStoredColumn(int column, std::size_t firstRow) {
     if (column == IdentColumn) ++identVersion_;
 }
 
+bool TranslationTable::hashIdentifier(std::string_view identifier, std::uint64_t& hash) {
+    return IdentifierIndex::foldedHash(identifier, hash);
+}
+
+std::unique_ptr<std::uint64_t[]> TranslationTable::takeIdentifierHashes(bool& printable) const {
+    IdentifierHashes taken = std::move(loadHashes_);
+    loadHashes_ = {};
+    if (taken.version != identVersion_) return nullptr;
+    printable = taken.printable;
+    return std::move(taken.hashes);
+}
+
 const IdentifierIndex& TranslationTable::indexFor(const platform::IdentifierCollator& collator,
                                                   const platform::TextCodec& tableCodec) const {
     if (!index_ || &index_->collator() != &collator || &index_->tableCodec() != &tableCodec ||

@@ -154,6 +154,19 @@ public:
     std::uint64_t identifierVersion() const { return identVersion_; }
 
 private:
+    friend class IdentifierIndex;
+    // The index's hashes of the identifiers, made by a load's fill while
+    // each identifier is at hand, for the index built next; none when an
+    // identifier changed since. Taken: given once.
+    std::unique_ptr<std::uint64_t[]> takeIdentifierHashes(bool& printable) const;
+    static bool hashIdentifier(std::string_view identifier, std::uint64_t& hash);
+    struct IdentifierHashes {
+        std::uint64_t version = 0;
+        std::unique_ptr<std::uint64_t[]> hashes;  // one a row, rows 0 to rowCount - 1
+        bool printable = false;                   // every identifier is printable ASCII
+    };
+    mutable IdentifierHashes loadHashes_;
+
     const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator,
                                     const platform::TextCodec& tableCodec) const;
 
@@ -237,8 +250,13 @@ void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, con
     struct Block {
         std::size_t identifiers = 0, texts = 0;
         std::vector<std::size_t> elsewhere;  // rows with a text outside the shared bytes
+        bool printable = true;
     };
     std::vector<Block> done(blocks.size());
+    // A fill of every row below the header also hashes the identifiers for
+    // the index, while each is at hand.
+    std::unique_ptr<std::uint64_t[]> hashes;
+    if (first == 1 && end == rowCount_) hashes = std::make_unique_for_overwrite<std::uint64_t[]>(rowCount_);
     runBlocks(blocks, [&](std::size_t b, std::size_t firstRow, std::size_t lastRow) {
         Block& block = done[b];
         for (std::size_t row = firstRow; row < lastRow; ++row) {
@@ -246,6 +264,7 @@ void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, con
             const bool identifier = columns_[IdentColumn].placeShared(row, entry.identifier, block.identifiers);
             const bool text = columns_[EnglishColumn].placeShared(row, entry.text, block.texts);
             if (!identifier || !text) block.elsewhere.push_back(row);
+            if (hashes) block.printable &= hashIdentifier(entry.identifier, hashes[row]);
         }
     });
     for (const Block& block : done) {
@@ -259,6 +278,10 @@ void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, con
             setCell(IdentColumn, row, entry.identifier);
             setCell(EnglishColumn, row, entry.text);
         }
+    if (!hashes) return;
+    bool printable = hashIdentifier(cell(IdentColumn, 0), hashes[0]);
+    for (const Block& block : done) printable = printable && block.printable;
+    loadHashes_ = {identVersion_, std::move(hashes), printable};
 }
 
 }  // namespace torvel::data

@@ -245,6 +245,28 @@ TEST(TranslationTable, CellsWrittenAtOnceReadAsWrittenOneByOne) {
     }
 }
 
+// A load hashes the identifiers for the index it is followed by; an
+// identifier changed in between must be found as it is now, not as loaded.
+TEST(TranslationTable, IdentifiersChangedAfterALoadAreFoundAsTheyAreNow) {
+    TextCodec codec("UTF-8");
+    IdentifierCollator collator("en_US", codec);
+    auto bytes = std::make_shared<const std::string>("A one\nB two\nC three\nB again\n");
+    const std::vector<std::string_view> lines = splitLines(*bytes);
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "as loaded");
+        TranslationTable table;
+        table.setCell(IdentColumn, 0, "Ident");
+        table.setRowCount(lines.size() + 1);
+        table.shareBytes(IdentColumn, bytes);
+        table.shareBytes(EnglishColumn, bytes);
+        table.fillReferenceRows(1, lines.size() + 1, [&](std::size_t row) { return splitEntry(lines[row - 1]); });
+        if (changed) table.setCell(IdentColumn, 2, "Z");
+        EXPECT_EQ(table.findIdentifier("b", collator), changed ? 4u : 2u);
+        EXPECT_EQ(table.findIdentifier("z", collator), changed ? std::optional<std::size_t>(2) : std::nullopt);
+        EXPECT_EQ(table.findIdentifier("ident", collator), 0u);
+    }
+}
+
 // The index must answer exactly as the search from the top does.
 class IndexAgreement : public ::testing::TestWithParam<const char*> {};
 

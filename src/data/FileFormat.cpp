@@ -104,11 +104,6 @@ std::optional<std::size_t> bodyStart(const std::vector<std::string_view>& lines)
     return std::nullopt;
 }
 
-Entry splitEntry(std::string_view line) {
-    auto space = line.find(' ');
-    if (space == std::string_view::npos) return {{}, line};
-    return {line.substr(0, space), line.substr(space + 1)};
-}
 
 std::string generatedHeaderLine(std::string_view language) {
     std::string line(language);

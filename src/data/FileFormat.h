@@ -7,7 +7,10 @@
 // Bytes are kept as they are: no byte-order mark, no code-page conversion.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,7 +39,28 @@ struct Entry {
 
 // Splits an entry line at its first space: "a b c" is ("a", "b c"); a line
 // without a space is all text ("abc" is ("", "abc")); nothing is trimmed.
-Entry splitEntry(std::string_view line);
+// Every line of a load goes through it: inline, eight bytes at a time.
+inline Entry splitEntry(std::string_view line) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    std::size_t i = 0;
+    // The first byte in memory is the lowest of the word.
+    if constexpr (std::endian::native == std::endian::little)
+        for (; i + 8 <= line.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, line.data() + i, 8);
+            // A space becomes a zero byte; the lowest byte flagged is the
+            // first zero (a borrow only flags bytes above a real one).
+            const std::uint64_t spaces = word ^ (' ' * ones);
+            const std::uint64_t zeros = (spaces - ones) & ~spaces & (0x80 * ones);
+            if (zeros != 0) {
+                i += static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+                return {line.substr(0, i), line.substr(i + 1)};
+            }
+        }
+    for (; i < line.size(); ++i)
+        if (line[i] == ' ') return {line.substr(0, i), line.substr(i + 1)};
+    return {{}, line};
+}
 
 // The normalised language file for `language`: the generated header line, an
 // empty line, then "identifier translation" for rows 1 to rowCount - 1; every

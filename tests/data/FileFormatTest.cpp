@@ -227,6 +227,27 @@ TEST(SplitEntry, SplitsAtTheFirstSpaceOnly) {
     }
 }
 
+// The space is looked for eight bytes at a time: a first space at every place
+// of the first words and the bytes after them, among bytes one bit away from
+// a space or that a borrow could carry past, and lines without one.
+TEST(SplitEntry, FindsTheFirstSpaceWhereverItFalls) {
+    for (const char filler : {'a', '!', '\0', '\x01', '\xA0', '\x30', '\x10'})
+        for (std::size_t length = 0; length <= 20; ++length) {
+            const std::string noSpace(length, filler);
+            EXPECT_EQ(splitEntry(noSpace).text, noSpace);
+            EXPECT_TRUE(splitEntry(noSpace).identifier.empty());
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string line = noSpace;
+                line[at] = ' ';
+                if (at + 3 < length) line[at + 3] = ' ';
+                SCOPED_TRACE(::testing::PrintToString(line));
+                const Entry entry = splitEntry(line);
+                EXPECT_EQ(entry.identifier, line.substr(0, at));
+                EXPECT_EQ(entry.text, line.substr(at + 1));
+            }
+        }
+}
+
 TEST(FormatLanguageFile, WritesHeaderAndEveryRowWithCrLf) {
     TranslationTable table;
     table.setRowCount(4);

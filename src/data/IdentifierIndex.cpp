@@ -123,7 +123,7 @@ std::size_t capacityFor(std::size_t rows) {
 
 }  // namespace
 
-Split sortKeySplit() { return {coresUpTo(8), 10'000}; }
+Split sortKeySplit() { return balancedSplit(10'000); }
 
 bool IdentifierIndex::foldedHash(std::string_view identifier, std::uint64_t& hash) {
     return hashFolded(identifier, hash);
@@ -209,7 +209,7 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
     if (!made) {
         computed.resize(table.rowCount());
         std::atomic<bool> printable{true};
-        runBlocks(splitIntoBlocks(0, computed.size(), {coresUpTo(8), 50'000}),
+        runBlocks(splitIntoBlocks(0, computed.size(), balancedSplit(50'000)),
                   [&](std::size_t, std::size_t first, std::size_t last) {
                       bool all = true;
                       for (std::size_t row = first; row < last && all; ++row)

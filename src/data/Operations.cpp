@@ -197,7 +197,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         const std::size_t stop = std::min(loaded.lines.size(), start + linesPerRun);
         identifiers.resize(stop - start);
         texts.resize(stop - start);
-        runBlocks(splitIntoBlocks(0, stop - start, {coresUpTo(8), 16'384}),
+        runBlocks(splitIntoBlocks(0, stop - start, balancedSplit(8'192)),
                   [&](std::size_t, std::size_t first, std::size_t last) {
                       for (std::size_t i = first; i < last; ++i) {
                           const Entry entry = splitEntry(loaded.lines[start + i]);

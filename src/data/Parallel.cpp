@@ -12,7 +12,7 @@ std::vector<RowBlock> splitIntoBlocks(std::size_t first, std::size_t end, Split 
     const std::size_t count = end > first ? end - first : 0;
     const std::size_t blocks =
         std::clamp<std::size_t>(count / std::max<std::size_t>(split.minRows, 1), 1,
-                                std::max<std::size_t>(split.threads, 1));
+                                std::max<std::size_t>(split.blocks, 1));
     std::vector<RowBlock> ranges;
     ranges.reserve(blocks);
     for (std::size_t b = 0; b < blocks; ++b)

@@ -49,7 +49,7 @@ Statistics countStatistics(const TranslationTable& table) {
 // core, each block on its own, and the counts added.
 Statistics countStatistics(const TranslationTable& table, const Acceptances& acceptances) {
     const std::vector<RowBlock> blocks = splitIntoBlocks(1, std::max<std::size_t>(table.rowCount(), 1),
-                                                         {coresUpTo(8), 200'000});
+                                                         balancedSplit(100'000));
     std::vector<Statistics> counts(blocks.size());
     runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
         Statistics& statistics = counts[block];

@@ -154,14 +154,14 @@ bool risesThroughout(const std::vector<std::size_t>& rows) {
 void TranslationTable::setCells(int column, const std::vector<std::size_t>& rows,
                                 const std::vector<std::string_view>& texts) {
     assert(column >= 0 && column < columnCount && rows.size() == texts.size());
-    constexpr std::size_t blockRows = 16'384;
+    constexpr std::size_t blockRows = 8'192;
     if (rows.size() < 2 * blockRows || !risesThroughout(rows)) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i] != notFound) setCell(column, rows[i], texts[i]);
         return;
     }
     StringColumn& cells = columns_[column];
-    const std::vector<RowBlock> blocks = splitIntoBlocks(0, rows.size(), {coresUpTo(8), blockRows});
+    const std::vector<RowBlock> blocks = splitIntoBlocks(0, rows.size(), balancedSplit(blockRows));
     std::vector<std::size_t> placed(blocks.size());
     std::vector<std::vector<std::size_t>> later(blocks.size());
     runBlocks(blocks, [&](std::size_t b, std::size_t first, std::size_t last) {

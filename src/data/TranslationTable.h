@@ -246,7 +246,7 @@ private:
 
 template <class EntryOf>
 void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, const EntryOf& entryOf) {
-    const std::vector<RowBlock> blocks = splitIntoBlocks(first, end, {coresUpTo(8), 100'000});
+    const std::vector<RowBlock> blocks = splitIntoBlocks(first, end, balancedSplit(50'000));
     struct Block {
         std::size_t identifiers = 0, texts = 0;
         std::vector<std::size_t> elsewhere;  // rows with a text outside the shared bytes

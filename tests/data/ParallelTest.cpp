@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <new>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace torvel::data;
@@ -49,6 +54,32 @@ TEST(RunBlocks, RunsEveryRowOnceAndFinishesBeforeReturning) {
         for (std::size_t row = first; row < last; ++row) ++visits[row];
     });
     EXPECT_EQ(std::count(visits.begin(), visits.end(), 1), 40000);
+}
+
+// More blocks than cores: one thread a core at most, and a thread held up in
+// one block leaves the others to the free threads, which take them all.
+TEST(RunBlocks, FreeThreadsTakeTheBlocksOfOneHeldUp) {
+    if (coresUpTo(2) < 2) GTEST_SKIP() << "one core: no thread to take the others";
+    const auto blocks = splitIntoBlocks(0, 16000, {16, 1000});
+    ASSERT_EQ(blocks.size(), 16u);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<std::thread::id> threads;
+    std::size_t othersDone = 0;
+    bool heldBlockSawTheOthersDone = false;
+    runBlocks(blocks, [&](std::size_t block, std::size_t, std::size_t) {
+        std::unique_lock lock(mutex);
+        threads.insert(std::this_thread::get_id());
+        if (block == 0) {
+            heldBlockSawTheOthersDone =
+                changed.wait_for(lock, std::chrono::seconds(10), [&] { return othersDone == blocks.size() - 1; });
+        } else {
+            ++othersDone;
+            changed.notify_all();
+        }
+    });
+    EXPECT_TRUE(heldBlockSawTheOthersDone);
+    EXPECT_LE(threads.size(), coresUpTo(16));
 }
 
 // A block that runs out of memory, on this thread (block 0) or on a worker:

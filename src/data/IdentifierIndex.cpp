@@ -302,6 +302,18 @@ std::size_t IdentifierIndex::occurrenceOf(std::size_t firstRow, std::size_t row)
     return static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), row) - rows.begin());
 }
 
+// The first of the few rows from `next` on whose identifier is `identifier`,
+// when that row is the first with its key; notFound otherwise. A row of the
+// table is printable ASCII, and so is anything equal to it folded.
+std::size_t IdentifierIndex::guess(const TranslationTable& table, std::string_view identifier,
+                                   std::size_t next) const {
+    const std::size_t end = std::min(table.rowCount(), next + guessedRows);
+    for (std::size_t row = next; row < end; ++row)
+        if (equalFoldedTo(table.cell(IdentColumn, row), identifier))
+            return repeatsEarlierRow(row) ? notFound : row;
+    return notFound;
+}
+
 std::size_t IdentifierIndex::findFolded(const TranslationTable& table, std::string_view identifier,
                                        std::uint64_t hash) const {
     const std::size_t slot = probe(hash, [&](std::size_t i) {
@@ -311,10 +323,11 @@ std::size_t IdentifierIndex::findFolded(const TranslationTable& table, std::stri
 }
 
 // A language file mostly lists its identifiers in the order of the reference,
-// so each is first compared with the row after the one the last was found in:
-// that row is the answer when it is the first with its key. Where those
-// guesses keep missing, a run of hashes is made ahead and each slot fetched
-// before it is probed, until the rows found run in order again.
+// with a row left out here and there, so each is first compared with the
+// few rows after the one the last was found in: such a row is the answer
+// when it is the first with its key. Where those guesses keep missing, a run
+// of hashes is made ahead and each slot fetched before it is probed, until
+// the rows found run in order again.
 void IdentifierIndex::findAll(const TranslationTable& table, const std::string_view* identifiers,
                               std::size_t count, const platform::TextCodec& codec, std::size_t* rows) const {
     if (!folded_ || !codec.keepsPrintableAscii()) {
@@ -336,11 +349,9 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
         if (guessing) {
             for (std::size_t i = 0; i < n; ++i) {
                 const std::string_view id = identifiers[start + i];
-                // A row of the table is printable ASCII, and so is anything
-                // equal to it folded.
-                if (next < table.rowCount() && equalFoldedTo(table.cell(IdentColumn, next), id) &&
-                    !repeatsEarlierRow(next)) {
-                    rows[start + i] = next++;
+                if (const std::size_t row = guess(table, id, next); row != notFound) {
+                    rows[start + i] = row;
+                    next = row + 1;
                     ++inOrder;
                     continue;
                 }
@@ -356,11 +367,13 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
             }
             for (std::size_t i = 0; i < n; ++i) {
                 rows[start + i] = lookUp(identifiers[start + i], hashes[i], printable[i]);
-                if (rows[start + i] == next) ++inOrder;
+                if (rows[start + i] != notFound && rows[start + i] - next < guessedRows) ++inOrder;
                 if (rows[start + i] != notFound) next = rows[start + i] + 1;
             }
         }
-        guessing = inOrder * 2 >= n;
+        // A look-up that misses every guess fetches its slot unprepared:
+        // guessing pays only while nearly every line is where it guesses.
+        guessing = inOrder * 8 >= n * 7;
     }
 }
 

@@ -83,6 +83,9 @@ private:
     // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
     template <class SameKey>
     std::size_t probe(std::uint64_t hash, SameKey&& sameKey) const;
+    // How many rows after the last one found a line is looked for first.
+    static constexpr std::size_t guessedRows = 4;
+    std::size_t guess(const TranslationTable& table, std::string_view identifier, std::size_t next) const;
     // The first row whose identifier equals `identifier`, printable ASCII
     // hashed to `hash`, folded; notFound where none does.
     std::size_t findFolded(const TranslationTable& table, std::string_view identifier, std::uint64_t hash) const;

@@ -475,6 +475,8 @@ TEST(FindIdentifiers, LinesInTheTablesOrderFollowTheRule) {
         std::vector<std::string> probes;
         for (std::size_t row = 1; row < identifiers.size(); ++row) {
             if (random() % 50 == 0) continue;  // a row without a line
+            if (row >= 14'000 && row < 16'000 && row % 3 == 0) continue;  // a stretch with every third left out
+            if (row >= 17'000 && row < 17'100 && row % 10 < 6) continue;  // and one with runs of six
             if (random() % 70 == 0) probes.push_back("UNKNOWN_" + std::to_string(row));
             std::string id = identifiers[row];
             if (random() % 5 == 0) id[0] = id[0] == 'I' ? 'i' : 'I';

@@ -2,7 +2,6 @@
 
 #include "data/Parallel.h"
 #include "data/TranslationTable.h"
-#include "platform/AsciiFolding.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
@@ -149,8 +148,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     slots_ = std::make_unique_for_overwrite<Slot[]>(slotCount_);
     if (folded_) folded_ = buildFolded(table);
     if (!folded_) {
-        partBits_ = 0;
-        partSize_ = slotCount_;
+        // One part: a folded build that gives up does so before it chooses any.
         std::fill_n(slots_.get(), slotCount_, Slot{});
         buildSorted(table);
     }
@@ -198,9 +196,10 @@ bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const {
 }
 
 // The hashes come from the load that filled the column, or else from every
-// core here, and each part of the slots is filled on a core of its own. The rows go into a part in row order, so the first row
-// with a key wins, each slot fetched a few rows ahead of its use. False,
-// with nothing built, when an identifier is outside printable ASCII.
+// core here, and each part of the slots is filled on a core of its own. The
+// rows go into a part in row order, so the first row with a key wins, each
+// slot fetched a few rows ahead of its use. False, with nothing built, when
+// an identifier is outside printable ASCII.
 bool IdentifierIndex::buildFolded(const TranslationTable& table) {
     bool loadedPrintable = false;
     std::unique_ptr<std::uint64_t[]> made = table.takeIdentifierHashes(loadedPrintable);

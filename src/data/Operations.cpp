@@ -50,18 +50,14 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
         out.identity = platform::identityOf(*out.file);
         return false;
     }
-    bool ascii = false;
-    if (!identify) {
-        out.lines = splitLines(*out.bytes, &ascii);
-        if (ascii) out.utf8 = platform::Utf8Scan{true, out.bytes->size()};
-        return true;
-    }
-    // Two passes over every byte that need nothing of each other: in a
-    // large file, the hash runs on a core of its own while the lines are split.
+    // The split, and with `identify` the hash: two passes over every byte that
+    // need nothing of each other, each on a core of its own in a large file.
     constexpr std::size_t twoCoresFrom = 1 << 20;
-    const std::vector<RowBlock> passes = out.bytes->size() >= twoCoresFrom
+    const std::size_t passCount = identify ? 2 : 1;
+    const std::vector<RowBlock> passes = passCount == 2 && out.bytes->size() >= twoCoresFrom
                                              ? std::vector<RowBlock>{{0, 1}, {1, 2}}
-                                             : std::vector<RowBlock>{{0, 2}};
+                                             : std::vector<RowBlock>{{0, passCount}};
+    bool ascii = false;
     runBlocks(passes, [&out, &ascii](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t pass = first; pass < last; ++pass)
             if (pass == 0)

@@ -11,8 +11,8 @@
 #include "data/FileFormat.h"
 
 #include <filesystem>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

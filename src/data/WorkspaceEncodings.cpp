@@ -34,12 +34,12 @@ std::optional<FileError> Workspace::reloadReferenceFile() {
         });
 }
 
-// A missing file has the encoding that empty bytes (or the user) give it:
-// that is what its first save writes.
 void Workspace::readAhead(std::string_view language) {
     readAhead_ = std::make_unique<LanguageReadAhead>(folder_, language, readOnly_ ? Identify::No : Identify::Yes);
 }
 
+// A missing file has the encoding that empty bytes (or the user) give it:
+// that is what its first save writes.
 MergeResult Workspace::mergeCurrentLanguage() {
     languageFile_.path = folder_ / languageFileName(language_);
     chooseEncoding(languageFile_, {});

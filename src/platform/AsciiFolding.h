@@ -9,16 +9,7 @@
 
 namespace torvel::platform {
 
-constexpr bool isPrintableAscii(char c) { return c >= 0x20 && c <= 0x7E; }
-
 constexpr char foldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
-
-// Every byte is printable ASCII.
-constexpr bool isPrintableAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (!isPrintableAscii(c)) return false;
-    return true;
-}
 
 constexpr bool equalFolded(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

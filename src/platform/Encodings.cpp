@@ -132,10 +132,6 @@ bool checkSequence(const unsigned char* at, const unsigned char* end, const unsi
     return length != 0;
 }
 
-}  // namespace
-
-namespace {
-
 Utf8Scan scanPart(std::string_view bytes) {
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = begin + bytes.size();

@@ -20,8 +20,6 @@ std::u16string utf16(const char* word) {
     return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
 }
 
-EnchantDict* asDict(void* dictionary) { return static_cast<EnchantDict*>(dictionary); }
-
 }  // namespace
 
 struct Speller::Handles {
@@ -81,50 +79,49 @@ bool Speller::hasDictionary(const std::string& tag) const {
 }
 
 bool Speller::use(const std::string& tag) {
-    if (tag == tag_ && (dictionary_ || tag.empty())) return dictionary_ != nullptr;
+    if (tag == tag_ && (opened_ || tag.empty())) return isReady();
     return use(tag, tag.empty() ? nullptr : open(tag));
 }
 
 bool Speller::use(const std::string& tag, std::shared_ptr<Opened> opened) {
     opened_ = std::move(opened);
-    dictionary_ = opened_ ? opened_->dictionary() : nullptr;
     verdicts_.clear();
     tag_ = tag;
-    return dictionary_ != nullptr;
+    return isReady();
 }
 
 bool Speller::check(std::u16string_view word) {
-    if (!dictionary_ || word.empty()) return true;
+    if (!opened_ || word.empty()) return true;
     const std::u16string key(word);
     if (const auto known = verdicts_.find(key); known != verdicts_.end()) return known->second;
     const std::string bytes = utf8(word);
-    const bool good = enchant_dict_check(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size())) == 0;
+    const bool good = enchant_dict_check(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size())) == 0;
     verdicts_.emplace(key, good);
     return good;
 }
 
 std::vector<std::u16string> Speller::suggest(std::u16string_view word) const {
     std::vector<std::u16string> suggestions;
-    if (!dictionary_ || word.empty()) return suggestions;
+    if (!opened_ || word.empty()) return suggestions;
     const std::string bytes = utf8(word);
     std::size_t count = 0;
-    char** list = enchant_dict_suggest(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size()), &count);
+    char** list = enchant_dict_suggest(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size()), &count);
     for (std::size_t i = 0; i < count; ++i) suggestions.push_back(utf16(list[i]));
-    if (list) enchant_dict_free_string_list(asDict(dictionary_), list);
+    if (list) enchant_dict_free_string_list(opened_->dictionary(), list);
     return suggestions;
 }
 
 void Speller::add(std::u16string_view word) {
-    if (!dictionary_ || word.empty()) return;
+    if (!opened_ || word.empty()) return;
     const std::string bytes = utf8(word);
-    enchant_dict_add(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size()));
+    enchant_dict_add(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size()));
     verdicts_[std::u16string(word)] = true;
 }
 
 void Speller::ignore(std::u16string_view word) {
-    if (!dictionary_ || word.empty()) return;
+    if (!opened_ || word.empty()) return;
     const std::string bytes = utf8(word);
-    enchant_dict_add_to_session(asDict(dictionary_), bytes.data(), static_cast<ssize_t>(bytes.size()));
+    enchant_dict_add_to_session(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size()));
     verdicts_[std::u16string(word)] = true;
 }
 

@@ -38,7 +38,7 @@ public:
     // The same with a dictionary opened beforehand for `tag`.
     bool use(const std::string& tag, std::shared_ptr<Opened> opened);
     const std::string& tag() const { return tag_; }
-    bool isReady() const { return dictionary_ != nullptr; }
+    bool isReady() const { return opened_ != nullptr; }
 
     // True for a word the dictionary knows, that was added or ignored, and
     // for every word while there is no dictionary.
@@ -53,8 +53,7 @@ public:
 private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
-    std::shared_ptr<Opened> opened_;
-    void* dictionary_ = nullptr;  // EnchantDict, owned through opened_
+    std::shared_ptr<Opened> opened_;  // none without a dictionary
     std::string tag_;
     std::unordered_map<std::u16string, bool> verdicts_;
 };

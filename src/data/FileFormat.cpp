@@ -79,23 +79,52 @@ std::vector<RowBlock> lineParts(std::string_view text) {
 }  // namespace
 
 std::vector<std::string_view> splitLines(std::string_view text, bool* allAscii) {
+    std::vector<std::string_view> lines;
+    appendLines(text, lines, allAscii);
+    return lines;
+}
+
+bool appendLines(std::string_view text, std::vector<std::string_view>& lines, bool* allAscii) {
     const std::vector<RowBlock> parts = lineParts(text);
-    std::vector<std::vector<std::string_view>> partLines(parts.size());
+    // The first part's lines go straight to `lines`, the others' after it.
+    std::vector<std::vector<std::string_view>> partLines(parts.size() - 1);
     std::vector<char> endedByNul(parts.size(), 0);
     std::vector<char> ascii(parts.size(), 0);
-    partLines[0].reserve(text.size() / 32 + 1);
+    lines.reserve(lines.size() + parts[0].last / 32 + 1);
     runBlocks(parts, [&](std::size_t part, std::size_t first, std::size_t last) {
-        if (part > 0) partLines[part].reserve((last - first) / 32 + 1);
-        LineSplitter splitter(text.data() + first, text.data() + last, partLines[part]);
+        std::vector<std::string_view>& out = part == 0 ? lines : partLines[part - 1];
+        if (part > 0) out.reserve((last - first) / 32 + 1);
+        LineSplitter splitter(text.data() + first, text.data() + last, out);
         endedByNul[part] = splitter.run();
         ascii[part] = !endedByNul[part] && splitter.sawOnlyAscii();
     });
     if (allAscii) *allAscii = std::all_of(ascii.begin(), ascii.end(), [](char a) { return a != 0; });
     // A NUL ends the text: the parts after the one that holds it are dropped.
-    std::vector<std::string_view> lines = std::move(partLines[0]);
-    for (std::size_t part = 1; part < parts.size() && !endedByNul[part - 1]; ++part)
-        lines.insert(lines.end(), partLines[part].begin(), partLines[part].end());
-    return lines;
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        if (endedByNul[part - 1]) return true;
+        lines.insert(lines.end(), partLines[part - 1].begin(), partLines[part - 1].end());
+    }
+    return endedByNul.back() != 0;
+}
+
+std::size_t nextLineStart(std::string_view text, std::size_t from) {
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
+                                  [](char c) { return c == '\n' || c == '\r'; });
+    if (end == text.end()) return text.size();
+    const auto at = static_cast<std::size_t>(end - text.begin());
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
+}
+
+std::optional<std::size_t> bodyOffset(std::string_view text) {
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find_first_of(std::string_view("\n\r\0", 3), start);
+        // A NUL ends the text, and an empty line just before it is no line.
+        if (end == std::string_view::npos || text[end] == '\0') return std::nullopt;
+        const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+        if (end == start) return next;
+        start = next;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> bodyStart(const std::vector<std::string_view>& lines) {

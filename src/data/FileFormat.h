@@ -28,6 +28,20 @@ class TranslationTable;
 // it) and is ASCII.
 std::vector<std::string_view> splitLines(std::string_view text, bool* allAscii = nullptr);
 
+// Appends the lines of `text` to `lines`, split as splitLines splits them, so
+// that a large text can be split a piece at a time: each piece must begin a
+// line (see nextLineStart). True when a NUL ended the text.
+bool appendLines(std::string_view text, std::vector<std::string_view>& lines, bool* allAscii = nullptr);
+
+// Where the line after the first line end at or after `from` begins; the
+// text's size when no line ends there. Whatever `from` is, that is the start
+// of a line.
+std::size_t nextLineStart(std::string_view text, std::size_t from);
+
+// Where the first entry line begins: just after the first empty line. None
+// when no line is empty (the header never ends), as bodyStart of its lines.
+std::optional<std::size_t> bodyOffset(std::string_view text);
+
 // Index of the first entry line: the line after the first empty line. None
 // when no line is empty (the header never ends).
 std::optional<std::size_t> bodyStart(const std::vector<std::string_view>& lines);

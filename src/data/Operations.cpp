@@ -17,12 +17,12 @@ namespace {
 
 using platform::ReadStatus;
 
-// A file's lines, or why there are none. A missing file is no error.
+// A file's bytes and lines, or why there are none. A missing file is no error.
 struct FileLines {
     std::shared_ptr<platform::FileContents> file;
     // The file's bytes, which the table's cells may go on pointing into.
     std::shared_ptr<const std::string> bytes;
-    std::vector<std::string_view> lines;  // into *bytes
+    std::vector<std::string_view> lines;  // into *bytes, where split whole
     std::size_t body = 0;                 // the first entry line
     std::optional<FileError> error;
     platform::FileIdentity identity;
@@ -37,9 +37,14 @@ FileError failure(FileOperation operation, FileError::Kind kind, const std::file
     return FileError{operation, kind, path, systemError, std::move(detail)};
 }
 
-// Reads and splits the file; false when it is missing or unreadable. The
-// identity's hash of every byte is left out unless `identify`.
-bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out, bool identify) {
+// How a file is read: split into lines whole, or left whole with its UTF-8
+// scanned (for a merge, which splits a piece at a time).
+enum class Lines { Split, Scan };
+
+// Reads the file; false when it is missing or unreadable. The identity's
+// hash of every byte is left out unless `identify`.
+bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out, bool identify,
+               Lines lines = Lines::Split) {
     out.file = std::make_shared<platform::FileContents>(platform::readWholeFile(path));
     out.bytes = std::shared_ptr<const std::string>(out.file, &out.file->bytes);
     if (out.file->status == ReadStatus::Failed)
@@ -50,20 +55,23 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
         out.identity = platform::identityOf(*out.file);
         return false;
     }
-    // The split, and with `identify` the hash: two passes over every byte that
-    // need nothing of each other, each on a core of its own in a large file.
+    // The split or the scan, and with `identify` the hash: two passes over
+    // every byte that need nothing of each other, each on a core of its own in
+    // a large file.
     constexpr std::size_t twoCoresFrom = 1 << 20;
     const std::size_t passCount = identify ? 2 : 1;
     const std::vector<RowBlock> passes = passCount == 2 && out.bytes->size() >= twoCoresFrom
                                              ? std::vector<RowBlock>{{0, 1}, {1, 2}}
                                              : std::vector<RowBlock>{{0, passCount}};
     bool ascii = false;
-    runBlocks(passes, [&out, &ascii](std::size_t, std::size_t first, std::size_t last) {
+    runBlocks(passes, [&out, &ascii, lines](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t pass = first; pass < last; ++pass)
-            if (pass == 0)
+            if (pass == 1)
+                out.identity = platform::identityOf(*out.file);
+            else if (lines == Lines::Split)
                 out.lines = splitLines(*out.bytes, &ascii);
             else
-                out.identity = platform::identityOf(*out.file);
+                out.utf8 = platform::scanUtf8(*out.bytes);
     });
     if (ascii) out.utf8 = platform::Utf8Scan{true, out.bytes->size()};
     return true;
@@ -163,7 +171,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         if (std::optional<FileLines> lines = takeReadAhead(ahead))
             loaded = std::move(*lines);
         else
-            readLines(operation, path, loaded, settings.identify);
+            readLines(operation, path, loaded, settings.identify, Lines::Scan);
         // A file without a byte is a language just begun: no encoding to
         // choose, and no header to look for.
         if (loaded.file->status == ReadStatus::Ok && !loaded.bytes->empty())
@@ -176,27 +184,33 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         return;
     }
     if (!languageCodec) return;
-    if (!skipHeader(operation, path, loaded)) {
-        result.error = std::move(loaded.error);
+    const std::string_view text = *loaded.bytes;
+    const std::optional<std::size_t> body = bodyOffset(text);
+    if (!body) {
+        result.error = failure(operation, FileError::Kind::NoHeaderEnd, path);
         return;
     }
 
     table.reserve(TranslationColumn, table.rowCount(), 0);
     table.shareBytes(TranslationColumn, loaded.bytes);
-    // A run of lines at a time: the identifiers of a whole large file would
-    // take as much room again as its lines do. Written in file order, so a
-    // later line for the same row wins.
-    constexpr std::size_t linesPerRun = 1 << 16;
+    // A piece of the file at a time: the lines of a whole large file, and
+    // their identifiers, would take as much room again as its bytes do.
+    // Written in file order, so a later line for the same row wins.
+    constexpr std::size_t bytesPerRun = 1 << 21;
     TranslationTable::LineCounts counts;
-    std::vector<std::string_view> identifiers, texts;
-    for (std::size_t start = loaded.body; start < loaded.lines.size(); start += linesPerRun) {
-        const std::size_t stop = std::min(loaded.lines.size(), start + linesPerRun);
-        identifiers.resize(stop - start);
-        texts.resize(stop - start);
-        runBlocks(splitIntoBlocks(0, stop - start, balancedSplit(8'192)),
+    std::vector<std::string_view> lines, identifiers, texts;
+    for (std::size_t start = *body; start < text.size();) {
+        const std::size_t stop =
+            start + bytesPerRun < text.size() ? nextLineStart(text, start + bytesPerRun) : text.size();
+        lines.clear();
+        const bool endedByNul = appendLines(text.substr(start, stop - start), lines);
+        start = endedByNul ? text.size() : stop;
+        identifiers.resize(lines.size());
+        texts.resize(lines.size());
+        runBlocks(splitIntoBlocks(0, lines.size(), balancedSplit(8'192)),
                   [&](std::size_t, std::size_t first, std::size_t last) {
                       for (std::size_t i = first; i < last; ++i) {
-                          const Entry entry = splitEntry(loaded.lines[start + i]);
+                          const Entry entry = splitEntry(lines[i]);
                           identifiers[i] = entry.identifier;
                           texts[i] = entry.text;
                       }
@@ -205,7 +219,7 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
             table.findIdentifiers(identifiers, collator, settings.reference, *languageCodec, counts);
         table.setCells(TranslationColumn, rows, texts);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i] == TranslationTable::notFound) result.unmatched.emplace_back(loaded.lines[start + i]);
+            if (rows[i] == TranslationTable::notFound) result.unmatched.emplace_back(lines[i]);
     }
 }
 
@@ -277,12 +291,10 @@ LanguageReadAhead::LanguageReadAhead(const std::filesystem::path& folder, std::s
     state.thread = std::jthread([&state] {
         try {
             FileLines& lines = state.lines;
-            // The thread is free once the file is split: the check of its
-            // UTF-8, which choosing its encoding needs, is made here too.
-            if (readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), lines,
-                          state.identify == Identify::Yes) &&
-                !lines.utf8)
-                lines.utf8 = platform::scanUtf8(*lines.bytes);
+            // The check of its UTF-8, which choosing its encoding needs, is
+            // made here too.
+            readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), lines,
+                      state.identify == Identify::Yes, Lines::Scan);
         } catch (...) {
             state.spent = true;
         }

@@ -38,7 +38,7 @@ void Workspace::enterFolder(const fs::path& folder) {
     table_ = TranslationTable();
     initHeaders(table_);
     language_.clear();
-    reference_ = {folder_ / referenceFileName, {}};
+    reference_ = {folder_ / referenceFileName, {}, {}};
     languageFile_ = {};
     referenceFound_ = false;
     acceptances_.clear();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -188,6 +189,54 @@ TEST(SplitLines, RandomTextsAgreeWithTheByteRules) {
         if (round % 3 != 0) text[random() % text.size()] = '\0';
         SCOPED_TRACE("round " + std::to_string(round));
         expectReferenceLines(text);
+    }
+}
+
+// The lines of `text` from `from` on, split about `piece` bytes at a time as
+// a merge splits a language file.
+std::vector<std::string> linesInPieces(std::string_view text, std::size_t from, std::size_t piece) {
+    std::vector<std::string_view> views;
+    for (std::size_t start = from; start < text.size();) {
+        const std::size_t stop = start + piece < text.size() ? nextLineStart(text, start + piece) : text.size();
+        if (appendLines(text.substr(start, stop - start), views)) break;
+        start = stop;
+    }
+    return {views.begin(), views.end()};
+}
+
+// Split piece by piece, from the start or from the header's end, a text
+// gives the lines it gives split whole, whatever falls at the cuts.
+TEST(SplitLines, PieceByPieceAgreesWithTheWholeText) {
+    auto expectSameLines = [](const std::string& text, std::initializer_list<std::size_t> pieces) {
+        const std::vector<std::string> whole = lines(text);
+        const std::optional<std::size_t> bodyLine = bodyStart(splitLines(text));
+        const std::optional<std::size_t> body = bodyOffset(text);
+        ASSERT_EQ(body.has_value(), bodyLine.has_value());
+        for (const std::size_t piece : pieces) {
+            SCOPED_TRACE("pieces of " + std::to_string(piece));
+            EXPECT_EQ(linesInPieces(text, 0, piece), whole);
+            if (body) {
+                EXPECT_EQ(linesInPieces(text, *body, piece),
+                          std::vector<std::string>(whole.begin() + static_cast<std::ptrdiff_t>(*bodyLine), whole.end()));
+            }
+        }
+    };
+    const char alphabet[] = {'a', '\r', '\n', '\0', '\x0c', '\x8d'};
+    std::mt19937 random(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text(random() % 60, 'a');
+        for (char& c : text) c = alphabet[random() % std::size(alphabet)];
+        SCOPED_TRACE(::testing::PrintToString(text));
+        expectSameLines(text, {1, 2, 3, 7, 64});
+    }
+    // Pieces large enough to be split on several cores themselves.
+    for (int round = 0; round < 4; ++round) {
+        std::string text = "header\r\n\r\n" + std::string((std::size_t{3} << 20) + random() % 4096, 'a');
+        for (std::size_t i = 10; i < text.size(); ++i)
+            if (random() % 30 == 0) text[i] = "\r\n"[random() % 2];
+        if (round % 2 == 1) text[text.size() / 2 + random() % (text.size() / 2)] = '\0';
+        SCOPED_TRACE("round " + std::to_string(round));
+        expectSameLines(text, {std::size_t{1} << 20});
     }
 }
 

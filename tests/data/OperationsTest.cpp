@@ -133,6 +133,41 @@ TEST_F(WorkspaceTest, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
     EXPECT_EQ(column(table, 2), (Cells{"Header text", "un", "", "trois", ""}));
 }
 
+// A large file is merged a piece at a time: what lies across the cuts (a
+// later line for the same row, every kind of break, a NUL that ends the text)
+// comes out as from a small file.
+TEST_F(WorkspaceTest, LargeLanguageFileMergesAsASmallOneWould) {
+    constexpr int rows = 60'000;
+    std::string english = "h\n\n";
+    for (int i = 0; i < rows; ++i) english += "Key" + std::to_string(i) + " e\n";
+    reloadEnglish(english);
+    const char* breaks[] = {"\n", "\r\n", "\r"};
+    std::string french = "h\r\n\r\n";
+    Cells expected(rows + 1);
+    expected[0] = "French";
+    Cells unmatched;
+    // Every row twice, half the file apart, so the later text wins; every
+    // 97th line one the reference lacks.
+    for (int line = 0; line < 2 * rows; ++line) {
+        const int row = line % rows;
+        const std::string text = "translation " + std::to_string(line);
+        const std::string entry = (line % 3 ? "KEY" : "key") + std::to_string(row) + " " + text;
+        french += entry + breaks[line % 3];
+        expected[static_cast<std::size_t>(row) + 1] = text;
+        if (line % 97 == 0) {
+            unmatched.push_back("Gone" + std::to_string(line) + " x");
+            french += unmatched.back() + "\n";
+        }
+    }
+    ASSERT_GT(french.size(), std::size_t{3} << 20);
+    folder.write("French.txt", french + "Key1 after a NUL" + '\0' + "Key2 beyond\n");
+    MergeResult merge = choose("French");
+    EXPECT_EQ(merge.error, std::nullopt);
+    EXPECT_EQ(merge.unmatched, unmatched);
+    expected[2] = "after a NUL";
+    EXPECT_TRUE(column(table, TranslationColumn) == expected);
+}
+
 // A save must load back as it was, whatever the reference repeats.
 TEST_F(WorkspaceTest, SaveReloadSaveKeepsTheBytesOfRepeatedIdentifiers) {
     struct Case {

@@ -90,7 +90,9 @@ bool appendLines(std::string_view text, std::vector<std::string_view>& lines, bo
     std::vector<std::vector<std::string_view>> partLines(parts.size() - 1);
     std::vector<char> endedByNul(parts.size(), 0);
     std::vector<char> ascii(parts.size(), 0);
-    lines.reserve(lines.size() + parts[0].last / 32 + 1);
+    // Room for the whole text's lines, so that the other parts' join on
+    // without moving the first part's.
+    lines.reserve(lines.size() + text.size() / 32 + 1);
     runBlocks(parts, [&](std::size_t part, std::size_t first, std::size_t last) {
         std::vector<std::string_view>& out = part == 0 ? lines : partLines[part - 1];
         if (part > 0) out.reserve((last - first) / 32 + 1);

@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <span>
 #include <thread>
+#include <utility>
 
 namespace torvel::data {
 
@@ -22,7 +24,8 @@ struct FileLines {
     std::shared_ptr<platform::FileContents> file;
     // The file's bytes, which the table's cells may go on pointing into.
     std::shared_ptr<const std::string> bytes;
-    std::vector<std::string_view> lines;  // into *bytes, where split whole
+    bool splitWhole = false;
+    std::vector<std::string_view> lines;  // into *bytes, when split whole
     std::size_t body = 0;                 // the first entry line
     std::optional<FileError> error;
     platform::FileIdentity identity;
@@ -68,8 +71,10 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
         for (std::size_t pass = first; pass < last; ++pass)
             if (pass == 1)
                 out.identity = platform::identityOf(*out.file);
-            else if (lines == Lines::Split)
+            else if (lines == Lines::Split) {
                 out.lines = splitLines(*out.bytes, &ascii);
+                out.splitWhole = true;
+            }
             else
                 out.utf8 = platform::scanUtf8(*out.bytes);
     });
@@ -118,6 +123,46 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     });
     return std::nullopt;
 }
+
+// The entry lines of a language file a run at a time: slices of its lines
+// where they were split whole (ahead of the merge), or else the next piece of
+// its bytes split then, so that the merge itself makes no list of a whole
+// large file's lines: that would take half as much room again as its bytes.
+class EntryRuns {
+public:
+    explicit EntryRuns(const FileLines& file) : file_(file) {}
+
+    // False when the header never ends.
+    bool skipHeader() {
+        const std::optional<std::size_t> body =
+            file_.splitWhole ? bodyStart(file_.lines) : bodyOffset(*file_.bytes);
+        next_ = body.value_or(0);
+        return body.has_value();
+    }
+
+    // The next run of lines; none once every line was given.
+    std::span<const std::string_view> next() {
+        if (file_.splitWhole) {
+            const std::size_t count = std::min(linesPerRun, file_.lines.size() - next_);
+            return std::span(file_.lines).subspan(std::exchange(next_, next_ + count), count);
+        }
+        const std::string_view text = *file_.bytes;
+        piece_.clear();
+        if (next_ == text.size()) return {};
+        const std::size_t stop = next_ + bytesPerRun < text.size() ? nextLineStart(text, next_ + bytesPerRun)
+                                                                   : text.size();
+        const bool endedByNul = appendLines(text.substr(next_, stop - next_), piece_);
+        next_ = endedByNul ? text.size() : stop;
+        return piece_;
+    }
+
+private:
+    static constexpr std::size_t linesPerRun = 1 << 16;
+    static constexpr std::size_t bytesPerRun = 1 << 21;
+    const FileLines& file_;
+    std::size_t next_ = 0;  // the next line, or where it begins
+    std::vector<std::string_view> piece_;
+};
 
 struct MergeSettings {
     const platform::TextCodec& reference;
@@ -184,27 +229,20 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
         return;
     }
     if (!languageCodec) return;
-    const std::string_view text = *loaded.bytes;
-    const std::optional<std::size_t> body = bodyOffset(text);
-    if (!body) {
+    EntryRuns runs(loaded);
+    if (!runs.skipHeader()) {
         result.error = failure(operation, FileError::Kind::NoHeaderEnd, path);
         return;
     }
 
     table.reserve(TranslationColumn, table.rowCount(), 0);
     table.shareBytes(TranslationColumn, loaded.bytes);
-    // A piece of the file at a time: the lines of a whole large file, and
-    // their identifiers, would take as much room again as its bytes do.
-    // Written in file order, so a later line for the same row wins.
-    constexpr std::size_t bytesPerRun = 1 << 21;
+    // A run of lines at a time: the identifiers of a whole large file would
+    // take as much room again as its lines do. Written in file order, so a
+    // later line for the same row wins.
     TranslationTable::LineCounts counts;
-    std::vector<std::string_view> lines, identifiers, texts;
-    for (std::size_t start = *body; start < text.size();) {
-        const std::size_t stop =
-            start + bytesPerRun < text.size() ? nextLineStart(text, start + bytesPerRun) : text.size();
-        lines.clear();
-        const bool endedByNul = appendLines(text.substr(start, stop - start), lines);
-        start = endedByNul ? text.size() : stop;
+    std::vector<std::string_view> identifiers, texts;
+    for (std::span<const std::string_view> lines = runs.next(); !lines.empty(); lines = runs.next()) {
         identifiers.resize(lines.size());
         texts.resize(lines.size());
         runBlocks(splitIntoBlocks(0, lines.size(), balancedSplit(8'192)),
@@ -291,10 +329,12 @@ LanguageReadAhead::LanguageReadAhead(const std::filesystem::path& folder, std::s
     state.thread = std::jthread([&state] {
         try {
             FileLines& lines = state.lines;
-            // The check of its UTF-8, which choosing its encoding needs, is
-            // made here too.
-            readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), lines,
-                      state.identify == Identify::Yes, Lines::Scan);
+            // Split whole here, off the merge's path; the check of its UTF-8,
+            // which choosing its encoding needs, is made here too.
+            if (readLines(FileOperation::MergeLanguage, state.folder / languageFileName(state.language), lines,
+                          state.identify == Identify::Yes) &&
+                !lines.utf8)
+                lines.utf8 = platform::scanUtf8(*lines.bytes);
         } catch (...) {
             state.spent = true;
         }

@@ -133,9 +133,9 @@ TEST_F(WorkspaceTest, MergeMatchesTheHeaderRowAndTheFirstOfDuplicates) {
     EXPECT_EQ(column(table, 2), (Cells{"Header text", "un", "", "trois", ""}));
 }
 
-// A large file is merged a piece at a time: what lies across the cuts (a
-// later line for the same row, every kind of break, a NUL that ends the text)
-// comes out as from a small file.
+// A large file is merged a run of lines at a time: what lies across the cuts
+// (a later line for the same row, every kind of break, a NUL that ends the
+// text) comes out as from a small file.
 TEST_F(WorkspaceTest, LargeLanguageFileMergesAsASmallOneWould) {
     constexpr int rows = 60'000;
     std::string english = "h\n\n";
@@ -161,11 +161,16 @@ TEST_F(WorkspaceTest, LargeLanguageFileMergesAsASmallOneWould) {
     }
     ASSERT_GT(french.size(), std::size_t{3} << 20);
     folder.write("French.txt", french + "Key1 after a NUL" + '\0' + "Key2 beyond\n");
-    MergeResult merge = choose("French");
-    EXPECT_EQ(merge.error, std::nullopt);
-    EXPECT_EQ(merge.unmatched, unmatched);
     expected[2] = "after a NUL";
-    EXPECT_TRUE(column(table, TranslationColumn) == expected);
+    // Read as it is merged, and read ahead (split whole on another thread).
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "read ahead" : "read by the merge");
+        if (ahead) session.readAhead("French");
+        MergeResult merge = choose("French");
+        EXPECT_EQ(merge.error, std::nullopt);
+        EXPECT_EQ(merge.unmatched, unmatched);
+        EXPECT_TRUE(column(table, TranslationColumn) == expected);
+    }
 }
 
 // A save must load back as it was, whatever the reference repeats.

@@ -18,6 +18,11 @@ constexpr std::size_t partMinimum = std::size_t{1} << 19;
 
 bool endsLine(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
+// Just past the break at `at` (a CR or an LF): a CR LF is one break.
+std::size_t pastBreak(std::string_view text, std::size_t at) {
+    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
+}
+
 // Splits [p, end) at the line ends found 64 bytes at a time.
 class LineSplitter {
 public:
@@ -110,11 +115,8 @@ bool appendLines(std::string_view text, std::vector<std::string_view>& lines, bo
 }
 
 std::size_t nextLineStart(std::string_view text, std::size_t from) {
-    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size())), text.end(),
-                                  [](char c) { return c == '\n' || c == '\r'; });
-    if (end == text.end()) return text.size();
-    const auto at = static_cast<std::size_t>(end - text.begin());
-    return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
+    const std::size_t at = text.find_first_of("\r\n", std::min(from, text.size()));
+    return at == std::string_view::npos ? text.size() : pastBreak(text, at);
 }
 
 std::optional<std::size_t> bodyOffset(std::string_view text) {
@@ -122,9 +124,8 @@ std::optional<std::size_t> bodyOffset(std::string_view text) {
         const std::size_t end = text.find_first_of(std::string_view("\n\r\0", 3), start);
         // A NUL ends the text, and an empty line just before it is no line.
         if (end == std::string_view::npos || text[end] == '\0') return std::nullopt;
-        const std::size_t next = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
-        if (end == start) return next;
-        start = next;
+        if (end == start) return pastBreak(text, end);
+        start = pastBreak(text, end);
     }
     return std::nullopt;
 }

@@ -47,7 +47,7 @@ enum class Lines { Split, Scan };
 // Reads the file; false when it is missing or unreadable. The identity's
 // hash of every byte is left out unless `identify`.
 bool readLines(FileOperation operation, const std::filesystem::path& path, FileLines& out, bool identify,
-               Lines lines = Lines::Split) {
+               Lines how = Lines::Split) {
     out.file = std::make_shared<platform::FileContents>(platform::readWholeFile(path));
     out.bytes = std::shared_ptr<const std::string>(out.file, &out.file->bytes);
     if (out.file->status == ReadStatus::Failed)
@@ -67,11 +67,11 @@ bool readLines(FileOperation operation, const std::filesystem::path& path, FileL
                                              ? std::vector<RowBlock>{{0, 1}, {1, 2}}
                                              : std::vector<RowBlock>{{0, passCount}};
     bool ascii = false;
-    runBlocks(passes, [&out, &ascii, lines](std::size_t, std::size_t first, std::size_t last) {
+    runBlocks(passes, [&out, &ascii, how](std::size_t, std::size_t first, std::size_t last) {
         for (std::size_t pass = first; pass < last; ++pass)
             if (pass == 1)
                 out.identity = platform::identityOf(*out.file);
-            else if (lines == Lines::Split) {
+            else if (how == Lines::Split) {
                 out.lines = splitLines(*out.bytes, &ascii);
                 out.splitWhole = true;
             }

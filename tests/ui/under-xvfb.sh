@@ -38,4 +38,9 @@ if [ -z "$display" ]; then
   exit 1
 fi
 
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$@"
+# No session bus: without an address libdbus forks to launch one for the
+# display, and a child forked from a multi-threaded sanitized program can
+# hang on an allocator lock before it runs anything, leaving the window's
+# menu bar waiting on it for good. An address that fails at once lets the
+# program go on as it does on a desktop without a bus.
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" "$@"

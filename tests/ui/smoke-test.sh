@@ -13,7 +13,7 @@ fi
 exec bash "$(dirname "$0")/under-xvfb.sh" bash -c '
   "$1" "$2" &
   pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if xwininfo -root -tree | grep -q "\"Torvel Translator\": (\"TorvelTranslator\""; then
       xwininfo -root -tree | grep "\"Torvel Translator\""
       kill "$pid"

@@ -20,17 +20,10 @@ XDG_CONFIG_HOME="$folder/config" bash "$(dirname "$0")/under-xvfb.sh" bash -c '
   "$1" "$2" &
   pid=$!
   window=""
-  starts=1
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window="$(xdotool search --name "^Torvel Translator$" 2>/dev/null | head -n1)"
     [ -n "$window" ] && break
-    # A server that named its display may still refuse the first connection
-    # now and then: the program then ends at once, and gets two more tries.
-    if ! kill -0 "$pid" 2>/dev/null && [ "$starts" -lt 3 ]; then
-      "$1" "$2" &
-      pid=$!
-      starts=$((starts + 1))
-    fi
+    kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended"; exit 1; }
     sleep 0.1
   done
   [ -n "$window" ] || { echo "FAIL: no window named Torvel Translator"; kill "$pid"; exit 1; }

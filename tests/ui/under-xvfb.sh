@@ -21,7 +21,11 @@ trap stop EXIT
 # the file (-displayfd): claiming a display is one atomic step, so tests of
 # several build folders at once never meet on one, as they did when a script
 # looked for a free number and then started a server on it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/server.log" &
+# -noreset: by default the server resets when its last client leaves, and a
+# program connecting during that reset is refused. A script that polls for
+# the window with short-lived clients (xwininfo, xdotool) made that happen to
+# about one start in a hundred.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/server.log" &
 server=$!
 for _ in $(seq 100); do
   grep -q . "$work/display" 2>/dev/null && break

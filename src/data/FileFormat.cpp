@@ -124,8 +124,9 @@ std::optional<std::size_t> bodyOffset(std::string_view text) {
         const std::size_t end = text.find_first_of(std::string_view("\n\r\0", 3), start);
         // A NUL ends the text, and an empty line just before it is no line.
         if (end == std::string_view::npos || text[end] == '\0') return std::nullopt;
-        if (end == start) return pastBreak(text, end);
-        start = pastBreak(text, end);
+        const std::size_t next = pastBreak(text, end);
+        if (end == start) return next;
+        start = next;
     }
     return std::nullopt;
 }

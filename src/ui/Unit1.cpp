@@ -403,6 +403,8 @@ void TMainForm::setupSuggestions() {
     View1->addAction(Suggestions1->toggleAction());
     addActions(Suggestions1->useActions());
     FillFromIdentical1 = new QAction(QStringLiteral("F&ill from Identical English Texts"), this);
+    connect(Suggestions1, &SuggestionsPanel::failed, this,
+            [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
     FillFromIdentical1->setObjectName(QStringLiteral("FillFromIdentical1"));
     FillFromIdentical1->setStatusTip(
         QStringLiteral("Give every empty translation the translation of a row with the same English text"));
@@ -422,6 +424,8 @@ void TMainForm::setupSpelling() {
     new SpellingHighlighter(*FSpelling, [this] { return FModel->text(EnglishColumn, currentRow()); }, details->document());
     connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
+    connect(FSpelling, &SpellChecking::failed, this,
+            [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
     connect(FModel, &TranslationModel::tableReset, FSpelling, follow);
     follow();
 }

@@ -50,8 +50,13 @@ QLabel* newCell(QWidget* parent, int column) {
     return label;
 }
 
-QString shortened(const QString& text) {
-    return text.size() > shownCharacters ? text.left(shownCharacters) + u'\u2026' : text;
+// Only the start of a text of megabytes is decoded: four bytes hold any
+// character, so the cut leaves shownCharacters at least.
+QString shortened(const platform::TextCodec& codec, std::string_view bytes) {
+    constexpr std::size_t most = 4 * shownCharacters;
+    const QString text = toQString(codec.decodePrefix(bytes, most));
+    if (text.size() > shownCharacters) return text.left(shownCharacters) + u'\u2026';
+    return bytes.size() > most ? text + u'\u2026' : text;
 }
 
 }  // namespace
@@ -242,15 +247,15 @@ void SuggestionsPanel::showSuggestions() {
         case 0: cell->setText(QStringLiteral("<b>Alt+%1</b>").arg(number + 1)); break;
         case 1: cell->setText(QStringLiteral("%1\u00A0%").arg(suggestion.similarity)); break;
         case 2: cell->setText(highlighted(row, suggestion)); break;
-        default: cell->setText(shortened(toQString(workspace_.languageFile().encoding.textCodec(), suggestion.translation)).toHtmlEscaped()); break;
+        default: cell->setText(shortened(workspace_.languageFile().encoding.textCodec(), suggestion.translation).toHtmlEscaped()); break;
         }
     }
 }
 
 // The suggestion's English text with what the current one lacks marked.
 QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& suggestion) const {
-    const QString text = shortened(toQString(workspace_.reference().encoding.textCodec(), suggestion.english));
-    const QString current = model_.text(data::EnglishColumn, row);
+    const QString text = shortened(workspace_.reference().encoding.textCodec(), suggestion.english);
+    const QString current = model_.shownText(data::EnglishColumn, row);
     const auto ranges = data::differingRanges<char16_t>(utf16(text), utf16(current));
     QString html;
     qsizetype done = 0;

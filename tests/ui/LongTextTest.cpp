@@ -8,6 +8,7 @@
 #include "ui/VisibleSpaceEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -62,6 +63,12 @@ TEST_F(LongText, PaintingDecodesAPageOfItAndChecksItOncePerChange) {
     EXPECT_TRUE(QString::fromStdString(longEnglish).startsWith(shown.chopped(1)));
     EXPECT_EQ(index(1, 2).data(Qt::EditRole).toString().size(), static_cast<qsizetype>(longFrench.size()))
         << "an edit takes the whole text";
+}
+
+TEST_F(LongText, CtrlCCopiesTheWholeText) {
+    click(1, 2);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().size(), static_cast<qsizetype>(longFrench.size()));
 }
 
 TEST_F(LongText, TheTooltipShowsAPageAndTheLength) {

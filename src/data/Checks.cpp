@@ -7,6 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include <unicode/ustring.h>
 
@@ -137,33 +140,41 @@ std::string countMessage(std::string_view text, std::size_t english, std::size_t
            times(english) + ".";
 }
 
+// How often each placeholder occurs in each text, in the order the texts
+// first show them: counted in one pass, as a text of megabytes can hold a
+// hundred thousand of them.
+struct PlaceholderCounts {
+    std::vector<std::string_view> order;
+    std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> counts;  // english, translation
+
+    PlaceholderCounts(const std::vector<Placeholder>& english, const std::vector<Placeholder>& translation) {
+        for (const Placeholder& p : english) add(p.text).first++;
+        for (const Placeholder& p : translation) add(p.text).second++;
+    }
+    std::pair<std::size_t, std::size_t>& add(std::string_view text) {
+        const auto [at, added] = counts.try_emplace(text, 0, 0);
+        if (added) order.push_back(text);
+        return at->second;
+    }
+};
+
 // One finding per placeholder whose count differs, in the order the texts
 // first show them.
 void reportCounts(const std::vector<Placeholder>& english, const std::vector<Placeholder>& translation,
                   std::vector<CheckFinding>& out) {
-    auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
-        return static_cast<std::size_t>(std::count_if(
-            list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; }));
-    };
-    std::vector<std::string_view> seen;
-    for (const auto* list : {&english, &translation}) {
-        for (const Placeholder& p : *list) {
-            if (std::find(seen.begin(), seen.end(), p.text) != seen.end()) continue;
-            seen.push_back(p.text);
-            std::size_t e = count(english, p.text), t = count(translation, p.text);
-            if (e != t) out.push_back({CheckKind::Placeholders, countMessage(p.text, e, t)});
-        }
+    const PlaceholderCounts all(english, translation);
+    for (std::string_view text : all.order) {
+        const auto [e, t] = all.counts.at(text);
+        if (e != t) out.push_back({CheckKind::Placeholders, countMessage(text, e, t)});
     }
 }
 
-// The same placeholders, in any order; without a copy, as lists are short.
+// The same placeholders, in any order.
 bool sameTexts(const std::vector<Placeholder>& first, const std::vector<Placeholder>& second) {
     if (first.size() != second.size()) return false;
-    auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
-        return std::count_if(list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; });
-    };
-    return std::all_of(first.begin(), first.end(),
-                       [&](const Placeholder& p) { return count(first, p.text) == count(second, p.text); });
+    const PlaceholderCounts all(first, second);
+    return std::all_of(all.counts.begin(), all.counts.end(),
+                       [](const auto& entry) { return entry.second.first == entry.second.second; });
 }
 
 // The unnumbered printf placeholders of both, in the same order.
@@ -216,22 +227,21 @@ std::vector<Directive> directivesOf(const PrintfFormat& format) {
 
 void reportUnnumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
     std::vector<Directive> e = directivesOf(english), t = directivesOf(translation);
-    auto count = [](const std::vector<Directive>& list, const Directive& d) {
-        return static_cast<std::size_t>(
-            std::count_if(list.begin(), list.end(), [&d](const Directive& x) { return x.types == d.types; }));
-    };
-    std::vector<const Directive*> seen;
-    bool counted = false;
-    for (const auto* list : {&e, &t}) {
+    // By what each takes, in the order the texts first show them.
+    std::map<std::vector<std::uint32_t>, std::pair<std::size_t, std::size_t>> counts;
+    std::vector<const Directive*> order;
+    for (const auto* list : {&e, &t})
         for (const Directive& d : *list) {
-            if (std::any_of(seen.begin(), seen.end(), [&d](const Directive* s) { return s->types == d.types; }))
-                continue;
-            seen.push_back(&d);
-            std::size_t inEnglish = count(e, d), inTranslation = count(t, d);
-            if (inEnglish == inTranslation) continue;
-            out.push_back({CheckKind::Placeholders, countMessage(d.text, inEnglish, inTranslation)});
-            counted = true;
+            const auto [at, added] = counts.try_emplace(d.types, 0, 0);
+            if (added) order.push_back(&d);
+            (list == &e ? at->second.first : at->second.second)++;
         }
+    bool counted = false;
+    for (const Directive* d : order) {
+        const auto [inEnglish, inTranslation] = counts.at(d->types);
+        if (inEnglish == inTranslation) continue;
+        out.push_back({CheckKind::Placeholders, countMessage(d->text, inEnglish, inTranslation)});
+        counted = true;
     }
     if (counted) return;
     auto texts = [](const std::vector<Directive>& list) {
@@ -242,16 +252,25 @@ void reportUnnumbered(const PrintfFormat& english, const PrintfFormat& translati
     reportOrder(texts(e), texts(t), out);
 }
 
-const PrintfArgument* argument(const PrintfFormat& format, unsigned number) {
+// The first argument of each number, looked up at once: a text can take a
+// hundred thousand.
+std::unordered_map<unsigned, const PrintfArgument*> argumentsByNumber(const PrintfFormat& format) {
+    std::unordered_map<unsigned, const PrintfArgument*> found;
     for (const PrintfArgument& a : format.arguments)
-        if (a.number == number) return &a;
-    return nullptr;
+        if (a.number != 0) found.try_emplace(a.number, &a);
+    return found;
+}
+
+const PrintfArgument* argument(const std::unordered_map<unsigned, const PrintfArgument*>& byNumber, unsigned number) {
+    const auto found = byNumber.find(number);
+    return found == byNumber.end() ? nullptr : found->second;
 }
 
 void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
     unsigned last = std::max(english.highestNumber(), translation.highestNumber());
+    const auto englishByNumber = argumentsByNumber(english), translationByNumber = argumentsByNumber(translation);
     for (unsigned n = 1; n <= last; ++n) {
-        const PrintfArgument *e = argument(english, n), *t = argument(translation, n);
+        const PrintfArgument *e = argument(englishByNumber, n), *t = argument(translationByNumber, n);
         if (e && t && e->type == t->type) continue;
         std::string place = e ? "The English text has " + std::string(e->directive) + " as placeholder " +
                                     std::to_string(n) + "; the translation has "
@@ -268,13 +287,13 @@ void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation
 // Argument n of both has one type, or neither takes it. A number taken
 // twice has one type in a comparable format.
 bool sameTypesByNumber(const PrintfFormat& english, const PrintfFormat& translation) {
-    const unsigned last = english.highestNumber();
-    if (translation.highestNumber() != last) return false;
-    for (unsigned n = 1; n <= last; ++n) {
-        const PrintfArgument *e = argument(english, n), *t = argument(translation, n);
-        if ((e == nullptr) != (t == nullptr) || (e && e->type != t->type)) return false;
-    }
-    return true;
+    if (translation.highestNumber() != english.highestNumber()) return false;
+    const auto englishByNumber = argumentsByNumber(english), translationByNumber = argumentsByNumber(translation);
+    if (englishByNumber.size() != translationByNumber.size()) return false;
+    return std::all_of(englishByNumber.begin(), englishByNumber.end(), [&](const auto& entry) {
+        const PrintfArgument* t = argument(translationByNumber, entry.first);
+        return t && t->type == entry.second->type;
+    });
 }
 
 std::string formatProblemMessage(const PrintfFormat& translation) {

@@ -1,6 +1,8 @@
 #include "data/PrintfFormat.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 namespace torvel::data {
@@ -209,25 +211,21 @@ private:
     }
 
     // One argument taken twice must be taken as one type, and every argument
-    // up to the highest must be taken, or printf cannot find them.
+    // up to the highest must be taken, or printf cannot find them. In one
+    // pass: a text of megabytes can take a hundred thousand.
     void checkNumbers() {
         if (!out_.numbered) return;
-        const std::vector<PrintfArgument>& list = out_.arguments;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (list[i].number == list[j].number && list[i].type != list[j].type) {
-                    out_.problem = FormatProblem::ConflictingUse;
-                    out_.problemText = list[i].directive;
-                    return;
-                }
-            }
-        }
-        for (unsigned n = 1; n < out_.highestNumber(); ++n) {
-            if (std::none_of(list.begin(), list.end(), [n](const PrintfArgument& a) { return a.number == n; })) {
-                out_.problem = FormatProblem::SkippedArgument;
+        std::unordered_map<unsigned, std::uint32_t> types;  // at each number's first use
+        for (const PrintfArgument& a : out_.arguments) {
+            const auto [first, added] = types.try_emplace(a.number, a.type);
+            if (!added && first->second != a.type) {
+                out_.problem = FormatProblem::ConflictingUse;
+                out_.problemText = a.directive;
                 return;
             }
         }
+        const std::size_t taken = types.size() - types.count(0);
+        if (taken < out_.highestNumber()) out_.problem = FormatProblem::SkippedArgument;
     }
 
     std::string_view s_;

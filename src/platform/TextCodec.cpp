@@ -2,6 +2,7 @@
 
 #include "platform/Encodings.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -240,6 +241,24 @@ bool TextCodec::keepsPrintableAscii() const {
     case Kind::Other: return keepsAscii_;
     }
     return false;
+}
+
+// A character cut at `most` decodes as a substitute, or as another
+// character, where the same bytes with a few more after them give the real
+// one; the characters before it decode alike either way, since decoding
+// goes from the start. So what both decodings share is what lies wholly
+// within the cut (and the substitute of invalid bytes that go on past it,
+// which shows the same either way). No encoding has a character of more
+// than eight bytes.
+std::u16string TextCodec::decodePrefix(std::string_view bytes, std::size_t most) const {
+    if (bytes.size() <= most) return decode(bytes);
+    if (kind_ == Kind::SingleByte) return decode(bytes.substr(0, most));
+    constexpr std::size_t longestCharacter = 8;
+    std::u16string cut = decode(bytes.substr(0, most));
+    const std::u16string longer = decode(bytes.substr(0, std::min(bytes.size(), most + longestCharacter)));
+    const auto differ = std::mismatch(cut.begin(), cut.end(), longer.begin(), longer.end());
+    cut.resize(static_cast<std::size_t>(differ.first - cut.begin()));
+    return cut;
 }
 
 std::u16string TextCodec::decodeEscaped(std::string_view bytes) const {

@@ -66,6 +66,11 @@ public:
     // For display: bytes that are not valid in the encoding become U+FFFD.
     std::u16string decode(std::string_view bytes) const;
     void decode(std::string_view bytes, std::u16string& out) const;
+    // For display of a long text: the characters that lie wholly within its
+    // first `most` bytes (all of them when it is no longer), so that a cell
+    // of a hundred megabytes costs a page to show. A character that goes on
+    // past the cut is left out, whatever the encoding's sequences are.
+    std::u16string decodePrefix(std::string_view bytes, std::size_t most) const;
     // For comparison: each byte that is not valid becomes
     // invalidByteCharacter(byte), so different bytes never decode alike.
     std::u16string decodeEscaped(std::string_view bytes) const;

@@ -306,6 +306,7 @@ void TMainForm::setupStatusBar() {
     StatusBar1->addWidget(ReferenceState1);
     CheckStatus1 = new CheckStatus(FWorkspace, FCodec, StatusBar1);
     CheckStatus1->setObjectName(QStringLiteral("CheckStatus1"));
+    CheckStatus1->followResets(*FModel);
     StatusBar1->addWidget(CheckStatus1, 1);
     auto showCurrent = [this] { CheckStatus1->showEntry(currentRow()); };
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, CheckStatus1, showCurrent);
@@ -402,6 +403,8 @@ void TMainForm::setupSuggestions() {
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(Suggestions1);
     View1->addAction(Suggestions1->toggleAction());
     addActions(Suggestions1->useActions());
+    connect(Suggestions1, &SuggestionsPanel::failed, this,
+            [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
     FillFromIdentical1 = new QAction(QStringLiteral("F&ill from Identical English Texts"), this);
     FillFromIdentical1->setObjectName(QStringLiteral("FillFromIdentical1"));
     FillFromIdentical1->setStatusTip(
@@ -419,8 +422,10 @@ void TMainForm::setupSpelling() {
     Edit1->addMenu(FSpelling->menu());
     new GridSpelling(*FSpelling, *StringGrid1, *FDelegate, *FModel, *FHistory, FWorkspace, this);
     auto* details = DetailsPane1->findChild<QPlainTextEdit*>(QStringLiteral("DetailsTranslation1"));
-    new SpellingHighlighter(*FSpelling, [this] { return FModel->text(EnglishColumn, currentRow()); }, details->document());
+    new SpellingHighlighter(*FSpelling, [this] { return FModel->shownText(EnglishColumn, currentRow()); }, details->document());
     connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
+    connect(FSpelling, &SpellChecking::failed, this,
+            [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
     auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
     connect(FModel, &TranslationModel::tableReset, FSpelling, follow);
     follow();
@@ -516,7 +521,7 @@ void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, cons
         return;
     }
     Canvas.fillRect(Rect);
-    Canvas.textRect(Rect, Rect.left() + 2, Rect.top() + 2, FModel->text(ACol, row));
+    Canvas.textRect(Rect, Rect.left() + 2, Rect.top() + 2, FModel->shownText(ACol, row));
 }
 
 void TMainForm::StringGrid1DblClick() {
@@ -525,7 +530,6 @@ void TMainForm::StringGrid1DblClick() {
 
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
-    const data::TranslationTable& table = FWorkspace.table();
     if (FWorkspace.unencodableEdits().find(row)) {
         canvas.markCorner(rect, unencodableMarkColor, checkMarkSize);
         return;
@@ -533,8 +537,7 @@ void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, c
     // An accepted entry fails on purpose: its own mark takes the corner.
     if (FWorkspace.isAccepted(row))
         canvas.markTick(rect, acceptedColor);
-    else if (!data::passesChecks(table.cell(EnglishColumn, row), FWorkspace.reference().encoding.textCodec(),
-                                 table.cell(TranslationColumn, row), FWorkspace.languageFile().encoding.textCodec()))
+    else if (!FModel->passesChecks(row))
         canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 

@@ -64,6 +64,39 @@ TEST_F(EncodingCli, TheEncodingOptionDecidesForTheLanguageFilesOnly) {
     EXPECT_EQ(unknown.err, "torvel: unknown encoding 'klingon' (see 'torvel --help')\n");
 }
 
+// Such an encoding would turn every file into one with no entries (or
+// write one nothing reads back), so it is a usage error before anything is
+// read or written.
+TEST_F(EncodingCli, EncodingsThatCannotReadTheFormatAreRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string shownName;
+    };
+    const Case cases[] = {
+        {{"convert", "--to", "UTF-16"}, "UTF-16"},
+        {{"convert", "--to=utf-32"}, "UTF-32"},
+        {{"convert", "--to", "IBM037"}, "IBM037"},
+        {{"convert", "--to", "BOCU-1"}, "BOCU-1"},
+        {{"convert", "--to", "SCSU"}, "SCSU"},
+        {{"convert", "--to", "UTF-7"}, "UTF-7"},
+        {{"convert", "--to", "HZ"}, "HZ-GB-2312"},
+        {{"convert", "--to", "ISO-2022-JP"}, "ISO-2022-JP"},
+        {{"--encoding", "UTF-16LE", "stats"}, "UTF-16LE"},
+        {{"--encoding=ISO-2022-KR", "normalize"}, "ISO-2022-KR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const ProcessResult result = torvel(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "torvel: " + c.shownName + " cannot read these files: their line breaks, spaces and "
+                                  "identifiers are ASCII bytes, which " + c.shownName +
+                                  " does not keep as they are; nothing was read or written.\n");
+        for (const auto& legacy : legacySamples) EXPECT_EQ(folder.read(legacy.file), sample(legacy.file));
+        EXPECT_FALSE(folder.exists("French.~txt"));
+    }
+}
+
 TEST_F(EncodingCli, ConvertWritesEachFileInTheTargetWithTheOneTimeBackup) {
     const ProcessResult result = torvel({"convert", "--to", "utf8"});
     EXPECT_EQ(result.status, 0);

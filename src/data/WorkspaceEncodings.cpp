@@ -150,12 +150,13 @@ std::optional<std::string> Workspace::encodingToRemember(std::string_view writte
 std::string Workspace::headerLanguage() const {
     if (std::all_of(language_.begin(), language_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         return {};
-    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
-    const platform::TextCodec& locale = platform::TextCodec::forUserLocale();
-    const platform::TextCodec& nameCodec = utf8.isValid(language_)                      ? utf8
-                                           : !locale.isUtf8() && locale.isValid(language_) ? locale
-                                                                                          : platform::TextCodec::forEncoding("windows-1252");
-    const std::u16string name = nameCodec.decode(language_);
+    const platform::TextCodec* nameCodec = &platform::TextCodec::forEncoding("UTF-8");
+    if (!nameCodec->isValid(language_)) {
+        const platform::TextCodec& locale = platform::TextCodec::forUserLocale();
+        nameCodec = !locale.isUtf8() && locale.isValid(language_) ? &locale
+                                                                  : &platform::TextCodec::forEncoding("windows-1252");
+    }
+    const std::u16string name = nameCodec->decode(language_);
     platform::EncodeResult encoded = languageFile_.encoding.textCodec().tryEncode(name);
     if (encoded.ok()) return std::move(encoded.bytes);
     std::string ascii;

@@ -1,5 +1,7 @@
 #include "data/Workspace.h"
 
+#include "data/SavedEncoding.h"
+
 #include "platform/FileSearch.h"
 
 #include <algorithm>
@@ -122,8 +124,11 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
     if (auto refusal = unencodableError()) return refusal;
-    auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling());
+    std::optional<std::string> remembered;
+    auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling(), headerLanguage(),
+                              [&](std::string_view bytes) { remembered = encodingToRemember(bytes); });
     if (!error) languageFile_.identity = written;
+    if (!error) error = writeSavedEncoding(folder_ / savedEncodingFileName(language_), remembered, written.hash);
     if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
     if (!error) {
         modified_ = false;

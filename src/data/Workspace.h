@@ -118,7 +118,9 @@ public:
     std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
     // The user's own encoding for a file of the folder (by full path), if
-    // any: asked on every read of English.txt and of a language file.
+    // any: asked on every read of English.txt and of a language file. Without
+    // one, a language file this program saved is read in the encoding it was
+    // saved in (see SavedEncoding), so a save never changes how it reads.
     using EncodingPreference = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
     void setEncodingPreference(EncodingPreference preference) { preference_ = std::move(preference); }
     // The user's edit as text: written in the language file's encoding. A
@@ -126,6 +128,10 @@ public:
     // its first such character handed back; save() then refuses.
     std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
     const UnencodableEdits& unencodableEdits() const { return unencodable_; }
+    // Whether a save would write a text typed here (one of more than ASCII)
+    // in the language file's encoding among bytes that are not in it: the
+    // file did not read as valid in its encoding (see FileEncoding::valid).
+    bool mixesEncodings() const;
     // Reads the current language's file again, its encoding chosen anew
     // (after the user chose one): the same bytes shown anew, edits dropped.
     MergeResult reinterpretLanguage();
@@ -144,6 +150,8 @@ private:
     MergeResult mergeCurrentLanguage();
     std::optional<FileError> unencodableError() const;
     Respell identifierRespelling() const;
+    std::string headerLanguage() const;
+    std::optional<std::string> encodingToRemember(std::string_view written) const;
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;

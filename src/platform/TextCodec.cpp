@@ -158,6 +158,40 @@ TextCodec::TextCodec(const std::string& charset)
     } else {
         keepsAscii_ = readsAsciiAsAscii();
     }
+    readsFormatAscii_ = convertsFormatAsciiAsItself();
+}
+
+// Tried rather than listed: ICU has converters of many kinds, and what
+// matters is only whether the format's bytes survive them unchanged.
+bool TextCodec::convertsFormatAsciiAsItself() const {
+    if (kind_ == Kind::Utf8) return true;
+    std::string ascii = "\t\r\n";
+    for (char c = ' '; c <= '~'; ++c) ascii.push_back(c);
+    const std::u16string text(ascii.begin(), ascii.end());
+    auto decoded = [this](std::string_view bytes) {
+        std::u16string out;
+        decodeWith(strict_, bytes, out);
+        return out;
+    };
+    if (decoded(ascii) != text || tryEncode(text).bytes != ascii) return false;
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        if (decoded(ascii.substr(i, 1)) != text.substr(i, 1) || tryEncode(text.substr(i, 1)).bytes != ascii.substr(i, 1))
+            return false;
+    // A shift state shows beside a character beyond ASCII: written twice, or
+    // before ASCII, it is no longer its own bytes side by side.
+    constexpr std::u16string_view beyondAscii = u"\u00E9\u00DF\u0416\u03B1\u05D0\u0639\u0E01\u0105\u0151"
+                                                u"\u015F\u1EC7\u3042\u30A2\u4E2D\u570B\uAC00\u20AC";
+    const std::u16string_view tail = u"A \r\n";
+    for (const char16_t c : beyondAscii) {
+        const std::u16string one(1, c);
+        const EncodeResult alone = tryEncode(one);
+        if (!alone.ok()) continue;
+        if (tryEncode(one + one).bytes != alone.bytes + alone.bytes ||
+            tryEncode(one + std::u16string(tail)).bytes != alone.bytes + "A \r\n" ||
+            decoded(alone.bytes + "A \r\n") != one + std::u16string(tail))
+            return false;
+    }
+    return true;
 }
 
 // A multi-byte code page whose ASCII bytes stand for themselves needs no

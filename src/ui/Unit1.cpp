@@ -720,7 +720,31 @@ bool TMainForm::maybeDiscardTyped() {
                                 QStringLiteral("Discard the translations typed before choosing a language?"));
 }
 
+// "Custom.txt is not valid UTF-8: choose its encoding in Files > Encoding",
+// until the file is read in an encoding it is valid in.
+void TMainForm::showInvalidEncoding() {
+    static const QString advice = QStringLiteral(": choose its encoding in Files > Encoding");
+    const data::FileEncoding& encoding = FWorkspace.languageFile().encoding;
+    if (FLanguage.empty() || encoding.valid) {
+        if (StatusBar1->currentMessage().endsWith(advice)) StatusBar1->clearMessage();
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("%1 is not valid %2")
+                                .arg(toText(data::languageFileName(FLanguage)), QString::fromStdString(encoding.name())) +
+                            advice);
+}
+
 bool TMainForm::saveLanguageFile() {
+    if (FWorkspace.mixesEncodings()) {
+        const QString name = toText(data::languageFileName(FLanguage));
+        const QString encoding = QString::fromStdString(FWorkspace.languageFile().encoding.name());
+        const QString question =
+            QStringLiteral("%1 is not valid %2, so its other lines are likely in another encoding. Save the texts "
+                           "typed here in %2 among them? (Files > Encoding reads the file in another encoding.)")
+                .arg(name, encoding);
+        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Save in %1").arg(encoding)))
+            return false;
+    }
     auto error = FWorkspace.save();
     if (error && error->kind == data::FileError::Kind::ChangedOnDisk) {
         const QString question = QStringLiteral("%1 was changed by another program after it was loaded. Overwrite it?")
@@ -765,6 +789,7 @@ void TMainForm::changeTable(const std::function<void()>& change) {
 // Every dropped line, each followed by CR LF, as the report always read.
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
+    showInvalidEncoding();
     if (result.unmatched.empty()) return;
     QString report = QStringLiteral("Some values were not found in original english file and were deleted:\r\n");
     const platform::TextCodec& codec = FWorkspace.languageFile().encoding.textCodec();

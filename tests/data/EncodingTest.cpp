@@ -197,6 +197,29 @@ TEST(TextCodec, DecodesAPrefixOfAHundredMegabytesAsAPageOfIt) {
     EXPECT_EQ(prefix, std::u16string(4000, u'x')) << "the cut falls inside the é";
 }
 
+// A file of this format is ASCII where it counts (line breaks, the space after
+// an identifier, the identifier itself): an encoding that writes those bytes
+// otherwise, or changes their meaning after a shift, reads nothing of it.
+TEST(TextCodec, TellsWhetherItCanReadTheFormatsAsciiBytes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"UTF-8", true},        {"windows-1252", true}, {"windows-1251", true}, {"KOI8-R", true},
+        {"ISO-8859-2", true},   {"Shift_JIS", true},    {"GBK", true},          {"Big5", true},
+        {"windows-949", true},  {"EUC-KR", true},       {"GB18030", true},      {"EUC-JP", true},
+        {"UTF-16", false},      {"UTF-16LE", false},    {"UTF-16BE", false},    {"UTF-32", false},
+        {"IBM037", false},      {"ibm-1047", false},    {"BOCU-1", false},      {"SCSU", false},
+        {"UTF-7", false},       {"HZ", false},          {"ISO-2022-JP", false}, {"ISO-2022-KR", false},
+        {"ISO-2022-CN", false}, {"ibm-930", false},
+    };
+    for (const auto& [name, readsFormat] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(TextCodec::forEncoding(name).readsFormatAscii(), readsFormat);
+    }
+    for (const KnownEncoding& known : knownEncodings()) {
+        SCOPED_TRACE(known.name);
+        EXPECT_TRUE(TextCodec::forEncoding(known.name).readsFormatAscii());
+    }
+}
+
 TEST(EncodingNames, EveryAliasShowsUnderOneName) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"cp1252", "windows-1252"}, {"latin1", "ISO-8859-1"}, {"SJIS", "Shift_JIS"},

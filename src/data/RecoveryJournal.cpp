@@ -98,7 +98,9 @@ std::uint64_t keyOf(std::string_view part, std::string_view language) {
 // Both keys are in a journal's name, so either finds it without reading it:
 // "<device and inode>.<canonical path>.<session>.journal".
 std::string inodeKey(const FolderIdentity& folder, std::string_view language) {
-    return hex(keyOf(std::to_string(folder.device) + ":" + std::to_string(folder.inode), language));
+    return hex(keyOf(std::to_string(folder.device) + ":" + std::to_string(folder.inode) + ":" +
+                         std::to_string(folder.born),
+                     language));
 }
 std::string pathKey(const FolderIdentity& folder, std::string_view language) {
     return hex(keyOf(folder.path, language));
@@ -178,16 +180,19 @@ FolderIdentity FolderIdentity::of(const fs::path& folder) {
     identity.path = (error || canonical.empty() ? folder.lexically_normal() : canonical).string();
     // "/a/b/" and "/a/b" are one folder.
     while (identity.path.size() > 1 && identity.path.back() == '/') identity.path.pop_back();
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0) {
-        identity.device = static_cast<std::uint64_t>(st.st_dev);
-        identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    struct statx st {};
+    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_INO)) {
+        identity.device = (static_cast<std::uint64_t>(st.stx_dev_major) << 32) | st.stx_dev_minor;
+        identity.inode = st.stx_ino;
+        if (st.stx_mask & STATX_BTIME)
+            identity.born = static_cast<std::uint64_t>(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
     }
     return identity;
 }
 
 bool FolderIdentity::matches(const FolderIdentity& other) const {
-    if (inode != 0 && other.inode != 0 && device == other.device) return inode == other.inode;
+    if (inode != 0 && other.inode != 0 && device == other.device)
+        return inode == other.inode && (born == other.born || born == 0 || other.born == 0);
     return path == other.path;
 }
 
@@ -234,6 +239,7 @@ std::string RecoveryJournal::encode(const Workspace& workspace, std::int64_t wri
     putText(out, folder.path);
     putNumber(out, folder.device);
     putNumber(out, folder.inode);
+    putNumber(out, folder.born);
     putText(out, workspace.language());
     putIdentity(out, workspace.languageFile().identity);
     putText(out, workspace.languageFile().encoding.textCodec().name());
@@ -294,6 +300,7 @@ std::optional<RecoveredEdits> RecoveryJournal::decode(std::string bytes) {
     if (version >= 2) {
         edits.folderIdentity.device = in.number();
         edits.folderIdentity.inode = in.number();
+        edits.folderIdentity.born = in.number();
     }
     edits.language = in.text();
     edits.file = takeIdentity(in);

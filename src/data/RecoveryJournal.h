@@ -12,12 +12,12 @@
 // window that is gone, and only such a one is offered to another window.
 //
 // Layout (integers are unsigned LEB128, texts a length and their bytes):
-//   "TORVEL RECOVERY 2\n" writtenAt folder device inode language
+//   "TORVEL RECOVERY 2\n" writtenAt folder device inode born language
 //   exists size modified hash  encoding converted  count
 //   { occurrence identifier text flags [englishHash if accepted] } * count
 //   checksum of all that precedes, 8 bytes
-// Version 1 (still read) had neither device, inode, encoding, converted,
-// flags nor englishHash, and named the folder as it was typed.
+// Version 1 (still read) had neither device, inode, born, encoding,
+// converted, flags nor englishHash, and named the folder as it was typed.
 #pragma once
 
 #include "platform/FileDescriptor.h"
@@ -37,13 +37,16 @@ class Workspace;
 
 // Which folder a journal belongs to. The device and inode survive a rename
 // of the folder and every way of naming it (a symbolic link, a trailing
-// slash, "..") where a path would not, so they decide; the canonical path
-// decides only when the device number differs, as it may for the same folder
-// after a remount (btrfs, a removable disk): a different inode on the same
-// device is another folder, even at the same path.
+// slash, "..") where a path would not, so they decide, with the folder's
+// birth time where the file system keeps one: a folder removed and another
+// made gets the same inode at once. The canonical path decides only when the
+// device number differs, as it may for the same folder after a remount
+// (btrfs, a removable disk): another inode on the same device is another
+// folder, even at the same path.
 struct FolderIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;  // 0 when the folder could not be examined
+    std::uint64_t born = 0;   // nanoseconds since the epoch; 0 where unknown
     std::string path;         // canonical where it exists
 
     static FolderIdentity of(const std::filesystem::path& folder);

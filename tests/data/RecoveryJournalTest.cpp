@@ -252,7 +252,7 @@ TEST(JournalKeying, FoundByTheFolderWhateverItIsCalled) {
     struct Case {
         const char* name;
         const char* written;  // the folder as the window that wrote the journal named it
-        const char* renamed;  // what "a" becomes before the next window; nullptr: nothing
+        const char* renamed;  // what "a" becomes before the next window; nullptr: nothing; "": removed
         const char* found;    // the folder as the next window names it
         std::size_t journals;
     };
@@ -265,6 +265,7 @@ TEST(JournalKeying, FoundByTheFolderWhateverItIsCalled) {
         {"the folder renamed", "a", "b", "b", 1},
         {"the renamed folder through the link", "a", "b", "link", 1},
         {"another folder where it was", "a", "b", "a", 0},
+        {"another folder made after it was removed", "a", "", "a", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -282,7 +283,12 @@ TEST(JournalKeying, FoundByTheFolderWhateverItIsCalled) {
             RecoveryJournal journal(state.path(), written, "French", "gone");
             ASSERT_EQ(journal.write(session, 0), 0);
         }
-        if (c.renamed) {
+        if (c.renamed && !*c.renamed) {
+            // The inode of a folder just removed is given to the next one made.
+            fs::remove_all(root / "a");
+            fs::create_directories(root / "a/sub");
+            std::ofstream(root / "a/English.txt", std::ios::binary) << "English\n\nQUIT Quit\n";
+        } else if (c.renamed) {
             fs::rename(root / "a", root / c.renamed);
             fs::remove(root / "link");
             fs::create_directory_symlink(root / c.renamed, root / "link");
@@ -378,9 +384,9 @@ protected:
         EXPECT_EQ(folder.read("French.txt"), saved);
         EXPECT_EQ(folder.exists(".French.accepted") ? folder.read(".French.accepted") : "", accepted);
     }
-    std::unique_ptr<Workspace> open(const std::string& french) {
+    std::unique_ptr<Workspace> open(const std::string& loaded) {
         folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\nMENU_SAVE Save\r\nQUIT Quit\r\n");
-        folder.write("French.txt", french);
+        folder.write("French.txt", loaded);
         auto session = std::make_unique<Workspace>(folder.path(), collator());
         session->reload();
         session->chooseLanguage("French");
@@ -391,19 +397,19 @@ protected:
 };
 
 TEST_F(Recovered, Acceptances) {
-    const std::string french = "French\r\n\r\nMENU_OPEN Ouvrir.\r\nMENU_SAVE Save\r\nQUIT Quitter\r\n";
-    auto session = open(french);
+    const std::string file = "French\r\n\r\nMENU_OPEN Ouvrir.\r\nMENU_SAVE Save\r\nQUIT Quitter\r\n";
+    auto session = open(file);
     ASSERT_EQ(session->accept({1, 2}), 2u);
     session->setTranslation(3, "Quitter!");
-    expectRecoveredExactly(*session, french);
+    expectRecoveredExactly(*session, file);
     EXPECT_TRUE(folder.exists(".French.accepted"));
 }
 
 // An acceptance holds for the English text it was given with: another text
 // since then ends it, as an edit of the English text would.
 TEST_F(Recovered, AcceptancesOfAChangedEnglishTextLapse) {
-    const std::string french = "French\r\n\r\nMENU_SAVE Save\r\n";
-    auto session = open(french);
+    const std::string file = "French\r\n\r\nMENU_SAVE Save\r\n";
+    auto session = open(file);
     ASSERT_EQ(session->accept({2}), 1u);
     const std::string bytes = RecoveryJournal::encode(*session, 0);
     // Still one to accept ("Save" fails the check of the final "!"), but not
@@ -421,12 +427,12 @@ TEST_F(Recovered, AcceptancesOfAChangedEnglishTextLapse) {
 // session writes the whole file in UTF-8, never UTF-8 texts among
 // windows-1252 ones.
 TEST_F(Recovered, AConversionBeforeTheTextsTypedInIt) {
-    const std::string french = "French\r\n\r\nMENU_OPEN Ouvrir\r\nQUIT Quitt\xe9\r\n";
-    auto session = open(french);
+    const std::string file = "French\r\n\r\nMENU_OPEN Ouvrir\r\nQUIT Quitt\xe9\r\n";
+    auto session = open(file);
     ASSERT_EQ(session->languageFile().encoding.name(), "windows-1252");
     ASSERT_FALSE(session->convertLanguage(torvel::platform::TextCodec::forEncoding("UTF-8")).refused);
     ASSERT_FALSE(session->setTranslationText(2, u"Enregistrer ő"));
-    expectRecoveredExactly(*session, french);
+    expectRecoveredExactly(*session, file);
     EXPECT_NE(folder.read("French.txt").find("Quitt\xc3\xa9"), std::string::npos);
 }
 

@@ -84,7 +84,8 @@ protected:
 TEST_F(Recovery, TheJournalFollowsTheEditsOnceTheyPause) {
     edit();
     EXPECT_FALSE(hasJournal()) << "written before the edits paused";
-    QTRY_VERIFY_WITH_TIMEOUT(hasJournal(), 2 * torvel::ui::RecoveryKeeper::writeDelayMs);
+    // QTRY_ macros report to QTest, which a GoogleTest never hears of.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return hasJournal(); }, 2 * torvel::ui::RecoveryKeeper::writeDelayMs));
     const auto edits = readJournal();
     ASSERT_TRUE(edits);
     EXPECT_EQ(edits->entries.size(), 2u);
@@ -267,6 +268,29 @@ TEST_F(Recovery, AcceptancesComeBack) {
     ASSERT_EQ(offers().size(), 1u);
     action("Save1")->trigger();
     EXPECT_EQ(folder.read(".French.accepted").substr(0, 2), "B ");
+}
+
+// An acceptance or a conversion is an edit for the journal too: it follows
+// once the edits pause, with no text typed.
+TEST_F(Recovery, AnAcceptanceOrAConversionAloneIsJournalled) {
+    struct Case {
+        const char* name;
+        const char* action;
+    };
+    const Case cases[] = {{"Accept as Is", "AcceptAsIs1"}, {"Convert to UTF-8", "ConvertToUtf81"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("French.txt", "\nA un\nB two\nC trois \xe9t\xe9\n");
+        form.reset();
+        start();
+        chooseLanguage("French");
+        click(1, 2);
+        action(c.action)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return hasJournal(); }, 2 * torvel::ui::RecoveryKeeper::writeDelayMs));
+        messages.answers = {SaveAnswer::Discard};
+        form->close();
+        EXPECT_FALSE(hasJournal());
+    }
 }
 
 // Run only as the child of KilledWindowsEditsComeBack: edits, waits for the

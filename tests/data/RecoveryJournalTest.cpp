@@ -444,10 +444,13 @@ TEST(RecoveredText, TheEncodingCannotHoldIsTreatedAsTyped) {
         const char* name;
         const char* typedIn;     // the encoding the text was typed in
         const char* recoveredIn; // the file's encoding at recovery
+        // Whether the crashed session certainly held the text: one that
+        // refuses it outright when typed leaves nothing to recover.
+        bool held;
     };
     const Case cases[] = {
-        {"typed into a windows-1252 file", "windows-1252", "windows-1252"},
-        {"typed in UTF-8, read as windows-1252 next time", "UTF-8", "windows-1252"},
+        {"typed into a windows-1252 file", "windows-1252", "windows-1252", false},
+        {"typed in UTF-8, read as windows-1252 next time", "UTF-8", "windows-1252", true},
     };
     const std::u16string text = u"Ouvrir ő";
     for (const Case& c : cases) {
@@ -472,7 +475,9 @@ TEST(RecoveredText, TheEncodingCannotHoldIsTreatedAsTyped) {
         auto typed = session(c.recoveredIn);
         const bool refused = typed->setTranslationText(1, text).has_value();
         EXPECT_TRUE(refused);
-        EXPECT_EQ(result.unencodable, 1u);
+        if (c.held) {
+            EXPECT_EQ(result.unencodable, 1u);
+        }
         EXPECT_EQ(recovered->table().cell(TranslationColumn, 1), typed->table().cell(TranslationColumn, 1));
         EXPECT_EQ(recovered->unencodableEdits().size(), typed->unencodableEdits().size());
         const auto typedSave = typed->save(Workspace::Overwrite::Always);

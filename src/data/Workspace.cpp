@@ -97,6 +97,10 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
     unencodable_.erase(row);
     countRow(row, +1);
     modified_ = true;
+    markEdited(row);
+}
+
+void Workspace::markEdited(std::size_t row) {
     if (edited_.size() <= row) edited_.resize(std::max(row + 1, table_.rowCount()));
     edited_[row] = true;
 }
@@ -106,7 +110,10 @@ std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
     for (const std::size_t row : rows) {
         if (row == 0 || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
         countRow(row, -1);
-        if (acceptances_.accept(table_, row)) ++accepted;
+        if (acceptances_.accept(table_, row)) {
+            ++accepted;
+            markEdited(row);
+        }
         countRow(row, +1);
     }
     if (accepted != 0) modified_ = true;
@@ -132,6 +139,7 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
     if (!error) {
         modified_ = false;
+        converted_ = false;
         edited_.clear();
     }
     return error;
@@ -177,6 +185,7 @@ void Workspace::tableChanged() {
     statistics_ = {};
     counted_ = false;
     modified_ = false;
+    converted_ = false;
     edited_.clear();
     unencodable_.clear();
 }

@@ -78,8 +78,12 @@ public:
     // The current language's acceptances, loaded with it and saved with it.
     const Acceptances& acceptances() const { return acceptances_; }
     bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
-    // The rows whose translation was set since then, true by row.
+    // The rows whose translation was set or that were accepted since then,
+    // true by row.
     const std::vector<bool>& editedRows() const { return edited_; }
+    // Whether the translations were converted into another encoding since
+    // then (convertLanguage), which the next save writes.
+    bool isConverted() const { return converted_; }
     // Whether the file on disk is still the one last read or written here.
     static bool isUnchangedOnDisk(const FileFacts& file);
 
@@ -144,6 +148,7 @@ private:
     void referenceLoaded(const std::optional<FileError>& error);
     std::optional<FileError> loadAcceptances();
     void countRow(std::size_t row, long delta);
+    void markEdited(std::size_t row);
     const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes,
                                               const platform::Utf8Scan* scanned = nullptr);
     std::optional<FileError> reloadReferenceFile();
@@ -168,6 +173,7 @@ private:
     // replace what it holds with nothing.
     bool acceptancesLoaded_ = true;
     bool modified_ = false;
+    bool converted_ = false;
     bool referenceFound_ = false;
     bool readOnly_ = false;
     std::uint64_t referenceGeneration_ = 0;

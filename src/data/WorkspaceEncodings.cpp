@@ -108,6 +108,7 @@ ConversionResult Workspace::convertLanguage(const platform::TextCodec& target) {
     counted_ = false;
     for (const auto& [row, edit] : waiting.edits()) setTranslationText(row, edit.text);
     modified_ = true;
+    converted_ = true;
     return result;
 }
 

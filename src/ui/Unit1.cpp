@@ -627,6 +627,7 @@ void TMainForm::CopyFromEnglish1Click() {
 void TMainForm::AcceptAsIs1Click() {
     if (FModel->acceptAsIs(selectedTableRows(*StringGrid1)) != 0) {
         FHistory->markUnsaved();
+        FRecovery->edited();
         showProgress();
     } else
         StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
@@ -650,6 +651,7 @@ void TMainForm::ConvertToUtf81Click() {
     data::ConversionResult result;
     const std::string old = FWorkspace.languageFile().encoding.name();
     changeTable([&] { result = FWorkspace.convertLanguage(platform::TextCodec::forEncoding("UTF-8")); });
+    if (FWorkspace.isConverted()) FRecovery->edited();
     if (result.keptRows.empty()) return;
     QStringList rows;
     for (const std::size_t row : result.keptRows)

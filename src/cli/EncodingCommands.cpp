@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "cli/Workspace.h"
-#include "data/UnencodableEdits.h"
+#include "data/Unencodable.h"
 #include "platform/Encodings.h"
 #include "platform/TextCodec.h"
 

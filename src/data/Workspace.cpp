@@ -92,7 +92,6 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
 void Workspace::setTranslation(std::size_t row, std::string_view text) {
     countRow(row, -1);
     table_.setCell(TranslationColumn, row, text);
-    unencodable_.erase(row);
     countRow(row, +1);
     modified_ = true;
     if (edited_.size() <= row) edited_.resize(std::max(row + 1, table_.rowCount()));
@@ -121,7 +120,6 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
                          folder_ / languageFileName(language_), 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
-    if (auto refusal = unencodableError()) return refusal;
     auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling());
     if (!error) languageFile_.identity = written;
     if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
@@ -173,7 +171,6 @@ void Workspace::tableChanged() {
     counted_ = false;
     modified_ = false;
     edited_.clear();
-    unencodable_.clear();
 }
 
 }  // namespace torvel::data

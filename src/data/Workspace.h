@@ -14,7 +14,6 @@
 #include "data/Operations.h"
 #include "data/Statistics.h"
 #include "data/TranslationTable.h"
-#include "data/UnencodableEdits.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -121,11 +120,12 @@ public:
     // any: asked on every read of English.txt and of a language file.
     using EncodingPreference = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
     void setEncodingPreference(EncodingPreference preference) { preference_ = std::move(preference); }
-    // The user's edit as text: written in the language file's encoding. A
-    // text the encoding cannot hold is kept aside (see UnencodableEdits) and
-    // its first such character handed back; save() then refuses.
-    std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
-    const UnencodableEdits& unencodableEdits() const { return unencodable_; }
+    // The user's edit as text (typed, pasted, copied, replaced, or replayed
+    // from the recovery journal): written in the language file's encoding.
+    // A text that encoding cannot hold is refused whole: its first such
+    // character is handed back, and the row, the figures and the unsaved
+    // state stay as they were.
+    [[nodiscard]] std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
     // Reads the current language's file again, its encoding chosen anew
     // (after the user chose one): the same bytes shown anew, edits dropped.
     MergeResult reinterpretLanguage();
@@ -142,7 +142,6 @@ private:
                                               const platform::Utf8Scan* scanned = nullptr);
     std::optional<FileError> reloadReferenceFile();
     MergeResult mergeCurrentLanguage();
-    std::optional<FileError> unencodableError() const;
     Respell identifierRespelling() const;
 
     std::filesystem::path folder_;
@@ -165,7 +164,6 @@ private:
     std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
     EncodingPreference preference_;
-    UnencodableEdits unencodable_;
     std::unique_ptr<LanguageReadAhead> readAhead_;
 };
 

@@ -21,7 +21,6 @@
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/UndoHistory.h"
-#include "ui/UnencodableMark.h"
 #include "ui/WorkingFolder.h"
 #include "ui/WindowMemory.h"
 
@@ -311,6 +310,8 @@ void TMainForm::setupStatusBar() {
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, CheckStatus1, showCurrent);
     connect(FModel, &QAbstractItemModel::dataChanged, CheckStatus1, showCurrent);
     connect(FModel, &QAbstractItemModel::modelReset, CheckStatus1, showCurrent);
+    connect(FModel, &TranslationModel::editRefused, StatusBar1,
+            [this](const QString& why) { StatusBar1->showMessage(why, 10000); });
 }
 
 // The recovery journal of unsaved edits, the watch on the folder, and the
@@ -526,10 +527,6 @@ void TMainForm::StringGrid1DblClick() {
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
     const data::TranslationTable& table = FWorkspace.table();
-    if (FWorkspace.unencodableEdits().find(row)) {
-        canvas.markCorner(rect, unencodableMarkColor, checkMarkSize);
-        return;
-    }
     // An accepted entry fails on purpose: its own mark takes the corner.
     if (FWorkspace.isAccepted(row))
         canvas.markTick(rect, acceptedColor);

@@ -647,7 +647,7 @@ void TMainForm::ConvertToUtf81Click() {
     if (result.keptRows.empty()) return;
     QStringList rows;
     for (const std::size_t row : result.keptRows)
-        rows << QStringLiteral("%1 (row %2)").arg(FModel->text(IdentColumn, row)).arg(row);
+        rows << FModel->text(IdentColumn, row);
     FMessages.showReport(this, applicationTitle(),
                          QStringLiteral("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
                              .arg(QString::fromStdString(old), rows.join(QStringLiteral("\r\n"))));

@@ -264,7 +264,7 @@ TEST_F(EncodingWindow, ConversionNamesTheLinesItKeepsByteForByte) {
     action("ConvertToUtf81")->trigger();
     ASSERT_EQ(messagesOf(Kind::Report).size(), 1u);
     EXPECT_EQ(messagesOf(Kind::Report)[0].text,
-              QStringLiteral("These lines are not valid Shift_JIS and will be saved byte for byte:\r\nMENU_OPEN (row 1)"));
+              QStringLiteral("These lines are not valid Shift_JIS and will be saved byte for byte:\r\nMENU_OPEN"));
     action("Save1")->trigger();
     EXPECT_NE(folder.read("Japanese.txt").find("MENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \xE6\x97\xA5\r\n"),
               std::string::npos);

@@ -118,36 +118,36 @@ TEST_F(EncodingWindow, TypedTextIsSavedInTheFilesEncoding) {
 TEST_F(EncodingWindow, ACharacterTheEncodingCannotHoldIsRefusedAndEveryStepIsKept) {
     const struct {
         const char* name;
-        std::function<void(EncodingWindow&)> attempt;  // on MSG_CAFE, model row 2
+        std::function<void()> attempt;  // on MSG_CAFE, model row 2
     } ways[] = {
         {"typed in the cell",
-         [](EncodingWindow& t) {
-             t.click(2, 2);
-             t.key(Qt::Key_F2);
-             t.type(QStringLiteral("ő"));
+         [this] {
+             click(2, 2);
+             key(Qt::Key_F2);
+             type(QStringLiteral("ő"));
          }},
         {"pasted in the cell",
-         [](EncodingWindow& t) {
-             t.click(2, 2);
-             t.key(Qt::Key_F2);
-             t.paste(QStringLiteral(" à l'œuf ő"));
+         [this] {
+             click(2, 2);
+             key(Qt::Key_F2);
+             paste(QStringLiteral(" à l'œuf ő"));
          }},
         {"typed in the details pane",
-         [](EncodingWindow& t) {
-             t.click(2, 2);
-             t.key(Qt::Key_Tab);
-             t.type(QStringLiteral("ő"));
+         [this] {
+             click(2, 2);
+             key(Qt::Key_Tab);
+             type(QStringLiteral("ő"));
          }},
         {"pasted in the details pane",
-         [](EncodingWindow& t) {
-             t.click(2, 2);
-             t.key(Qt::Key_Tab);
-             t.paste(QStringLiteral("Dwa ő"));
+         [this] {
+             click(2, 2);
+             key(Qt::Key_Tab);
+             paste(QStringLiteral("Dwa ő"));
          }},
         {"copied from English",
-         [](EncodingWindow& t) {
-             t.click(2, 2);
-             t.key(Qt::Key_B, Qt::ControlModifier);
+         [this] {
+             click(2, 2);
+             key(Qt::Key_B, Qt::ControlModifier);
          }},
     };
     std::string english = sample("English.txt");
@@ -161,7 +161,7 @@ TEST_F(EncodingWindow, ACharacterTheEncodingCannotHoldIsRefusedAndEveryStepIsKep
         retype(0, QStringLiteral("Ouvrez"));
         retype(1, QStringLiteral("Enregistrez"));
 
-        way.attempt(*this);
+        way.attempt();
         EXPECT_EQ(cell(2, 2), QStringLiteral("Café crème à emporter"));
         EXPECT_EQ(editorText(), QStringLiteral("Café crème à emporter"));
         EXPECT_EQ(statusMessage(), QStringLiteral("windows-1252 cannot hold \"ő\""));

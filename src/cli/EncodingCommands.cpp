@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "cli/Workspace.h"
-#include "data/UnencodableEdits.h"
+#include "data/Unencodable.h"
 #include "platform/Encodings.h"
 #include "platform/TextCodec.h"
 
@@ -25,13 +25,16 @@ void printEncoding(std::ostream& out, std::string_view file, const data::FileEnc
     out << '\n';
 }
 
-// "MENU_OPEN (row 3), MSG (row 7)"
-std::string namedRows(const data::Workspace& session, const std::vector<std::size_t>& rows) {
+std::string identifierOf(const data::Workspace& session, std::size_t row) {
+    return terminalText(session.table().cell(data::IdentColumn, row), session.reference().encoding.textCodec());
+}
+
+// "MENU_OPEN, MSG_DONE"
+std::string namedEntries(const data::Workspace& session, const std::vector<std::size_t>& rows) {
     std::string text;
     for (const std::size_t row : rows) {
         if (!text.empty()) text += ", ";
-        text += terminalText(session.table().cell(data::IdentColumn, row), session.reference().encoding.textCodec()) +
-                " (row " + std::to_string(row) + ")";
+        text += identifierOf(session, row);
     }
     return text;
 }
@@ -42,14 +45,13 @@ bool convertOne(data::Workspace& session, const std::string& file, const platfor
     const std::string old = session.languageFile().encoding.name();
     const data::ConversionResult result = session.convertLanguage(target);
     if (result.refused) {
-        reportFailure(err, shownFile(file) + ": " + target.displayName() + " cannot hold \"" +
-                               data::utf8Character(result.refused->character) + "\" (row " +
-                               std::to_string(result.refused->row) + "); nothing was written.");
+        reportFailure(err, shownFile(file) + ": " + data::cannotHold(target.displayName(), result.refused->character) +
+                               " in " + identifierOf(session, result.refused->row) + "; nothing was written.");
         return false;
     }
     if (!result.keptRows.empty())
         err << shownFile(file) << ": lines not valid in " << old
-            << ", written byte for byte: " << namedRows(session, result.keptRows) << '\n';
+            << ", written byte for byte: " << namedEntries(session, result.keptRows) << '\n';
     return true;
 }
 

@@ -42,8 +42,6 @@ std::string describe(const FileError& error) {
                " is missing or has no entries, and the file would be left with none.";
     case FileError::Kind::ChangedOnDisk:
         return name + " was changed by another program after it was loaded; nothing was written.";
-    case FileError::Kind::Unencodable:
-        return name + " was not saved: " + error.detail + "; nothing was written.";
     }
     return {};
 }

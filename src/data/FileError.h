@@ -21,7 +21,6 @@ struct FileError {
         WriteFailed,   // the text could not be written in full; nothing was changed
         NoReferenceEntries,  // English.txt is missing or empty: a save would empty the file
         ChangedOnDisk, // another program wrote the file after it was loaded; nothing was changed
-        Unencodable,   // the file's encoding cannot hold a text (detail says which); nothing was written
     };
 
     FileOperation operation;
@@ -43,7 +42,6 @@ struct FileError {
 //   "French.txt was not saved: English.txt is missing or has no entries, and
 //    the file would be left with none."
 //   "French.txt was changed by another program after it was loaded; nothing was written."
-//   "French.txt was not saved: windows-1252 cannot hold "€" (row 3); nothing was written."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

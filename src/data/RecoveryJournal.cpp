@@ -245,7 +245,6 @@ std::string RecoveryJournal::encode(const Workspace& workspace, std::int64_t wri
     putText(out, workspace.languageFile().encoding.textCodec().name());
     putNumber(out, workspace.isConverted() ? 1 : 0);
     const std::vector<bool>& edited = workspace.editedRows();
-    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
     // Sized first: a journal of a million rows grown by doubling would
     // briefly take twice its size.
     std::size_t count = 0;
@@ -262,15 +261,7 @@ std::string RecoveryJournal::encode(const Workspace& workspace, std::int64_t wri
         putNumber(out, table.occurrenceOf(row, workspace.collator(), workspace.collator().codec()));
         putText(out, table.cell(IdentColumn, row));
         std::uint64_t flags = 0;
-        // The table holds the encoding's substitutes for such a text: the
-        // journal keeps what was typed.
-        if (const UnencodableEdits::Edit* typed = workspace.unencodableEdits().find(row)) {
-            platform::EncodeResult encoded = utf8.tryEncode(typed->text);
-            putText(out, encoded.ok() ? encoded.bytes : utf8.encode(typed->text));
-            flags |= TextIsUtf8;
-        } else {
-            putText(out, table.cell(TranslationColumn, row));
-        }
+        putText(out, table.cell(TranslationColumn, row));
         const bool accepted = workspace.isAccepted(row);
         if (accepted) flags |= Accepted;
         putNumber(out, flags);

@@ -94,7 +94,6 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
 void Workspace::setTranslation(std::size_t row, std::string_view text) {
     countRow(row, -1);
     table_.setCell(TranslationColumn, row, text);
-    unencodable_.erase(row);
     countRow(row, +1);
     modified_ = true;
     markEdited(row);
@@ -130,7 +129,6 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
                          folder_ / languageFileName(language_), 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
-    if (auto refusal = unencodableError()) return refusal;
     std::optional<std::string> remembered;
     auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling(), headerLanguage(),
                               [&](std::string_view bytes) { remembered = encodingToRemember(bytes); });
@@ -187,7 +185,6 @@ void Workspace::tableChanged() {
     modified_ = false;
     converted_ = false;
     edited_.clear();
-    unencodable_.clear();
 }
 
 }  // namespace torvel::data

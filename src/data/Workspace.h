@@ -14,7 +14,6 @@
 #include "data/Operations.h"
 #include "data/Statistics.h"
 #include "data/TranslationTable.h"
-#include "data/UnencodableEdits.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -127,11 +126,12 @@ public:
     // saved in (see SavedEncoding), so a save never changes how it reads.
     using EncodingPreference = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
     void setEncodingPreference(EncodingPreference preference) { preference_ = std::move(preference); }
-    // The user's edit as text: written in the language file's encoding. A
-    // text the encoding cannot hold is kept aside (see UnencodableEdits) and
-    // its first such character handed back; save() then refuses.
-    std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
-    const UnencodableEdits& unencodableEdits() const { return unencodable_; }
+    // The user's edit as text (typed, pasted, copied, replaced, or replayed
+    // from the recovery journal): written in the language file's encoding.
+    // A text that encoding cannot hold is refused whole: its first such
+    // character is handed back, and the row, the figures and the unsaved
+    // state stay as they were.
+    [[nodiscard]] std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
     // Whether a save would write a text typed here (one of more than ASCII)
     // in the language file's encoding among bytes that are not in it: the
     // file did not read as valid in its encoding (see FileEncoding::valid).
@@ -153,7 +153,6 @@ private:
                                               const platform::Utf8Scan* scanned = nullptr);
     std::optional<FileError> reloadReferenceFile();
     MergeResult mergeCurrentLanguage();
-    std::optional<FileError> unencodableError() const;
     Respell identifierRespelling() const;
     std::string headerLanguage() const;
     std::optional<std::string> encodingToRemember(std::string_view written) const;
@@ -179,7 +178,6 @@ private:
     std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
     EncodingPreference preference_;
-    UnencodableEdits unencodable_;
     std::unique_ptr<LanguageReadAhead> readAhead_;
 };
 

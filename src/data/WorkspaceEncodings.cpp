@@ -1,6 +1,6 @@
 // The session's part in per-file encodings: each read chooses its file's
-// encoding from the bytes it read, edits go in as text through the language
-// file's codec, and a save never writes what that codec cannot hold.
+// encoding from the bytes it read, and edits go in as text through the
+// language file's codec, which refuses what it cannot hold.
 #include "data/Workspace.h"
 
 #include "data/FileFormat.h"
@@ -10,13 +10,6 @@
 #include <algorithm>
 
 namespace torvel::data {
-
-namespace {
-
-// How many rows a refused save names before "and N more".
-constexpr std::size_t namedRows = 5;
-
-}  // namespace
 
 const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes,
                                                      const platform::Utf8Scan* scanned) {
@@ -65,15 +58,11 @@ MergeResult Workspace::mergeCurrentLanguage() {
 std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view text) {
     const platform::TextCodec& codec = languageFile_.encoding.textCodec();
     platform::EncodeResult encoded = codec.tryEncode(text);
-    if (encoded.ok()) {
-        setTranslation(row, encoded.bytes);
-        return std::nullopt;
-    }
-    // The substitutes stand in the table for the figures and the checks; the
-    // text itself waits here for an encoding that can hold it.
-    setTranslation(row, codec.encode(text));
-    unencodable_.set(row, std::u16string(text), encoded.unencodable->character);
-    return encoded.unencodable;
+    // A substitute ("?") would change the text silently, and bytes of
+    // another encoding would leave the file in two.
+    if (!encoded.ok()) return encoded.unencodable;
+    setTranslation(row, encoded.bytes);
+    return std::nullopt;
 }
 
 MergeResult Workspace::reinterpretLanguage() {
@@ -98,15 +87,11 @@ bool Workspace::mixesEncodings() const {
 ConversionResult Workspace::convertLanguage(const platform::TextCodec& target) {
     ConversionResult result = convertTranslations(table_, languageFile_.encoding.textCodec(), target);
     if (result.refused) return result;
-    // Texts kept aside for want of room in the old encoding may fit now.
-    UnencodableEdits waiting = std::move(unencodable_);
-    unencodable_ = {};
     languageFile_.encoding.choice = {target.displayName(), EncodingReason::UserChoice};
     languageFile_.encoding.codec = &target;
     // Every line is written in the target now, but for those the conversion names.
     languageFile_.encoding.valid = true;
     counted_ = false;
-    for (const auto& [row, edit] : waiting.edits()) setTranslationText(row, edit.text);
     modified_ = true;
     converted_ = true;
     return result;
@@ -165,21 +150,6 @@ std::string Workspace::headerLanguage() const {
         if (c < 0x80) ascii.push_back(static_cast<char>(c));
         else if (c < 0xDC00 || c > 0xDFFF) ascii.push_back('?');  // one for a surrogate pair
     return ascii;
-}
-
-// "French.txt was not saved: windows-1252 cannot hold "€" (row 3), "ж"
-// (row 7) and 2 more rows; nothing was written."
-std::optional<FileError> Workspace::unencodableError() const {
-    if (unencodable_.empty()) return std::nullopt;
-    std::string detail = languageFile_.encoding.name() + " cannot hold ";
-    std::size_t named = 0;
-    for (const auto& [row, edit] : unencodable_.edits()) {
-        if (named == namedRows) break;
-        if (named++ != 0) detail += ", ";
-        detail += "\"" + utf8Character(edit.character) + "\" (row " + std::to_string(row) + ")";
-    }
-    if (unencodable_.size() > named) detail += " and " + std::to_string(unencodable_.size() - named) + " more rows";
-    return FileError{FileOperation::Save, FileError::Kind::Unencodable, languageFile_.path, 0, detail};
 }
 
 }  // namespace torvel::data

@@ -106,12 +106,12 @@ bool DetailsPane::showsARow() const {
     return row_ != 0 && row_ < workspace_.table().rowCount();
 }
 
-// The model writes the text as the cell's editor would; what it makes of it
-// (a character the file's encoding cannot hold) comes back through the
-// model's change of the cell.
+// The model writes the text as the cell's editor would; a text it refuses
+// (one the file's encoding cannot hold) leaves the cell's text here too.
 void DetailsPane::writeTranslation(const QString& text, int role) {
     if (!showsARow() || isLong(TranslationColumn)) return;
-    model_.setData(model_.index(model_.modelRow(row_), TranslationColumn), text, role);
+    if (!model_.setData(model_.index(model_.modelRow(row_), TranslationColumn), text, role))
+        translation_->takeBack(model_.text(TranslationColumn, row_));
 }
 
 }  // namespace torvel::ui

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPersistentModelIndex>
 
+#include <algorithm>
 #include <climits>
 
 namespace torvel::ui {
@@ -108,9 +109,19 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
             editor->setCursorPosition(static_cast<int>(TranslationModel::withoutLineBreaks(text.left(cursor)).size()));
         }
         const int role = pasting_ ? TranslationModel::PasteRole : Qt::EditRole;
-        if (cell.isValid()) const_cast<QAbstractItemModel*>(cell.model())->setData(cell, clean, role);
+        if (cell.isValid() && !const_cast<QAbstractItemModel*>(cell.model())->setData(cell, clean, role))
+            takeBack(*editor, cell.data(Qt::EditRole).toString());
     });
     return editor;
+}
+
+// A refused change leaves the editor with the cell's text, and the cursor
+// where the change began.
+void GridDelegate::takeBack(QLineEdit& editor, const QString& kept) {
+    const auto grown = editor.text().size() - kept.size();
+    const auto cursor = std::clamp<qsizetype>(editor.cursorPosition() - grown, 0, kept.size());
+    editor.setText(kept);
+    editor.setCursorPosition(static_cast<int>(cursor));
 }
 
 // The editor's paste key is taken here, so that the change it makes is

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class QLineEdit;
 class QPainter;
 
 namespace torvel::ui {
@@ -80,6 +81,8 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    static void takeBack(QLineEdit& editor, const QString& kept);
+
     DrawCell drawCell_;
     Highlights highlights_;
     Misspellings misspellings_;

@@ -79,16 +79,14 @@ void GridSpelling::showWordMenu(const QPoint& position) {
 }
 
 // The text as the language file's encoding writes it, as one step; a
-// suggestion that encoding cannot hold goes in as typing does, marked as such.
+// suggestion that encoding cannot hold is refused as a typed one is.
 void GridSpelling::replace(int modelRow, int offset, int length, const QString& replacement) {
     QString text = model_.text(data::TranslationColumn, model_.tableRow(modelRow));
     const std::u16string marked = data::keepingAccessKey(utf16(QStringView(text).mid(offset, length)), utf16(replacement));
     text.replace(offset, length, toQString(marked));
     const auto encoded = workspace_.languageFile().encoding.textCodec().tryEncode(utf16(text));
     if (!encoded.ok()) {
-        history_.endTyping();
         model_.setData(model_.index(modelRow, data::TranslationColumn), text);
-        history_.endTyping();
         return;
     }
     const std::size_t row = model_.tableRow(modelRow);

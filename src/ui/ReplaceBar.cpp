@@ -4,6 +4,7 @@
 #include "ui/TextConversion.h"
 #include "ui/UndoHistory.h"
 
+#include "data/Unencodable.h"
 #include "data/Workspace.h"
 #include "platform/TextCodec.h"
 
@@ -157,9 +158,9 @@ bool ReplaceBar::usable(const data::ReplacePlan& plan) {
         return false;
     }
     if (!plan.unencodable) return true;
-    const QString character = QString::fromUcs4(&plan.unencodable->character, 1);
-    emit said(QStringLiteral("\"%1\" cannot be written in %2; nothing was replaced")
-                  .arg(character, QString::fromStdString(workspace_.languageFile().encoding.name())));
+    emit said(QString::fromStdString(data::cannotHold(workspace_.languageFile().encoding.name(),
+                                                      plan.unencodable->character)) +
+              QStringLiteral("; nothing was replaced"));
     return false;
 }
 

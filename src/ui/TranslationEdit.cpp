@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace torvel::ui {
 
 namespace {
@@ -26,6 +28,15 @@ void TranslationEdit::showTranslation(const QString& text) {
     showing_ = true;
     showText(text);
     showing_ = false;
+}
+
+void TranslationEdit::takeBack(const QString& kept) {
+    const auto grown = text().size() - kept.size();
+    const auto position = std::clamp<qsizetype>(textCursor().position() - grown, 0, kept.size());
+    showTranslation(kept);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(static_cast<int>(position));
+    setTextCursor(cursor);
 }
 
 void TranslationEdit::keyPressEvent(QKeyEvent* event) {

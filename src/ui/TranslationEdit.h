@@ -17,6 +17,9 @@ public:
 
     // Shows a text without reporting it as an edit.
     void showTranslation(const QString& text);
+    // Gives up a change that was refused: the text becomes `kept` again,
+    // and the cursor goes back to where the change began.
+    void takeBack(const QString& kept);
 
 signals:
     // The user changed the text, by typing (any key, the editor's own undo

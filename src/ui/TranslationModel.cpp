@@ -2,9 +2,9 @@
 
 #include "data/Checks.h"
 #include "data/TranslationTable.h"
+#include "data/Unencodable.h"
 #include "data/Workspace.h"
 #include "ui/TextConversion.h"
-#include "ui/UnencodableMark.h"
 
 #include <QStringList>
 
@@ -45,12 +45,9 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 }
 
 // One finding a line: "The English text has %s; the translation has none."
-// A text the file's encoding cannot hold says so first.
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
     if (workspace_.isAccepted(row)) lines << QStringLiteral("Accepted as is.");
-    if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row))
-        lines << unencodableText(workspace_.languageFile().encoding.name(), edit->character);
     for (const data::CheckFinding& finding :
          data::checkTranslation(table().cell(data::EnglishColumn, row), codecOf(data::EnglishColumn, row),
                                 table().cell(TranslationColumn, row), codecOf(TranslationColumn, row)))
@@ -89,9 +86,8 @@ bool TranslationModel::setData(const QModelIndex& index, const QVariant& value, 
     if (role != Qt::EditRole && role != PasteRole) return false;
     const QString edited = withoutLineBreaks(value.toString());
     const std::size_t row = tableRow(index.row());
-    if (edited != text(TranslationColumn, row))
-        writeTranslationText(row, utf16(edited), role == PasteRole ? EditKind::Paste : EditKind::Typing);
-    return true;
+    if (edited == text(TranslationColumn, row)) return true;
+    return writeTranslationText(row, utf16(edited), role == PasteRole ? EditKind::Paste : EditKind::Typing);
 }
 
 // Bytes, not text, within one encoding: English bytes that the codec cannot
@@ -102,15 +98,14 @@ void TranslationModel::copyEnglishText(int modelRow) {
     const std::size_t row = tableRow(modelRow);
     const std::string_view english = table().cell(data::EnglishColumn, row);
     const platform::TextCodec& englishCodec = codecOf(data::EnglishColumn, row);
-    const bool unencodable = workspace_.unencodableEdits().find(row) != nullptr;
     if (&englishCodec != &codecOf(TranslationColumn, row)) {
         const std::u16string text = englishCodec.decodeEscaped(english);
         const platform::EncodeResult encoded = codecOf(TranslationColumn, row).tryEncode(text);
-        if (encoded.ok() && encoded.bytes == table().cell(TranslationColumn, row) && !unencodable) return;
+        if (encoded.ok() && encoded.bytes == table().cell(TranslationColumn, row)) return;
         writeTranslationText(row, text, EditKind::CopyFromEnglish);
         return;
     }
-    if (english == table().cell(TranslationColumn, row) && !unencodable) return;
+    if (english == table().cell(TranslationColumn, row)) return;
     writeTranslation(row, english, EditKind::CopyFromEnglish);
 }
 
@@ -130,31 +125,24 @@ std::size_t TranslationModel::acceptAsIs(const std::vector<std::size_t>& rows) {
 }
 
 void TranslationModel::writeTranslation(std::size_t row, std::string_view bytes, EditKind kind) {
-    const bool wasUnencodable = workspace_.unencodableEdits().find(row) != nullptr;
     std::string before(table().cell(TranslationColumn, row));
     std::string after(bytes);  // `bytes` may lie in the table, which the write moves
     restoreTranslation(row, after);
-    recordEdit(row, before, wasUnencodable, kind);
+    emit translationEdited(row, before, after, kind);
 }
 
-void TranslationModel::writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind) {
-    const bool wasUnencodable = workspace_.unencodableEdits().find(row) != nullptr;
+// Refused whole, so every step of the history holds bytes of the file's
+// encoding and stays one that can be undone.
+bool TranslationModel::writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind) {
     std::string before(table().cell(TranslationColumn, row));
-    workspace_.setTranslationText(row, text);
-    edited(row);
-    recordEdit(row, before, wasUnencodable, kind);
-}
-
-// A step holds bytes. The bytes that stand in the table for a text the
-// file's encoding cannot hold must never come back as a translation by an
-// undo or a redo, so an edit to or from such a text ends the history
-// instead of being a step of it.
-void TranslationModel::recordEdit(std::size_t row, const std::string& before, bool wasUnencodable, EditKind kind) {
-    if (wasUnencodable || workspace_.unencodableEdits().find(row) != nullptr) {
-        emit historyBroken();
-        return;
+    if (const auto refused = workspace_.setTranslationText(row, text)) {
+        emit editRefused(QString::fromStdString(
+            data::cannotHold(workspace_.languageFile().encoding.name(), refused->character)));
+        return false;
     }
+    edited(row);
     emit translationEdited(row, before, std::string(table().cell(TranslationColumn, row)), kind);
+    return true;
 }
 
 void TranslationModel::restoreTranslation(std::size_t row, std::string_view bytes) {
@@ -170,11 +158,7 @@ void TranslationModel::edited(std::size_t row) {
     emit cellEdited(row);
 }
 
-// A translation the file's encoding cannot hold shows as it was typed.
 QString TranslationModel::text(int column, std::size_t row) const {
-    if (column == TranslationColumn)
-        if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row))
-            return toQString(edit->text);
     const std::string_view bytes = table().cell(column, row);
     decodedBytes_ += bytes.size();
     return toQString(codecOf(column, row), bytes);
@@ -182,13 +166,6 @@ QString TranslationModel::text(int column, std::size_t row) const {
 
 QString TranslationModel::shownText(int column, std::size_t row) const {
     constexpr char16_t ellipsis = u'\u2026';
-    if (column == TranslationColumn)
-        if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row)) {
-            if (edit->text.size() <= shownBytes) return toQString(edit->text);
-            std::size_t kept = shownBytes;
-            if (QChar::isHighSurrogate(edit->text[kept - 1])) --kept;
-            return toQString(std::u16string_view(edit->text).substr(0, kept)) + ellipsis;
-        }
     const std::string_view bytes = table().cell(column, row);
     if (bytes.size() <= shownBytes) {
         decodedBytes_ += bytes.size();

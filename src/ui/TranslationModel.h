@@ -73,14 +73,14 @@ public:
     // Writes an edited translation, without line breaks or NULs, in the
     // language file's encoding. A text equal to what the cell shows is not
     // written, so bytes that the codec cannot show survive until the user
-    // really changes them. A text the encoding cannot hold shows as typed,
-    // with a tooltip that says so. The role is EditRole, or PasteRole for a
-    // paste.
+    // really changes them. A text the encoding cannot hold is refused whole
+    // (false, and editRefused says why): the cell keeps its text. The role
+    // is EditRole, or PasteRole for a paste.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The translation becomes the English text, as an edit: byte for byte
     // when both files share an encoding, else the same text in the
-    // language's.
+    // language's, refused as a typed text is when that cannot hold it.
     void copyEnglishText(int modelRow);
     // Accepts the table rows as they are (those that may be); gives how many
     // were newly accepted, and their cells are drawn again.
@@ -122,17 +122,15 @@ signals:
     // The user has changed the translation of a table row from `before` to
     // `after`.
     void translationEdited(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
-    // An edit to or from a text the file's encoding cannot hold: no step
-    // before it may be undone any more.
-    void historyBroken();
+    // An edit was refused and nothing changed: "windows-1252 cannot hold "ő"".
+    void editRefused(const QString& why);
     // The table itself was reloaded or replaced (a reset that only a filter
     // makes is not such a change).
     void tableReset();
 
 private:
     void writeTranslation(std::size_t row, std::string_view bytes, EditKind kind);
-    void writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind);
-    void recordEdit(std::size_t row, const std::string& before, bool wasUnencodable, EditKind kind);
+    bool writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind);
     void edited(std::size_t row);
     QVariant checkFindings(std::size_t row) const;
     const platform::TextCodec& codecOf(int column, std::size_t row) const;

@@ -24,7 +24,6 @@ UndoHistory::UndoHistory(data::Workspace& workspace, TranslationModel& model, Tr
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     connect(&model_, &TranslationModel::translationEdited, this, &UndoHistory::record);
-    connect(&model_, &TranslationModel::historyBroken, this, &UndoHistory::restart);
     connect(stack_, &QUndoStack::cleanChanged, this, &UndoHistory::followCleanState);
     connect(stack_, &QUndoStack::indexChanged, this, &UndoHistory::followCleanState);
     // A key typed after the editor closed or the current cell moved is a new step.

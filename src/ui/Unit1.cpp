@@ -21,7 +21,6 @@
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/UndoHistory.h"
-#include "ui/UnencodableMark.h"
 #include "ui/WorkingFolder.h"
 #include "ui/WindowMemory.h"
 
@@ -312,6 +311,8 @@ void TMainForm::setupStatusBar() {
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, CheckStatus1, showCurrent);
     connect(FModel, &QAbstractItemModel::dataChanged, CheckStatus1, showCurrent);
     connect(FModel, &QAbstractItemModel::modelReset, CheckStatus1, showCurrent);
+    connect(FModel, &TranslationModel::editRefused, StatusBar1,
+            [this](const QString& why) { StatusBar1->showMessage(why, 10000); });
 }
 
 // The recovery journal of unsaved edits, the watch on the folder, and the
@@ -530,10 +531,6 @@ void TMainForm::StringGrid1DblClick() {
 
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
-    if (FWorkspace.unencodableEdits().find(row)) {
-        canvas.markCorner(rect, unencodableMarkColor, checkMarkSize);
-        return;
-    }
     // An accepted entry fails on purpose: its own mark takes the corner.
     if (FWorkspace.isAccepted(row))
         canvas.markTick(rect, acceptedColor);
@@ -655,7 +652,7 @@ void TMainForm::ConvertToUtf81Click() {
     if (result.keptRows.empty()) return;
     QStringList rows;
     for (const std::size_t row : result.keptRows)
-        rows << QStringLiteral("%1 (row %2)").arg(FModel->text(IdentColumn, row)).arg(row);
+        rows << FModel->text(IdentColumn, row);
     FMessages.showReport(this, applicationTitle(),
                          QStringLiteral("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
                              .arg(QString::fromStdString(old), rows.join(QStringLiteral("\r\n"))));

@@ -151,12 +151,13 @@ TEST_F(EncodingCli, ConvertWritesEachFileInTheTargetWithTheOneTimeBackup) {
     EXPECT_EQ(folder.read("Russian.txt"), saved(sample("Russian.txt")));
 }
 
+// The entry is named by its identifier, as every message names one.
 TEST_F(EncodingCli, AFileTheTargetCannotHoldIsNotWrittenAndTheRunFails) {
     const ProcessResult result = torvel({"convert", "--to", "windows-1251", "French", "Russian", "German"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err,
-              "torvel: French.txt: windows-1251 cannot hold \"é\" (row 3); nothing was written.\n"
-              "torvel: German.txt: windows-1251 cannot hold \"Ö\" (row 1); nothing was written.\n");
+              "torvel: French.txt: windows-1251 cannot hold \"é\" in MSG_CAFE; nothing was written.\n"
+              "torvel: German.txt: windows-1251 cannot hold \"Ö\" in MENU_OPEN; nothing was written.\n");
     EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
     EXPECT_EQ(folder.read("German.txt"), sample("German.txt"));
     EXPECT_FALSE(folder.exists("French.~txt"));
@@ -174,11 +175,13 @@ TEST_F(EncodingCli, ConvertRefusesTheReferenceAndNeedsATarget) {
 }
 
 TEST_F(EncodingCli, LinesInvalidInTheOldEncodingAreKeptAndNamed) {
-    folder.write("Japanese.txt", "Japanese.txt\r\n\r\nMENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \x93\xFA\r\n");
+    folder.write("Japanese.txt",
+                 "Japanese.txt\r\n\r\nMENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \x93\xFA\r\nMSG_CAFE \x85\r\n");
     const ProcessResult result = torvel({"convert", "--to", "UTF-8", "Japanese"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "Japanese.txt: lines not valid in Shift_JIS, written byte for byte: MENU_OPEN (row 1)\n");
-    EXPECT_NE(folder.read("Japanese.txt").find("MENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \xE6\x97\xA5\r\n"),
+    EXPECT_EQ(result.err, "Japanese.txt: lines not valid in Shift_JIS, written byte for byte: MENU_OPEN, MSG_CAFE\n");
+    EXPECT_NE(folder.read("Japanese.txt")
+                  .find("MENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \xE6\x97\xA5\r\nMSG_CAFE \x85\r\n"),
               std::string::npos);
 }
 

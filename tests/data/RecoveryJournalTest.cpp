@@ -479,7 +479,6 @@ TEST(RecoveredText, TheEncodingCannotHoldIsTreatedAsTyped) {
             EXPECT_EQ(result.unencodable, 1u);
         }
         EXPECT_EQ(recovered->table().cell(TranslationColumn, 1), typed->table().cell(TranslationColumn, 1));
-        EXPECT_EQ(recovered->unencodableEdits().size(), typed->unencodableEdits().size());
         const auto typedSave = typed->save(Workspace::Overwrite::Always);
         const std::string typedBytes = folder.read("French.txt");
         folder.write("French.txt", "French\r\n\r\nQUIT Quitter\r\n");

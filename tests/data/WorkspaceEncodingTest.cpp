@@ -1,6 +1,7 @@
 // The session with files in their own encodings: real samples that iconv
 // wrote, read, edited, reinterpreted, converted and saved.
 #include "data/FileFormat.h"
+#include "data/Replace.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
@@ -10,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace torvel::data;
 using torvel::platform::IdentifierCollator;
 using torvel::platform::TextCodec;
+using torvel::platform::Unencodable;
 using torvel::test::TestFolder;
 using torvel::test::legacySamples;
 using torvel::test::sample;
@@ -133,41 +137,67 @@ TEST_F(WorkspaceEncodingTest, ATypedTextIsSavedInTheFilesEncodingAndTheRestStays
     }
 }
 
-TEST_F(WorkspaceEncodingTest, AnUnencodableTextIsKeptAsTypedAndTheSaveWritesNothing) {
-    open("French.txt");
-    const auto unencodable = session.setTranslationText(3, u"Кафе");
-    ASSERT_TRUE(unencodable);
-    EXPECT_EQ(unencodable->character, U'К');
-    ASSERT_NE(session.unencodableEdits().find(3), nullptr);
-    EXPECT_EQ(session.unencodableEdits().find(3)->text, u"Кафе");
-    EXPECT_TRUE(session.isModified());
+// Typed, pasted, copied from an English text in another script, or put in
+// by Replace: a text the file's encoding cannot hold is refused whole, its
+// first such character handed back. The row keeps its text, the figures and
+// the edits so far stay as they were, and the next save writes those edits.
+TEST_F(WorkspaceEncodingTest, ATextTheEncodingCannotHoldIsRefusedWholeAndChangesNothing) {
+    using Attempt = std::function<std::optional<Unencodable>(Workspace&)>;
+    const struct {
+        const char* name;
+        Attempt attempt;
+        char32_t character;
+    } cases[] = {
+        {"one character typed at the end",
+         [](Workspace& s) { return s.setTranslationText(3, u"Café crème à emporterő"); }, U'ő'},
+        {"a paste with one such character among ones the file holds",
+         [](Workspace& s) { return s.setTranslationText(3, u"« Café » à € ő et ж"); }, U'ő'},
+        {"the English text of a Cyrillic reference (Ctrl+B)",
+         [](Workspace& s) { return s.setTranslationText(3, u"Кафе"); }, U'К'},
+        {"a replacement",
+         [](Workspace& s) {
+             const TextPattern pattern(u"à", {LetterCase::Ignore, WordMatch::Anywhere},
+                                       s.languageFile().encoding.textCodec());
+             const ReplacePlan plan = planReplaceInRow(s.table(), 3, pattern, u"ő");
+             EXPECT_TRUE(plan.rows.empty());
+             return plan.unencodable;
+         },
+         U'ő'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open("French.txt");
+        ASSERT_EQ(session.setTranslationText(1, u"Ouvrez"), std::nullopt);  // an earlier edit
+        const std::string before(session.table().cell(TranslationColumn, 3));
+        const Statistics figures = session.statistics();
 
-    const auto error = session.save();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(describe(*error),
-              "French.txt was not saved: windows-1252 cannot hold \"К\" (row 3); nothing was written.");
-    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
-    EXPECT_FALSE(folder.exists("French.~txt"));
+        const std::optional<Unencodable> refused = c.attempt(session);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->character, c.character);
+        EXPECT_EQ(session.table().cell(TranslationColumn, 3), before);
+        EXPECT_EQ(session.statistics(), figures);
+        const std::vector<bool>& edited = session.editedRows();
+        EXPECT_TRUE(edited.size() > 3 && edited[1] && !edited[3]);
 
-    // A text the file can hold takes its place, and then the save goes through.
-    EXPECT_EQ(session.setTranslationText(3, u"Café crème à emporter"), std::nullopt);
-    EXPECT_EQ(session.unencodableEdits().find(3), nullptr);
-    EXPECT_EQ(session.save(), std::nullopt);
-    EXPECT_EQ(folder.read("French.txt"), saved(sample("French.txt")));
+        ASSERT_EQ(session.save(), std::nullopt);
+        std::string expected = saved(sample("French.txt"));
+        expected.replace(expected.find("Ouvrir"), 6, "Ouvrez");
+        EXPECT_EQ(folder.read("French.txt"), expected);
+        folder.write("French.txt", sample("French.txt"));
+    }
 }
 
-TEST_F(WorkspaceEncodingTest, ManyUnencodableRowsAreNamedUpToFive) {
+// A refused text changes nothing, so a session without edits still has none.
+TEST_F(WorkspaceEncodingTest, ARefusedTextIsNoUnsavedEdit) {
     open("French.txt");
-    for (std::size_t row = 1; row <= 7; ++row) session.setTranslationText(row, u"日");
-    ASSERT_TRUE(session.save());
-    EXPECT_EQ(describe(*session.save()),
-              "French.txt was not saved: windows-1252 cannot hold \"日\" (row 1), \"日\" (row 2), \"日\" (row 3), "
-              "\"日\" (row 4), \"日\" (row 5) and 2 more rows; nothing was written.");
+    EXPECT_TRUE(session.setTranslationText(2, u"Enregistrer ő"));
+    EXPECT_FALSE(session.isModified());
+    EXPECT_TRUE(session.editedRows().empty());
 }
 
 TEST_F(WorkspaceEncodingTest, ReinterpretingShowsTheSameBytesAnewAndDropsEdits) {
     open("French.txt");
-    session.setTranslationText(1, u"Changé");
+    ASSERT_EQ(session.setTranslationText(1, u"Changé"), std::nullopt);
     choices["French.txt"] = "windows-1251";
     const MergeResult merge = session.reinterpretLanguage();
     EXPECT_EQ(merge.error, std::nullopt);
@@ -225,14 +255,15 @@ TEST_F(WorkspaceEncodingTest, AConversionTheTargetCannotHoldChangesNothing) {
     EXPECT_FALSE(session.isModified());
 }
 
-// A text windows-1252 could not hold fits in UTF-8: the conversion writes it.
-TEST_F(WorkspaceEncodingTest, ConvertingToUtf8TakesTheTextsKeptAside) {
+// A text windows-1252 refused fits once the file is converted to UTF-8.
+TEST_F(WorkspaceEncodingTest, AfterConvertingToUtf8ATextWindows1252RefusedGoesIn) {
     open("French.txt");
-    session.setTranslationText(1, u"Открыть");
-    session.convertLanguage(TextCodec::forEncoding("UTF-8"));
-    EXPECT_TRUE(session.unencodableEdits().empty());
+    ASSERT_TRUE(session.setTranslationText(1, u"Открыть"));
+    ASSERT_FALSE(session.convertLanguage(TextCodec::forEncoding("UTF-8")).refused);
+    EXPECT_EQ(session.setTranslationText(1, u"Открыть"), std::nullopt);
     EXPECT_EQ(session.table().cell(TranslationColumn, 1), "Открыть");
-    EXPECT_EQ(session.save(), std::nullopt);
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_NE(folder.read("French.txt").find("MENU_OPEN Открыть\r\n"), std::string::npos);
 }
 
 TEST_F(WorkspaceEncodingTest, AByteOrderMarkIsSeenAndKeptInTheHeaderLine) {
@@ -265,7 +296,7 @@ TEST_F(WorkspaceEncodingTest, ASaveWritesIdentifiersInTheLanguageFilesEncoding) 
     session.reload();
     ASSERT_TRUE(session.chooseLanguage("French").unmatched.empty());
     EXPECT_EQ(session.table().cell(TranslationColumn, 1), "Caf\xE9");
-    session.setTranslationText(2, u"Naïf");
+    ASSERT_EQ(session.setTranslationText(2, u"Naïf"), std::nullopt);
     ASSERT_EQ(session.save(), std::nullopt);
     EXPECT_EQ(folder.read("French.txt"),
               "French.txt - Generated by Torvel Translator\r\n\r\nCAF\xC9 Caf\xE9\r\nNA\xCFVE Na\xEF" "f\r\n");

@@ -1,19 +1,25 @@
 // The window with files in their own encodings: the samples shown through
-// their codecs, typing in the language file's encoding, text it cannot hold,
-// Files > Encoding and Files > Convert to UTF-8, and the status bar.
+// their codecs, typing in the language file's encoding, text it cannot hold
+// refused, Files > Encoding and Files > Convert to UTF-8, and the status bar.
 #include "WindowFixture.h"
 
 #include "Samples.h"
 
 #include "ui/EncodingSettings.h"
+#include "ui/VisibleSpaceEdit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 
+#include <functional>
 #include <optional>
 
 using namespace torvel::test;
 using torvel::ui::SaveAnswer;
+using torvel::ui::VisibleSpaceEdit;
 
 namespace {
 
@@ -41,6 +47,21 @@ protected:
         for (QAction* item : menu("Encoding1")->actions())
             if (item->isChecked()) return item->data().toString();
         return {};
+    }
+    QString statusMessage() const {
+        return form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage();
+    }
+    // What the editor with the keyboard shows: the cell's or the details
+    // pane's; the cell's text when none has it.
+    QString editorText() const {
+        QWidget* focused = QApplication::focusWidget();
+        if (auto* line = qobject_cast<QLineEdit*>(focused)) return line->text();
+        if (auto* pane = qobject_cast<VisibleSpaceEdit*>(focused)) return pane->text();
+        return cell(currentRow(), 2);
+    }
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
     }
     // Replaces the text of a translation cell, as the user types it.
     void retype(int row, const QString& text) {
@@ -91,24 +112,96 @@ TEST_F(EncodingWindow, TypedTextIsSavedInTheFilesEncoding) {
     }
 }
 
-TEST_F(EncodingWindow, TextTheEncodingCannotHoldIsMarkedAndNeverSaved) {
-    startWith("French.txt");
-    retype(0, QStringLiteral("Открыть"));
-    EXPECT_EQ(cell(0, 2), QStringLiteral("Открыть"));
-    EXPECT_EQ(index(0, 2).data(Qt::ToolTipRole).toString(),
-              QStringLiteral("windows-1252 cannot hold \"О\"; the file cannot be saved until this text changes."));
-    action("Save1")->trigger();
-    ASSERT_EQ(messagesOf(Kind::Error).size(), 1u);
-    EXPECT_EQ(messagesOf(Kind::Error)[0].text,
-              QStringLiteral("French.txt was not saved: windows-1252 cannot hold \"О\" (row 1); nothing was written."));
-    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
-    EXPECT_FALSE(folder.exists("French.~txt"));
+// However it comes, a text with a character windows-1252 cannot hold is
+// refused: the cell and its editor keep their text, the status bar says
+// why, and the history keeps every step, so an earlier edit can still be
+// undone and the save writes what is left. English.txt is UTF-8 here, its
+// MSG_CAFE text holding an "ő" for Ctrl+B to copy.
+TEST_F(EncodingWindow, ACharacterTheEncodingCannotHoldIsRefusedAndEveryStepIsKept) {
+    const struct {
+        const char* name;
+        std::function<void()> attempt;  // on MSG_CAFE, model row 2
+    } ways[] = {
+        {"typed in the cell",
+         [this] {
+             click(2, 2);
+             key(Qt::Key_F2);
+             type(QStringLiteral("ő"));
+         }},
+        {"pasted in the cell",
+         [this] {
+             click(2, 2);
+             key(Qt::Key_F2);
+             paste(QStringLiteral(" à l'œuf ő"));
+         }},
+        {"typed in the details pane",
+         [this] {
+             click(2, 2);
+             key(Qt::Key_Tab);
+             type(QStringLiteral("ő"));
+         }},
+        {"pasted in the details pane",
+         [this] {
+             click(2, 2);
+             key(Qt::Key_Tab);
+             paste(QStringLiteral("Dwa ő"));
+         }},
+        {"copied from English",
+         [this] {
+             click(2, 2);
+             key(Qt::Key_B, Qt::ControlModifier);
+         }},
+    };
+    std::string english = sample("English.txt");
+    english.replace(english.find("MSG_CAFE Cafe"), 13, "MSG_CAFE Caf\xC3\xA9 \xC5\x91");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        folder.write("English.txt", english);
+        folder.write("French.txt", sample("French.txt"));
+        start();
+        chooseLanguage(QStringLiteral("French"));
+        retype(0, QStringLiteral("Ouvrez"));
+        retype(1, QStringLiteral("Enregistrez"));
 
-    // Closing asks, and a refused save keeps the window open.
-    messages.answers = {SaveAnswer::Save};
-    form->close();
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
+        way.attempt();
+        EXPECT_EQ(cell(2, 2), QStringLiteral("Café crème à emporter"));
+        EXPECT_EQ(editorText(), QStringLiteral("Café crème à emporter"));
+        EXPECT_EQ(statusMessage(), QStringLiteral("windows-1252 cannot hold \"ő\""));
+        key(Qt::Key_Escape);
+
+        ASSERT_TRUE(action("Undo1")->isEnabled());
+        EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Undo Typing in MENU_SAVE"));
+        action("Undo1")->trigger();
+        EXPECT_EQ(cell(1, 2), QStringLiteral("Enregistrer…"));
+        EXPECT_EQ(action("Undo1")->text(), QStringLiteral("Undo Typing in MENU_OPEN"));
+        action("Save1")->trigger();
+        EXPECT_TRUE(messages.shown.empty());
+        std::string expected = sample("French.txt");
+        expected.replace(expected.find("Ouvrir"), 6, "Ouvrez");
+        expected.replace(expected.find("msg_done"), 8, "MSG_DONE");
+        EXPECT_EQ(folder.read("French.txt"), expected);
+        form.reset();
+    }
+}
+
+// The keys typed after a refused one go where it would have gone.
+TEST_F(EncodingWindow, TypingGoesOnWhereARefusedCharacterWouldHaveGone) {
+    const struct {
+        const char* name;
+        Qt::Key opening;
+    } editors[] = {{"the cell's editor", Qt::Key_F2}, {"the details pane", Qt::Key_Tab}};
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.name);
+        startWith("French.txt");
+        click(0, 2);
+        key(editor.opening);
+        key(Qt::Key_Home);
+        key(Qt::Key_Right);
+        type(QStringLiteral("őu"));
+        EXPECT_EQ(cell(0, 2), QStringLiteral("Ouuvrir"));
+        EXPECT_EQ(editorText(), QStringLiteral("Ouuvrir"));
+        form.reset();
+    }
 }
 
 TEST_F(EncodingWindow, ChoosingAnEncodingShowsTheSameBytesAnewAndIsRemembered) {
@@ -173,15 +266,15 @@ TEST_F(EncodingWindow, ConversionNamesTheLinesItKeepsByteForByte) {
     action("ConvertToUtf81")->trigger();
     ASSERT_EQ(messagesOf(Kind::Report).size(), 1u);
     EXPECT_EQ(messagesOf(Kind::Report)[0].text,
-              QStringLiteral("These lines are not valid Shift_JIS and will be saved byte for byte:\r\nMENU_OPEN (row 1)"));
+              QStringLiteral("These lines are not valid Shift_JIS and will be saved byte for byte:\r\nMENU_OPEN"));
     action("Save1")->trigger();
     EXPECT_NE(folder.read("Japanese.txt").find("MENU_OPEN \x93\xFA\x85\r\nMENU_SAVE \xE6\x97\xA5\r\n"),
               std::string::npos);
 }
 
-// English.txt, not UTF-8, is windows-1252 by its name: Ctrl+B gives the
-// same text in the language's encoding, which cannot hold it.
-TEST_F(EncodingWindow, CopyFromEnglishWritesTheTextInTheLanguagesEncoding) {
+// English.txt, not UTF-8, is windows-1252 by its name: Ctrl+B would give
+// the same text in the language's encoding, which cannot hold it.
+TEST_F(EncodingWindow, CopyFromEnglishIsRefusedWhenTheLanguagesEncodingCannotHoldIt) {
     folder.write("English.txt", "\nA \xC4\xE0\n");
     folder.write("Russian.txt", "\nA \xE6\n");
     start();
@@ -189,8 +282,8 @@ TEST_F(EncodingWindow, CopyFromEnglishWritesTheTextInTheLanguagesEncoding) {
     EXPECT_EQ(cell(0, 1), QStringLiteral("Äà"));
     click(0, 2);
     key(Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(cell(0, 2), QStringLiteral("Äà"));
-    EXPECT_NE(index(0, 2).data(Qt::ToolTipRole).toString().indexOf(QStringLiteral("cannot hold \"Ä\"")), -1);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("ж"));
+    EXPECT_EQ(statusMessage(), QStringLiteral("windows-1251 cannot hold \"Ä\""));
 }
 
 // Custom.txt names no language and holds too few letters for the detector:

@@ -1,15 +1,6 @@
-#include "data/UnencodableEdits.h"
+#include "data/Unencodable.h"
 
 namespace torvel::data {
-
-void UnencodableEdits::set(std::size_t row, std::u16string text, char32_t character) {
-    edits_.insert_or_assign(row, Edit{std::move(text), character});
-}
-
-const UnencodableEdits::Edit* UnencodableEdits::find(std::size_t row) const {
-    const auto found = edits_.find(row);
-    return found == edits_.end() ? nullptr : &found->second;
-}
 
 std::string utf8Character(char32_t c) {
     std::string out;
@@ -29,6 +20,10 @@ std::string utf8Character(char32_t c) {
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     }
     return out;
+}
+
+std::string cannotHold(std::string_view encoding, char32_t character) {
+    return std::string(encoding) + " cannot hold \"" + utf8Character(character) + "\"";
 }
 
 }  // namespace torvel::data

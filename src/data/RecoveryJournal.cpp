@@ -4,6 +4,7 @@
 #include "data/Workspace.h"
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
+#include "platform/TemporaryFile.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -189,6 +190,9 @@ int RecoveryJournal::write(const Workspace& workspace, std::int64_t writtenAt) c
 
 std::optional<RecoveredEdits> RecoveryJournal::read() const {
     if (path_.empty()) return std::nullopt;
+    // Read at every load of a language: the time to clear what killed
+    // journal writes left, as large as the journals they were to replace.
+    platform::TemporaryFile::removeLeftovers(stateFolder_);
     platform::FileContents contents = platform::readWholeFile(path_);
     if (contents.status != platform::ReadStatus::Ok) return std::nullopt;
     auto edits = decode(std::move(contents.bytes));

@@ -36,7 +36,10 @@ std::string describe(const FileError& error) {
         return "Cannot create file \"" + full.string() + "\". " + platform::systemErrorText(error.systemError);
     }
     case FileError::Kind::WriteFailed:
-        return "Stream write error";
+        // A full disk, most often: the reason is what the user can act on.
+        return name + " could not be written: " +
+               (error.systemError != 0 ? platform::systemErrorText(error.systemError) : std::string("write error")) +
+               "; the file was not changed.";
     case FileError::Kind::NoReferenceEntries:
         return name + " was not saved: " + std::string(referenceFileName) +
                " is missing or has no entries, and the file would be left with none.";

@@ -356,7 +356,7 @@ TEST_F(Cli, AFileThatOutgrowsTheFileSizeLimitFailsAndKeepsItsText) {
     folder.write("French.txt", longFrench);
     const ProcessResult result = torvel::test::runTorvel({"normalize", "French"}, folder.path(), {}, 1000);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "torvel: Stream write error\n");
+    EXPECT_EQ(result.err, "torvel: French.txt could not be written: File too large; the file was not changed.\n");
     EXPECT_EQ(folder.read("French.txt"), longFrench);
     EXPECT_FALSE(folder.exists("French.~txt"));
 }

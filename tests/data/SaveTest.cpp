@@ -144,7 +144,8 @@ TEST_F(Saving, FullDiskLeavesTheFileAndBackupAsTheyWere) {
         struct rlimit limit = {1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const auto error = saveLanguage(table, folder.path(), "French");
-        if (error) ::_exit(describe(*error) == "Stream write error" ? 0 : 2);
+        // The file and the reason, as the system words it.
+        if (error) ::_exit(describe(*error) == "French.txt could not be written: File too large; the file was not changed." ? 0 : 2);
         ::_exit(1);
     }
     int status = 0;
@@ -348,7 +349,7 @@ TEST_F(Saving, FullDiskWithANamedTemporaryFileLeavesNothingBehind) {
         struct rlimit limit = {1000, 1000};
         torvel::platform::ignoreFileSizeSignal();
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(failureOf("French") == "Stream write error" ? 0 : 1);
+        ::_exit(failureOf("French") == "French.txt could not be written: File too large; the file was not changed." ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -47,6 +47,14 @@ std::string describe(const FileError& error) {
         return name + " was changed by another program after it was loaded; nothing was written.";
     case FileError::Kind::Unencodable:
         return name + " was not saved: " + error.detail + "; nothing was written.";
+    case FileError::Kind::NotLoaded:
+        return name + " was not saved: its last load failed (" + error.detail +
+               "), and a save would drop every text not loaded; nothing was written. Reload once the file is mended.";
+    case FileError::Kind::FileGone:
+        return name + " was deleted, renamed or moved after it was loaded; nothing was written.";
+    case FileError::Kind::FolderGone:
+        return "The folder " + error.path.parent_path().string() + " was renamed, moved or deleted after " + name +
+               " was loaded; nothing was written.";
     }
     return {};
 }

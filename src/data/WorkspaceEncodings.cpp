@@ -55,6 +55,8 @@ MergeResult Workspace::mergeCurrentLanguage() {
                                        readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
     readAhead_.reset();
     languageFile_.identity = result.file;
+    languageFailure_ = result.error;
+    loadedFolder_ = platform::identifyFolder(folder_);
     return result;
 }
 

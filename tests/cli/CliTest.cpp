@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -347,6 +349,32 @@ TEST_F(Cli, AFileThatCannotBeWrittenFailsAndKeepsItsText) {
     EXPECT_TRUE(result.err.starts_with(prefix)) << result.err;
     EXPECT_EQ(folder.read("German.txt"), german);
     EXPECT_EQ(folder.read("French.txt"), frenchNormalised);
+}
+
+// The lines "were deleted" only once a save wrote the file without them.
+TEST_F(Cli, DroppedLinesAreReportedOnlyWhenTheSaveSucceeded) {
+    fs::permissions(folder / "French.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ProcessResult result = torvel({"normalize", "French"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "torvel: Cannot create file \"" + (folder / "French.txt").string() +
+                              "\". Permission denied\n");
+    EXPECT_EQ(folder.read("French.txt"), french);
+}
+
+// What killed saves left (this program's names, their writers gone) is
+// cleared by a report too; a user's file that looks alike is not touched.
+TEST_F(Cli, StatsRemovesLeftoversOfKilledSavesOnly) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string leftover = ".French.txt.torvel-save." + std::to_string(ended) + ".a1B2c3";
+    folder.write(leftover, std::string(1000, 'x'));
+    for (const char* name : {".French.txt.a1B2c3", ".French.txt.backup"}) folder.write(name, "mine");
+    const ProcessResult result = torvel({"stats"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(folder.exists(leftover));
+    EXPECT_EQ(folder.read(".French.txt.a1B2c3"), "mine");
+    EXPECT_EQ(folder.read(".French.txt.backup"), "mine");
 }
 
 // A disk that fills up: the write fails and is reported, rather than the

@@ -243,12 +243,13 @@ int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostrea
             continue;
         }
         if (rewrite == Rewrite::Save) {
-            if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
             if (const auto error = session.save()) {
                 reportFailure(err, data::describe(*error));
                 status = exitFailure;
                 continue;
             }
+            // Only a save that succeeded dropped them from the file.
+            if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
         }
         if (done) done(file);
     }

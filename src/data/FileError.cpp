@@ -36,12 +36,23 @@ std::string describe(const FileError& error) {
         return "Cannot create file \"" + full.string() + "\". " + platform::systemErrorText(error.systemError);
     }
     case FileError::Kind::WriteFailed:
-        return "Stream write error";
+        // A full disk, most often: the reason is what the user can act on.
+        return name + " could not be written: " +
+               (error.systemError != 0 ? platform::systemErrorText(error.systemError) : std::string("write error")) +
+               "; the file was not changed.";
     case FileError::Kind::NoReferenceEntries:
         return name + " was not saved: " + std::string(referenceFileName) +
                " is missing or has no entries, and the file would be left with none.";
     case FileError::Kind::ChangedOnDisk:
         return name + " was changed by another program after it was loaded; nothing was written.";
+    case FileError::Kind::NotLoaded:
+        return name + " was not saved: its last load failed (" + error.detail +
+               "), and a save would drop every text not loaded; nothing was written. Reload once the file is mended.";
+    case FileError::Kind::FileGone:
+        return name + " was deleted, renamed or moved after it was loaded; nothing was written.";
+    case FileError::Kind::FolderGone:
+        return "The folder " + error.path.parent_path().string() + " was renamed, moved or deleted after " + name +
+               " was loaded; nothing was written.";
     }
     return {};
 }

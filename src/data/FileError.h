@@ -21,13 +21,16 @@ struct FileError {
         WriteFailed,   // the text could not be written in full; nothing was changed
         NoReferenceEntries,  // English.txt is missing or empty: a save would empty the file
         ChangedOnDisk, // another program wrote the file after it was loaded; nothing was changed
+        NotLoaded,     // its last load failed (detail says why): a save would drop what was not read
+        FileGone,      // it was deleted, renamed or moved after it was loaded; nothing was written
+        FolderGone,    // its folder was renamed, moved or deleted after the load; nothing was written
     };
 
     FileOperation operation;
     Kind kind;
     std::filesystem::path path;  // the file, in the working folder
     int systemError = 0;         // errno behind Unreadable and CannotCreate
-    std::string detail;          // what an Interrupted failure said
+    std::string detail;          // what an Interrupted failure said; why a NotLoaded load failed
 
     bool operator==(const FileError&) const = default;
 };
@@ -38,10 +41,16 @@ struct FileError {
 //   "French.txt has no empty line after its header; nothing was loaded."
 //   "French.txt is not a regular file."
 //   "Cannot create file "/home/ann/po/French.txt". Read-only file system"
-//   "Stream write error"
+//   "French.txt could not be written: No space left on device; the file was not changed."
 //   "French.txt was not saved: English.txt is missing or has no entries, and
 //    the file would be left with none."
 //   "French.txt was changed by another program after it was loaded; nothing was written."
+//   "French.txt was not saved: its last load failed (French.txt has no empty
+//    line after its header), and a save would drop every text not loaded;
+//    nothing was written. Reload once the file is mended."
+//   "French.txt was deleted, renamed or moved after it was loaded; nothing was written."
+//   "The folder /home/ann/po was renamed, moved or deleted after French.txt
+//    was loaded; nothing was written."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

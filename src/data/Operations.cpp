@@ -360,8 +360,11 @@ std::optional<FileError> saveLanguage(const TranslationTable& table, const std::
         const std::string bytes = formatLanguageFile(header.empty() ? language : header, table, respell);
         // Looked at after the text is made, as late as the replace allows.
         if (auto hook = beforeSaveCheck.load()) hook(path);
-        if (loaded && !platform::isUnchangedOnDisk(*loaded, path))
-            return failure(operation, FileError::Kind::ChangedOnDisk, path);
+        if (loaded && !platform::isUnchangedOnDisk(*loaded, path)) {
+            std::error_code ignored;
+            const bool gone = loaded->exists && !std::filesystem::exists(path, ignored);
+            return failure(operation, gone ? FileError::Kind::FileGone : FileError::Kind::ChangedOnDisk, path);
+        }
         result = platform::replaceFile(path, bytes, &backup);
         if (result.status == platform::ReplaceResult::Status::Ok && written)
             *written = platform::identityOfWritten(path, bytes);

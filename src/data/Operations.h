@@ -121,7 +121,8 @@ struct ReloadResult {
 // file that is a symbolic link is written through. The file is replaced
 // atomically: after any failure it keeps its old text.
 // With `loaded`, the file on disk must still be that one just before it is
-// replaced; otherwise nothing is written and the error is ChangedOnDisk.
+// replaced; otherwise nothing is written and the error is ChangedOnDisk (or
+// FileGone when a file that was there is gone).
 // `written`, when given, receives the identity of the new file. `respell`,
 // when given, writes each identifier in the file's encoding. `header`, when
 // not empty, is the language's name as the header line spells it (in the

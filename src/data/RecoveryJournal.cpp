@@ -373,6 +373,9 @@ std::vector<LeftJournal> RecoveryJournal::findLeft(const fs::path& stateFolder, 
                                                    std::string_view language) {
     std::vector<LeftJournal> left;
     if (stateFolder.empty()) return left;
+    // Looked for at every load of a language: the time to clear what killed
+    // journal writes left, as large as the journals they were to replace.
+    platform::TemporaryFile::removeLeftovers(stateFolder);
     const FolderIdentity identity = FolderIdentity::of(folder);
     const std::string byInode = inodeKey(identity, language);
     const std::string byPath = pathKey(identity, language);

@@ -45,6 +45,9 @@ void Workspace::enterFolder(const fs::path& folder) {
     referenceFound_ = false;
     acceptances_.clear();
     acceptancesLoaded_ = true;
+    languageFailure_.reset();
+    referenceFailure_.reset();
+    loadedFolder_ = {};
     tableChanged();
 }
 
@@ -57,6 +60,7 @@ ReloadResult Workspace::reload() {
     result.referenceError = reloadReferenceFile();
     referenceLoaded(result.referenceError);
     if (hasLanguage()) {
+        table_.clearStoredColumn(TranslationColumn, 1);
         result.merge = mergeCurrentLanguage();
         auto error = loadAcceptances();
         if (!result.merge.error) result.merge.error = std::move(error);
@@ -78,7 +82,7 @@ std::optional<FileError> Workspace::reloadReference() {
 
 MergeResult Workspace::chooseLanguage(std::string_view language) {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    if (language != language_ && hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
+    if (hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
     language_ = std::string(language);
     MergeResult result = mergeCurrentLanguage();
     auto error = loadAcceptances();
@@ -124,9 +128,10 @@ bool Workspace::isUnchangedOnDisk(const FileFacts& file) {
 }
 
 std::optional<FileError> Workspace::save(Overwrite overwrite) {
+    const fs::path path = folder_ / languageFileName(language_);
+    if (auto refusal = loadRefusal(path)) return refusal;
     if (!referenceFound_ || table_.rowCount() <= 1)
-        return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries,
-                         folder_ / languageFileName(language_), 0, {}};
+        return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries, path, 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
     std::optional<std::string> remembered;
@@ -143,9 +148,28 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     return error;
 }
 
+// Why the table may not be written over `path`: a failed load (what was not
+// read would be lost, whatever the user answers), or a folder that is no
+// longer the one loaded from (a file written there would land in a folder
+// the user did not choose, or nowhere).
+std::optional<FileError> Workspace::loadRefusal(const fs::path& path) const {
+    for (const std::optional<FileError>* failure : {&languageFailure_, &referenceFailure_}) {
+        if (!*failure) continue;
+        std::string reason = describe(**failure);
+        if (!reason.empty() && reason.back() == '.') reason.pop_back();
+        return FileError{FileOperation::Save, FileError::Kind::NotLoaded, path, 0, std::move(reason)};
+    }
+    if (loadedFolder_.exists && platform::identifyFolder(folder_) != loadedFolder_)
+        return FileError{FileOperation::Save, FileError::Kind::FolderGone, path, 0, {}};
+    return std::nullopt;
+}
+
 // A reference that could not be read leaves the table, and what is known
-// of it, as they were.
+// of it, as they were; one read only in part leaves the table short of
+// entries, and a save would drop the language's texts for them.
 void Workspace::referenceLoaded(const std::optional<FileError>& error) {
+    if (!error) referenceFailure_.reset();
+    if (error && error->kind == FileError::Kind::Interrupted) referenceFailure_ = error;
     if (error) return;
     std::error_code ignored;
     referenceFound_ = fs::exists(reference_.path, ignored);

@@ -94,16 +94,18 @@ public:
     // Starts over in another folder, as at start-up: a fresh table with its
     // headers, no language, nothing read yet.
     void enterFolder(const std::filesystem::path& folder);
-    // Reads English.txt and, when a language is chosen, merges it again.
+    // Reads English.txt and, when a language is chosen, merges it again:
+    // the table then holds exactly what the file holds (no text of a line
+    // the file no longer has stays).
     ReloadResult reload();
     // Reads English.txt only.
     std::optional<FileError> reloadReference();
-    // Makes `language` current and merges its file. Choosing a language
-    // other than the current one first empties every stored cell of column
-    // 2 below its header, those of hidden rows too, so no text of one
-    // language is carried into another. The texts typed while no language
-    // was chosen are kept: the rows the file lacks keep them, as a merge of
-    // the same language keeps edits.
+    // Makes `language` current and merges its file. When a language was
+    // chosen before (this one or another), every stored cell of column 2
+    // below its header is emptied first, those of hidden rows too, so no
+    // text of one language, nor of a line its file no longer holds, is
+    // carried over. The texts typed while no language was chosen are kept:
+    // the rows the file lacks keep them.
     MergeResult chooseLanguage(std::string_view language);
     // The user's edit of the translation of a table row.
     void setTranslation(std::size_t row, std::string_view text);
@@ -113,10 +115,14 @@ public:
     std::size_t accept(const std::vector<std::size_t>& rows);
     // Writes the current language's file; see saveLanguage. Refused, with
     // nothing written, while the reference has no entries: the file would
-    // be left with none. Unless told to overwrite, a file that another
-    // program changed since it was loaded is left alone and the error is
-    // ChangedOnDisk. Then its acceptances file, unless it could not be read
-    // when it was loaded.
+    // be left with none; while the last load of the language file (or an
+    // interrupted one of English.txt) failed, as NotLoaded: the table lacks
+    // what the file holds, so told to overwrite or not; until a load of the
+    // language succeeds. Refused too when the folder is no longer the one
+    // the language was loaded from (FolderGone). Unless told to overwrite, a
+    // file that another program changed or removed since it was loaded is
+    // left alone and the error is ChangedOnDisk or FileGone. Then its
+    // acceptances file, unless it could not be read when it was loaded.
     enum class Overwrite { IfUnchanged, Always };
     std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
@@ -153,6 +159,7 @@ private:
                                               const platform::Utf8Scan* scanned = nullptr);
     std::optional<FileError> reloadReferenceFile();
     MergeResult mergeCurrentLanguage();
+    std::optional<FileError> loadRefusal(const std::filesystem::path& path) const;
     Respell identifierRespelling() const;
     std::string headerLanguage() const;
     std::optional<std::string> encodingToRemember(std::string_view written) const;
@@ -179,6 +186,12 @@ private:
     std::vector<bool> edited_;
     EncodingPreference preference_;
     std::unique_ptr<LanguageReadAhead> readAhead_;
+    // Why the last load of the language file, or an interrupted one of the
+    // reference, left the table without all the file holds: save() refuses.
+    std::optional<FileError> languageFailure_;
+    std::optional<FileError> referenceFailure_;
+    // The folder the language file was last loaded from.
+    platform::FolderIdentity loadedFolder_;
 };
 
 }  // namespace torvel::data

@@ -6,6 +6,7 @@
 #include "data/FileFormat.h"
 #include "data/SavedEncoding.h"
 #include "platform/Encodings.h"
+#include "platform/TemporaryFile.h"
 
 #include <algorithm>
 
@@ -42,6 +43,9 @@ void Workspace::readAhead(std::string_view language) {
 // A missing file has the encoding that empty bytes (or the user) give it:
 // that is what its first save writes.
 MergeResult Workspace::mergeCurrentLanguage() {
+    // What killed saves of this folder's files left: a file of the size of
+    // the language file each, never otherwise removed until its next save.
+    platform::TemporaryFile::removeLeftovers(folder_);
     languageFile_.path = folder_ / languageFileName(language_);
     chooseEncoding(languageFile_, {});
     MergeResult result = mergeLanguage(table_, folder_, language_, collator_, reference_.encoding.textCodec(),
@@ -52,6 +56,8 @@ MergeResult Workspace::mergeCurrentLanguage() {
                                        readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
     readAhead_.reset();
     languageFile_.identity = result.file;
+    languageFailure_ = result.error;
+    loadedFolder_ = platform::identifyFolder(folder_);
     return result;
 }
 

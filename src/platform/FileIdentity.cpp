@@ -58,10 +58,15 @@ bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& p
     if (::stat(path.c_str(), &st) != 0) return !known.exists && errno == ENOENT;
     // No text of its own to lose: whatever would write it refuses it anyway.
     if (!S_ISREG(st.st_mode)) return true;
-    if (!known.exists) return false;
-    if (static_cast<std::uint64_t>(st.st_size) == known.size && modifiedTime(st) == known.modified) return true;
+    if (!known.exists || static_cast<std::uint64_t>(st.st_size) != known.size) return false;
     const FileIdentity now = identifyFile(path);
     return now.exists && now.size == known.size && now.hash == known.hash;
+}
+
+FolderIdentity identifyFolder(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 }  // namespace torvel::platform

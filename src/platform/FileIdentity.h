@@ -37,10 +37,23 @@ FileIdentity identifyFile(const std::filesystem::path& path);
 // file's modification time.
 FileIdentity identityOfWritten(const std::filesystem::path& path, std::string_view bytes);
 
-// Whether `path` still holds the file `known` describes. Equal size and time
-// answer at once; when they differ the bytes decide, so a file rewritten with
-// the same text (or only touched) is still the same. A FIFO or a device is
-// taken as unchanged: it holds no text to protect, and no save replaces it.
+// Whether `path` still holds the file `known` describes. The bytes decide,
+// even when size and time are equal (another program may keep both, or set
+// the time back): a file rewritten with the same text (or only touched) is
+// still the same, any other text is not. Reads the whole file unless its size
+// already differs. A FIFO or a device is taken as unchanged: it holds no text
+// to protect, and no save replaces it.
 bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& path);
+
+// Which folder a path names, by device and inode: a folder renamed away and
+// another made under its old name are told apart.
+struct FolderIdentity {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    bool operator==(const FolderIdentity&) const = default;
+};
+FolderIdentity identifyFolder(const std::filesystem::path& path);
 
 }  // namespace torvel::platform

@@ -63,7 +63,8 @@ struct ReplaceResult {
 // in the same folder, is flushed to disk, and is renamed over `path`. The
 // temporary file has no name until just before the rename where the file
 // system allows, so a killed save leaves nothing behind; elsewhere it is the
-// hidden ".<name>.XXXXXX", and such leftovers of an earlier save are removed.
+// hidden ".<name>.torvel-save.<pid>.XXXXXX", and such leftovers of killed
+// saves are removed (see TemporaryFile::removeLeftovers); no other name is.
 // A `path` that is a symbolic link is written through: its final target is
 // replaced in the target's own folder and the link stays. A `path` that may
 // not be written (no write permission bit, or the folder refuses it) or that

@@ -1,8 +1,10 @@
 // A file being written before it takes its place in a folder. Where the file
 // system allows, it has no name until it is published (O_TMPFILE), so a
 // process killed while writing it leaves nothing behind; elsewhere it is the
-// hidden "." + name + ".XXXXXX" beside the file it is for. It is removed when
-// it goes out of scope unpublished.
+// hidden "." + name + ".torvel-save." + pid + "." + six letters or digits
+// beside the file it is for (".French.txt.torvel-save.4711.a1B2c3"): a name
+// no other program gives, so a leftover is never confused with a user's file.
+// It is removed when it goes out of scope unpublished.
 #pragma once
 
 #include "platform/FileDescriptor.h"
@@ -31,9 +33,10 @@ public:
     // errno that stopped it (EEXIST for a NoReplace onto an existing name).
     int publish(const std::filesystem::path& to, Publish how);
 
-    // Removes files left by killed writers for `name` in `folder`: regular
-    // files named as the named form of a temporary file is named.
-    static void removeLeftovers(const std::filesystem::path& folder, const std::string& name);
+    // Removes the temporary files that killed writers left in `folder` (for
+    // the file `name` only, when given): regular files named as this class
+    // names them whose writer is gone; see isLeftover in the source.
+    static void removeLeftovers(const std::filesystem::path& folder, const std::string& name = {});
 
     // Whether O_TMPFILE may be tried; for tests of the named form.
     static void allowUnnamed(bool allowed);

@@ -751,6 +751,13 @@ bool TMainForm::saveLanguageFile() {
         if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Overwrite"))) return false;
         error = FWorkspace.save(data::Workspace::Overwrite::Always);
     }
+    else if (error && error->kind == data::FileError::Kind::FileGone) {
+        const QString question =
+            QStringLiteral("%1 was deleted, renamed or moved after it was loaded. Save it again as %2?")
+                .arg(toText(data::languageFileName(FLanguage)), QFile::decodeName(error->path.c_str()));
+        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Save"))) return false;
+        error = FWorkspace.save(data::Workspace::Overwrite::Always);
+    }
     if (error) {
         showError(*error);
         return false;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -349,6 +351,32 @@ TEST_F(Cli, AFileThatCannotBeWrittenFailsAndKeepsItsText) {
     EXPECT_EQ(folder.read("French.txt"), frenchNormalised);
 }
 
+// The lines "were deleted" only once a save wrote the file without them.
+TEST_F(Cli, DroppedLinesAreReportedOnlyWhenTheSaveSucceeded) {
+    fs::permissions(folder / "French.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ProcessResult result = torvel({"normalize", "French"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "torvel: Cannot create file \"" + (folder / "French.txt").string() +
+                              "\". Permission denied\n");
+    EXPECT_EQ(folder.read("French.txt"), french);
+}
+
+// What killed saves left (this program's names, their writers gone) is
+// cleared by a report too; a user's file that looks alike is not touched.
+TEST_F(Cli, StatsRemovesLeftoversOfKilledSavesOnly) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string leftover = ".French.txt.torvel-save." + std::to_string(ended) + ".a1B2c3";
+    folder.write(leftover, std::string(1000, 'x'));
+    for (const char* name : {".French.txt.a1B2c3", ".French.txt.backup"}) folder.write(name, "mine");
+    const ProcessResult result = torvel({"stats"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_FALSE(folder.exists(leftover));
+    EXPECT_EQ(folder.read(".French.txt.a1B2c3"), "mine");
+    EXPECT_EQ(folder.read(".French.txt.backup"), "mine");
+}
+
 // A disk that fills up: the write fails and is reported, rather than the
 // file-size signal ending the program halfway through.
 TEST_F(Cli, AFileThatOutgrowsTheFileSizeLimitFailsAndKeepsItsText) {
@@ -356,7 +384,7 @@ TEST_F(Cli, AFileThatOutgrowsTheFileSizeLimitFailsAndKeepsItsText) {
     folder.write("French.txt", longFrench);
     const ProcessResult result = torvel::test::runTorvel({"normalize", "French"}, folder.path(), {}, 1000);
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "torvel: Stream write error\n");
+    EXPECT_EQ(result.err, "torvel: French.txt could not be written: File too large; the file was not changed.\n");
     EXPECT_EQ(folder.read("French.txt"), longFrench);
     EXPECT_FALSE(folder.exists("French.~txt"));
 }

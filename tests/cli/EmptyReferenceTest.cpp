@@ -17,9 +17,8 @@ TEST(EmptyReference, NormalizeWritesNoLanguageFileAndSaysWhy) {
     folder.write("French.txt", french);
     const ProcessResult result = torvel::test::runTorvel({"normalize", "French"}, folder.path());
     EXPECT_EQ(result.status, 2);
+    // Nothing "was deleted": the file was not written.
     EXPECT_EQ(result.err,
-              "French.txt: Some values were not found in original english file and were deleted:\n"
-              "MENU_OPEN Ouvrir\n"
               "torvel: French.txt was not saved: English.txt is missing or has no entries, and the file would "
               "be left with none.\n");
     EXPECT_EQ(folder.read("French.txt"), french);

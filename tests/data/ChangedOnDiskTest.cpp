@@ -70,8 +70,18 @@ TEST_F(ChangedOnDisk, SaveRefusesAFileAnotherProgramChanged) {
              touch(f / "French.txt");
          },
          true},
+        // As a program that restores the time it found (rsync -t, an
+        // unpacked archive) leaves it: only the bytes tell.
+        {"same size and time, other bytes", true,
+         [](const TestFolder& f) {
+             struct stat before {};
+             ::stat((f / "French.txt").c_str(), &before);
+             f.write("French.txt", "French\r\n\r\nA Um\r\nB Deux\r\n");
+             const struct timespec times[2] = {before.st_atim, before.st_mtim};
+             ::utimensat(AT_FDCWD, (f / "French.txt").c_str(), times, 0);
+         },
+         true},
         {"grown", true, [](const TestFolder& f) { f.write("French.txt", french + "C Trois\r\n"); }, true},
-        {"removed", true, [](const TestFolder& f) { fs::remove(f / "French.txt"); }, true},
         {"created after a load without it", false,
          [](const TestFolder& f) { f.write("French.txt", french); }, true},
         {"still missing", false, [](const TestFolder&) {}, false},
@@ -96,6 +106,7 @@ TEST_F(ChangedOnDisk, SaveRefusesAFileAnotherProgramChanged) {
         ASSERT_TRUE(error);
         EXPECT_EQ(describe(*error),
                   "French.txt was changed by another program after it was loaded; nothing was written.");
+        // (A removed file is FileGone: see WorkspaceSaveTest.)
         EXPECT_EQ(f.exists("French.txt"), existed);
         if (existed) {
             EXPECT_EQ(f.read("French.txt"), before);

@@ -234,7 +234,9 @@ TEST_F(WorkspaceTest, ChoosingAnotherLanguageCarriesNoTextsOver) {
     EXPECT_EQ(column(table, 2), (Cells{"de", "eins", ""}));
 }
 
-TEST_F(WorkspaceTest, MergingTheCurrentLanguageAgainKeepsEditsInRowsTheFileLacks) {
+// A front end asks about unsaved edits before it merges the language again;
+// the merge then shows the file as it is, without the edits of rows it lacks.
+TEST_F(WorkspaceTest, MergingTheCurrentLanguageAgainShowsOnlyWhatTheFileHolds) {
     reloadEnglish("h\n\nA a\nB b\n");
     folder.write("fr.txt", "h\n\nA un\n");
     choose("fr");
@@ -242,9 +244,11 @@ TEST_F(WorkspaceTest, MergingTheCurrentLanguageAgainKeepsEditsInRowsTheFileLacks
     session.setTranslation(2, "edited B");
     ReloadResult again = session.reload();
     EXPECT_EQ(again.referenceError, std::nullopt);
-    EXPECT_EQ(column(table, 2), (Cells{"fr", "un", "edited B"}));
+    EXPECT_EQ(column(table, 2), (Cells{"fr", "un", ""}));
+    session.setTranslation(2, "edited B");
     choose("fr");
-    EXPECT_EQ(table.cell(TranslationColumn, 2), "edited B");
+    EXPECT_EQ(table.cell(TranslationColumn, 2), "");
+    EXPECT_FALSE(session.isModified());
 }
 
 TEST_F(WorkspaceTest, ReloadMergesTheLanguageEvenWhenTheReferenceFails) {

@@ -144,7 +144,8 @@ TEST(TemporaryFile, HasANameOnlyOncePublished) {
         ASSERT_EQ(temp.create(folder.path(), "x.txt", 0644), 0);
         ASSERT_EQ(::write(temp.fd(), "new", 3), 3);
         if (unnamed) EXPECT_EQ(folder.listing(), "x.txt");
-        else EXPECT_EQ(folder.listing().size(), std::string(".x.txt.XXXXXX x.txt").size());
+        else EXPECT_EQ(folder.listing().size(),
+                       (".x.txt.torvel-save." + std::to_string(::getpid()) + ".XXXXXX x.txt").size());
         EXPECT_EQ(temp.publish(folder / "x.txt", TemporaryFile::Publish::NoReplace), EEXIST);
         EXPECT_EQ(folder.listing(), "x.txt");
 

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace torvel::data;
 using torvel::test::TestFolder;
@@ -143,7 +144,8 @@ TEST_F(Saving, FullDiskLeavesTheFileAndBackupAsTheyWere) {
         struct rlimit limit = {1000, 1000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const auto error = saveLanguage(table, folder.path(), "French");
-        if (error) ::_exit(describe(*error) == "Stream write error" ? 0 : 2);
+        // The file and the reason, as the system words it.
+        if (error) ::_exit(describe(*error) == "French.txt could not be written: File too large; the file was not changed." ? 0 : 2);
         ::_exit(1);
     }
     int status = 0;
@@ -223,19 +225,42 @@ TEST_F(Saving, WithoutUnnamedTemporaryFilesTheNamedOneIsUsedAndRemoved) {
     EXPECT_EQ(folder.listing(), "French.txt French.~txt");
 }
 
-TEST_F(Saving, LeftoversOfKilledSavesOfThatLanguageAreRemoved) {
+// A process that has ended, so its id is free: the writer of a leftover.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Saving, LeftoversOfKilledSavesOfThatFileAreRemovedAndNothingElse) {
     folder.write("French.txt", "old\n\n");
-    for (const char* name : {".French.txt.a1B2c3", ".French.txt.XXXXXX", ".French.~txt.zz9ZZ9"})
+    const std::string gone = std::to_string(endedProcess());
+    for (const std::string& name : {".French.txt.torvel-save." + gone + ".a1B2c3",
+                                    ".French.~txt.torvel-save." + gone + ".zz9ZZ9"})
         folder.write(name, "a killed save's text");
-    // Not of this pattern, or not of this language, or no regular file.
-    for (const char* name : {".French.txt.a1B2c", ".French.txt.a1B2c34", ".French.txt.a1-2c3",
-                             "French.txt.a1B2c3", ".German.txt.a1B2c3", ".French.txt.~1B2c3"})
-        folder.write(name, "kept");
-    fs::create_directory(folder / ".French.txt.Folder");
-    saveLanguage(table, folder.path(), "French");
-    EXPECT_EQ(folder.listing(),
-              ".French.txt.Folder .French.txt.a1-2c3 .French.txt.a1B2c .French.txt.a1B2c34 "
-              ".French.txt.~1B2c3 .German.txt.a1B2c3 French.txt French.txt.a1B2c3 French.~txt");
+    // A user's or another program's names (rsync's, an editor's, a hand
+    // made copy), this program's for another file, or no regular file.
+    const std::vector<std::string> kept = {
+        ".French.txt.a1B2c3",  ".French.txt.XXXXXX", ".French.txt.backup",
+        ".French.txt.2024v1",  ".French.~txt.zz9ZZ9", "French.txt.torvel-save." + gone + ".a1B2c3",
+        ".German.txt.torvel-save." + gone + ".a1B2c3", ".French.txt.torvel-save." + gone + ".a1B2c",
+        ".French.txt.torvel-save.x" + gone + ".a1B2c3"};
+    for (const std::string& name : kept) folder.write(name, "kept");
+    fs::create_directory(folder / (".French.txt.torvel-save." + gone + ".Folder"));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+        torvel::platform::testSeams::setUnnamedTemporaryFiles(!named);
+        saveLanguage(table, folder.path(), "French");
+        torvel::platform::testSeams::setUnnamedTemporaryFiles(true);
+        for (const std::string& name : kept) {
+            EXPECT_EQ(folder.read(name), "kept") << name;
+        }
+        EXPECT_FALSE(folder.exists(".French.txt.torvel-save." + gone + ".a1B2c3"));
+        EXPECT_FALSE(folder.exists(".French.~txt.torvel-save." + gone + ".zz9ZZ9"));
+        EXPECT_TRUE(folder.exists(".French.txt.torvel-save." + gone + ".Folder"));
+        EXPECT_EQ(folder.read("French.txt"), savedFrench);
+    }
 }
 
 TEST_F(Saving, AFileThatIsNoRegularFileIsRefused) {
@@ -324,7 +349,7 @@ TEST_F(Saving, FullDiskWithANamedTemporaryFileLeavesNothingBehind) {
         struct rlimit limit = {1000, 1000};
         torvel::platform::ignoreFileSizeSignal();
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(failureOf("French") == "Stream write error" ? 0 : 1);
+        ::_exit(failureOf("French") == "French.txt could not be written: File too large; the file was not changed." ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);

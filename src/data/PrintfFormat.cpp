@@ -209,24 +209,37 @@ private:
     }
 
     // One argument taken twice must be taken as one type, and every argument
-    // up to the highest must be taken, or printf cannot find them.
+    // up to the highest must be taken, or printf cannot find them. Sorted by
+    // number, so that a text of many directives or one "%999999$s" costs no
+    // more than its length.
     void checkNumbers() {
         if (!out_.numbered) return;
-        const std::vector<PrintfArgument>& list = out_.arguments;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if (list[i].number == list[j].number && list[i].type != list[j].type) {
-                    out_.problem = FormatProblem::ConflictingUse;
-                    out_.problemText = list[i].directive;
-                    return;
-                }
-            }
+        thread_local std::vector<const PrintfArgument*> sorted;
+        sorted.clear();
+        for (const PrintfArgument& a : out_.arguments) sorted.push_back(&a);
+        // Stable: within one number, text order.
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const PrintfArgument* a, const PrintfArgument* b) { return a->number < b->number; });
+        // The first directive, in text order, that takes its number as
+        // another type than the number's first directive.
+        const PrintfArgument* conflict = nullptr;
+        for (std::size_t start = 0, end = 0; start < sorted.size(); start = end) {
+            for (end = start + 1; end < sorted.size() && sorted[end]->number == sorted[start]->number; ++end)
+                if (sorted[end]->type != sorted[start]->type && (conflict == nullptr || sorted[end] < conflict))
+                    conflict = sorted[end];
         }
-        for (unsigned n = 1; n < out_.highestNumber(); ++n) {
-            if (std::none_of(list.begin(), list.end(), [n](const PrintfArgument& a) { return a.number == n; })) {
+        if (conflict != nullptr) {
+            out_.problem = FormatProblem::ConflictingUse;
+            out_.problemText = conflict->directive;
+            return;
+        }
+        unsigned expected = 1;
+        for (const PrintfArgument* a : sorted) {
+            if (a->number > expected) {
                 out_.problem = FormatProblem::SkippedArgument;
                 return;
             }
+            expected = a->number + 1;
         }
     }
 

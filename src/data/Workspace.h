@@ -69,6 +69,8 @@ public:
     // For a front end that keeps an undo history: undoing back to the saved
     // state leaves no unsaved edits, and redoing past it brings them back.
     void setModified(bool modified) { modified_ = modified; }
+    // The lines of English.txt after a NUL at its last load: no row holds them.
+    const UnreadLines& referenceUnread() const { return referenceUnread_; }
     // Whether English.txt was there at the last load of the reference.
     bool referenceFound() const { return referenceFound_; }
     // Changes whenever the reference may have been read again (a reload, a
@@ -102,7 +104,8 @@ public:
     // was chosen are kept: the rows the file lacks keep them, as a merge of
     // the same language keeps edits.
     MergeResult chooseLanguage(std::string_view language);
-    // The user's edit of the translation of a table row.
+    // The user's edit of the translation of a table row, made one line
+    // (oneLineText) whichever path it came by.
     void setTranslation(std::size_t row, std::string_view text);
     // Accepts the rows as they are (see Acceptances); rows that are not
     // acceptable are passed over. Gives how many were newly accepted; any
@@ -164,6 +167,7 @@ private:
     bool readOnly_ = false;
     std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
+    UnreadLines referenceUnread_;
     EncodingPreference preference_;
     UnencodableEdits unencodable_;
     std::unique_ptr<LanguageReadAhead> readAhead_;

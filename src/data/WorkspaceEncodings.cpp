@@ -3,7 +3,9 @@
 // file's codec, and a save never writes what that codec cannot hold.
 #include "data/Workspace.h"
 
+#include "data/DottedI.h"
 #include "data/FileFormat.h"
+#include "platform/IdentifierCollator.h"
 
 #include <algorithm>
 
@@ -31,7 +33,8 @@ std::optional<FileError> Workspace::reloadReferenceFile() {
         table_, folder_, readOnly_ ? nullptr : &reference_.identity,
         [this](std::string_view bytes, const platform::Utf8Scan* scanned) -> const platform::TextCodec& {
             return chooseEncoding(reference_, bytes, scanned);
-        });
+        },
+        &referenceUnread_);
 }
 
 void Workspace::readAhead(std::string_view language) {
@@ -51,10 +54,15 @@ MergeResult Workspace::mergeCurrentLanguage() {
                                        readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
     readAhead_.reset();
     languageFile_.identity = result.file;
+    result.dottedI = unmatchedOnlyByDottedI(table_, result.unmatched, collator_, reference_.encoding.textCodec(),
+                                            languageFile_.encoding.textCodec());
+    if (!result.dottedI.empty()) result.dottedILocale = collator_.localeName();
     return result;
 }
 
-std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view text) {
+std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view typed) {
+    // Cleaned before it is kept aside too: the text shown is the text saved.
+    const std::u16string text = oneLineText(typed);
     const platform::TextCodec& codec = languageFile_.encoding.textCodec();
     platform::EncodeResult encoded = codec.tryEncode(text);
     if (encoded.ok()) {

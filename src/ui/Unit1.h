@@ -156,6 +156,8 @@ private:
     // A reload or merge, keeping the current row that a model reset loses.
     void changeTable(const std::function<void()>& change);
     void showMergeResult(const data::MergeResult& result);
+    QString linesNotKept(const data::MergeResult& result) const;
+    void showReferenceUnread();
     void showError(std::string_view message);
     void showError(const data::FileError& error);
     // Save, Ctrl+J and the marks need a language.

@@ -3,6 +3,10 @@
 // NUL (which ends the text), of the language file and of English.txt.
 #include "WindowFixture.h"
 
+#include "platform/IdentifierCollator.h"
+
+#include <QStatusBar>
+
 using namespace torvel::test;
 
 namespace {
@@ -43,6 +47,25 @@ TEST_F(LinesNotKept, TheReportListsLinesAfterANulAndLinesNamingAnEntryAgain) {
         for (const FakeMessages::Message& m : messagesOf(FakeMessages::Kind::Report)) reports << m.text;
         EXPECT_EQ(reports, QStringList{c.report});
     }
+}
+
+// The collation is the process's locale's: ctest runs this under
+// LC_ALL=tr_TR.UTF-8 (dotted_i_under_turkish); elsewhere it is skipped.
+TEST_F(LinesNotKept, UnderATurkishLocaleTheReportAndStatusBarNameIt) {
+    if (!torvel::platform::IdentifierCollator::forUserLocale().tellsDottedIApart())
+        GTEST_SKIP() << "needs a Turkish or Azerbaijani locale";
+    const QString locale =
+        QString::fromStdString(torvel::platform::IdentifierCollator::forUserLocale().localeName());
+    startInFrench("\nMENU_FILE File\nQUIT Quit\n", "\nmenu_file Fichier\nQUIT Quitter\nOLD x\n");
+    QStringList reports;
+    for (const FakeMessages::Message& m : messagesOf(FakeMessages::Kind::Report)) reports << m.text;
+    EXPECT_EQ(reports, QStringList{QStringLiteral("Some values were not found in original english file and were "
+                                                  "deleted:\r\nmenu_file Fichier\r\nOLD x\r\n1 of these lines differ "
+                                                  "from an entry only in a dotted or dotless i, which the ") +
+                                   locale + QStringLiteral(" locale tells apart.\r\n")});
+    EXPECT_EQ(form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage(),
+              QStringLiteral("1 dropped lines differ from an entry only in a dotted or dotless i, which the ") + locale +
+                  QStringLiteral(" locale tells apart"));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ struct EditedSession {
 
 void writeJournal(benchmark::State& state) {
     EditedSession edited(static_cast<std::size_t>(state.range(0)));
-    const data::RecoveryJournal journal(edited.folder / "state", edited.folder, "French");
+    data::RecoveryJournal journal(edited.folder / "state", edited.folder, "French", "bench");
     const double before = currentResident();
     resetPeak();
     for (auto _ : state) benchmark::DoNotOptimize(journal.write(edited.session, 0));
@@ -83,8 +83,8 @@ void writeJournal(benchmark::State& state) {
 
 void readAndApplyJournal(benchmark::State& state) {
     EditedSession edited(static_cast<std::size_t>(state.range(0)));
-    const data::RecoveryJournal journal(edited.folder / "state", edited.folder, "French");
-    journal.write(edited.session, 0);
+    data::RecoveryJournal journal(edited.folder / "state", edited.folder, "French", "bench");
+    (void)journal.write(edited.session, 0);
     const double before = currentResident();
     resetPeak();
     double readPeak = 0;

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev libgl-dev
-  libicu-dev
+  libicu-dev libuchardet-dev  # text conversion; the detection of legacy encodings
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core

@@ -16,8 +16,13 @@ std::string shownFile(std::string_view name) {
     return terminalText(name, platform::TextCodec::forUserLocale());
 }
 
+// "Custom.txt: UTF-8 (the locale's character set), but it is not valid
+// UTF-8: choose its encoding with --encoding"
 void printEncoding(std::ostream& out, std::string_view file, const data::FileEncoding& encoding) {
-    out << shownFile(file) << ": " << encoding.name() << " (" << data::reasonText(encoding.choice.reason) << ")\n";
+    out << shownFile(file) << ": " << encoding.name() << " (" << data::reasonText(encoding.choice.reason) << ")";
+    if (!encoding.valid)
+        out << ", but it is not valid " << encoding.name() << ": choose its encoding with --encoding";
+    out << '\n';
 }
 
 // "MENU_OPEN (row 3), MSG (row 7)"
@@ -81,6 +86,7 @@ std::optional<std::string> knownEncoding(const std::optional<std::string>& name)
     } catch (const std::invalid_argument&) {
         throw Failure("unknown encoding '" + *name + "' (see 'torvel --help')");
     }
+    if (auto why = data::whyUnusable(*known)) throw Failure(*why + "; nothing was read or written.");
     return known;
 }
 

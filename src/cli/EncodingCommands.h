@@ -15,6 +15,9 @@ class Workspace;
 
 // One line per file, English.txt first:
 //   French.txt: windows-1252 (from its language name)
+// and for a file whose bytes are not all valid in that encoding:
+//   Custom.txt: UTF-8 (the locale's character set), but it is not valid
+//   UTF-8: choose its encoding with --encoding
 int runEncoding(Workspace& workspace, std::ostream& out, std::ostream& err);
 
 // Exit status 1 when a file holds a text `target` cannot hold: that file is

@@ -8,6 +8,9 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
 
 #include <unicode/ustring.h>
 
@@ -138,33 +141,41 @@ std::string countMessage(std::string_view text, std::size_t english, std::size_t
            times(english) + ".";
 }
 
+// How often each placeholder occurs in each text, in the order the texts
+// first show them: counted in one pass, as a text of megabytes can hold a
+// hundred thousand of them.
+struct PlaceholderCounts {
+    std::vector<std::string_view> order;
+    std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> counts;  // english, translation
+
+    PlaceholderCounts(const std::vector<Placeholder>& english, const std::vector<Placeholder>& translation) {
+        for (const Placeholder& p : english) add(p.text).first++;
+        for (const Placeholder& p : translation) add(p.text).second++;
+    }
+    std::pair<std::size_t, std::size_t>& add(std::string_view text) {
+        const auto [at, added] = counts.try_emplace(text, 0, 0);
+        if (added) order.push_back(text);
+        return at->second;
+    }
+};
+
 // One finding per placeholder whose count differs, in the order the texts
 // first show them.
 void reportCounts(const std::vector<Placeholder>& english, const std::vector<Placeholder>& translation,
                   std::vector<CheckFinding>& out) {
-    auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
-        return static_cast<std::size_t>(std::count_if(
-            list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; }));
-    };
-    std::vector<std::string_view> seen;
-    for (const auto* list : {&english, &translation}) {
-        for (const Placeholder& p : *list) {
-            if (std::find(seen.begin(), seen.end(), p.text) != seen.end()) continue;
-            seen.push_back(p.text);
-            std::size_t e = count(english, p.text), t = count(translation, p.text);
-            if (e != t) out.push_back({CheckKind::Placeholders, countMessage(p.text, e, t)});
-        }
+    const PlaceholderCounts all(english, translation);
+    for (std::string_view text : all.order) {
+        const auto [e, t] = all.counts.at(text);
+        if (e != t) out.push_back({CheckKind::Placeholders, countMessage(text, e, t)});
     }
 }
 
-// The same placeholders, in any order; without a copy, as lists are short.
+// The same placeholders, in any order.
 bool sameTexts(const std::vector<Placeholder>& first, const std::vector<Placeholder>& second) {
     if (first.size() != second.size()) return false;
-    auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
-        return std::count_if(list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; });
-    };
-    return std::all_of(first.begin(), first.end(),
-                       [&](const Placeholder& p) { return count(first, p.text) == count(second, p.text); });
+    const PlaceholderCounts all(first, second);
+    return std::all_of(all.counts.begin(), all.counts.end(),
+                       [](const auto& entry) { return entry.second.first == entry.second.second; });
 }
 
 // The unnumbered printf placeholders of both, in the same order.
@@ -217,22 +228,21 @@ std::vector<Directive> directivesOf(const PrintfFormat& format) {
 
 void reportUnnumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
     std::vector<Directive> e = directivesOf(english), t = directivesOf(translation);
-    auto count = [](const std::vector<Directive>& list, const Directive& d) {
-        return static_cast<std::size_t>(
-            std::count_if(list.begin(), list.end(), [&d](const Directive& x) { return x.types == d.types; }));
-    };
-    std::vector<const Directive*> seen;
-    bool counted = false;
-    for (const auto* list : {&e, &t}) {
+    // By what each takes, in the order the texts first show them.
+    std::map<std::vector<std::uint32_t>, std::pair<std::size_t, std::size_t>> counts;
+    std::vector<const Directive*> order;
+    for (const auto* list : {&e, &t})
         for (const Directive& d : *list) {
-            if (std::any_of(seen.begin(), seen.end(), [&d](const Directive* s) { return s->types == d.types; }))
-                continue;
-            seen.push_back(&d);
-            std::size_t inEnglish = count(e, d), inTranslation = count(t, d);
-            if (inEnglish == inTranslation) continue;
-            out.push_back({CheckKind::Placeholders, countMessage(d.text, inEnglish, inTranslation)});
-            counted = true;
+            const auto [at, added] = counts.try_emplace(d.types, 0, 0);
+            if (added) order.push_back(&d);
+            (list == &e ? at->second.first : at->second.second)++;
         }
+    bool counted = false;
+    for (const Directive* d : order) {
+        const auto [inEnglish, inTranslation] = counts.at(d->types);
+        if (inEnglish == inTranslation) continue;
+        out.push_back({CheckKind::Placeholders, countMessage(d->text, inEnglish, inTranslation)});
+        counted = true;
     }
     if (counted) return;
     auto texts = [](const std::vector<Directive>& list) {

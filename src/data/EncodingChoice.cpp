@@ -8,7 +8,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include <unicode/ucsdet.h>
+#include <uchardet/uchardet.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
 
 namespace torvel::data {
 
@@ -66,51 +68,101 @@ std::string_view detectorSample(std::string_view bytes, std::size_t firstNonAsci
     return bytes.substr(start, detectorSampleSize);
 }
 
-// An encoding that reads the format's ASCII as ASCII, and ICU can convert:
-// not UTF-16 or UTF-32, not EBCDIC.
-bool keepsAscii(const char* name) {
+// An encoding that ICU can convert and that reads the format's ASCII as
+// ASCII in every state: not UTF-16 or UTF-32, not EBCDIC, not ISO-2022.
+bool readsTheFormat(std::string_view name) {
     try {
-        return platform::TextCodec::forEncoding(name).decode("ID text\r\n") == u"ID text\r\n";
+        return platform::TextCodec::forEncoding(name).readsFormatAscii();
     } catch (const std::invalid_argument&) {
         return false;
     }
 }
 
-// ICU rates a clear page of Russian in windows-1251 at about 45 of 100, and
-// three code pages at 42 each for a lone letter: confident means a fair
-// rating well ahead of the next encoding that could read the file.
-constexpr int32_t confidentEnough = 40;
-constexpr int32_t aheadOfTheNext = 10;
-// A lone letter rates 60 for KOI8-R: below this many bytes that are not
-// ASCII, no rating counts.
-constexpr std::size_t enoughNonAscii = 32;
+// uchardet names a code page from a few letters, often wrongly ("Café" is
+// ISO-8859-2 to it): below this many bytes that are not ASCII its answer is
+// not taken. A page of Polish or French has a few dozen.
+constexpr std::size_t enoughNonAscii = 8;
 
 std::size_t nonAsciiBytes(std::string_view sample) {
     return static_cast<std::size_t>(std::count_if(sample.begin(), sample.end(),
                                                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
 }
 
-std::optional<std::string> detect(std::string_view sample) {
-    if (nonAsciiBytes(sample) < enoughNonAscii) return std::nullopt;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UCharsetDetector, decltype(&ucsdet_close)> detector(ucsdet_open(&status), ucsdet_close);
-    if (U_FAILURE(status)) return std::nullopt;
-    ucsdet_setText(detector.get(), sample.data(), static_cast<int32_t>(sample.size()), &status);
-    int32_t count = 0;
-    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
-    if (U_FAILURE(status)) return std::nullopt;
-    std::optional<std::string> best;
-    int32_t bestConfidence = 0;
-    for (int32_t i = 0; i < count; ++i) {  // best first
-        const int32_t confidence = ucsdet_getConfidence(matches[i], &status);
-        const char* name = ucsdet_getName(matches[i], &status);
-        if (U_FAILURE(status) || !keepsAscii(name)) continue;
-        if (best) return confidence + aheadOfTheNext <= bestConfidence ? best : std::nullopt;
-        if (confidence < confidentEnough) return std::nullopt;
-        best = platform::canonicalEncodingName(name);
-        bestConfidence = confidence;
+// The translation texts of `sample`'s lines, one a line: the identifiers
+// are mostly ASCII and the same in every language, so they only dilute what
+// tells one code page from another.
+std::string translationTexts(std::string_view sample) {
+    std::string texts;
+    texts.reserve(sample.size());
+    while (!sample.empty()) {
+        const std::size_t end = std::min(sample.find_first_of("\r\n"), sample.size());
+        const std::string_view line = sample.substr(0, end);
+        if (const std::size_t space = line.find(' '); space != std::string_view::npos) {
+            texts.append(line.substr(space + 1));
+            texts.push_back('\n');
+        }
+        sample.remove_prefix(std::min(end + 1, sample.size()));
     }
-    return best;
+    return texts;
+}
+
+std::size_t lettersIn(std::string_view bytes, std::string_view encoding) {
+    const std::u16string text = platform::TextCodec::forEncoding(encoding).decode(bytes);
+    std::size_t letters = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, text.size(), c);
+        if (u_isalpha(c)) ++letters;
+    }
+    return letters;
+}
+
+// uchardet often names the ISO 8859 page where the file is in the Windows
+// page of the same script, which this format's files mostly are (see rule
+// 3). Where the Windows page is a superset it is taken at once; otherwise
+// it is taken when it reads more of the bytes as letters (a Greek "Ά" is
+// 0xA2 in windows-1253 and a quotation mark in ISO-8859-7; a Polish "ś" is
+// 0x9C in windows-1250 and a control character in ISO-8859-2).
+std::string preferWindowsPage(const std::string& detected, std::string_view texts) {
+    struct Sibling {
+        std::string_view iso;
+        std::string_view windows;
+        bool superset;
+    };
+    static constexpr Sibling siblings[] = {
+        {"ISO-8859-1", "windows-1252", true},   {"ISO-8859-9", "windows-1254", true},
+        {"ISO-8859-2", "windows-1250", false},  {"ISO-8859-7", "windows-1253", false},
+        {"ISO-8859-8", "windows-1255", false},  {"ISO-8859-13", "windows-1257", false},
+    };
+    for (const Sibling& sibling : siblings) {
+        if (detected != sibling.iso) continue;
+        if (sibling.superset || lettersIn(texts, sibling.windows) > lettersIn(texts, sibling.iso))
+            return std::string(sibling.windows);
+    }
+    return detected;
+}
+
+// uchardet's name for an encoding, as this program names it; none for an
+// answer that is no answer (unsure, ASCII) or no encoding the format can be
+// read in.
+std::optional<std::string> knownDetection(std::string_view detected) {
+    if (detected.empty() || detected == "ASCII") return std::nullopt;
+    if (detected == "UHC") detected = "windows-949";  // a name ICU lacks
+    std::optional<std::string> name = platform::canonicalEncodingName(detected);
+    if (!name || !readsTheFormat(*name)) return std::nullopt;
+    return name;
+}
+
+std::optional<std::string> detect(std::string_view sample) {
+    const std::string texts = translationTexts(sample);
+    if (nonAsciiBytes(texts) < enoughNonAscii) return std::nullopt;
+    std::unique_ptr<uchardet, decltype(&uchardet_delete)> detector(uchardet_new(), uchardet_delete);
+    if (!detector || uchardet_handle_data(detector.get(), texts.data(), texts.size()) != 0) return std::nullopt;
+    uchardet_data_end(detector.get());
+    const char* detected = uchardet_get_charset(detector.get());
+    std::optional<std::string> name = knownDetection(detected ? detected : "");
+    if (!name) return std::nullopt;
+    return preferWindowsPage(*name, texts);
 }
 
 std::string localeEncoding() {
@@ -122,6 +174,7 @@ std::string localeEncoding() {
 std::string_view reasonText(EncodingReason reason) {
     switch (reason) {
     case EncodingReason::UserChoice: return "as chosen for it";
+    case EncodingReason::Saved: return "as it was last saved";
     case EncodingReason::ByteOrderMark: return "from its byte order mark";
     case EncodingReason::PlainAscii: return "plain ASCII";
     case EncodingReason::ValidUtf8: return "its bytes are valid UTF-8";
@@ -130,6 +183,13 @@ std::string_view reasonText(EncodingReason reason) {
     case EncodingReason::Locale: return "the locale's character set";
     }
     return {};
+}
+
+std::optional<std::string> whyUnusable(std::string_view encoding) {
+    const std::optional<std::string> name = platform::canonicalEncodingName(encoding);
+    if (!name || readsTheFormat(*name)) return std::nullopt;
+    return *name + " cannot read these files: their line breaks, spaces and identifiers are ASCII bytes, "
+                   "which " + *name + " does not keep as they are";
 }
 
 std::optional<std::string_view> languageCodePage(std::string_view fileName) {
@@ -145,7 +205,7 @@ std::optional<std::string_view> languageCodePage(std::string_view fileName) {
 EncodingChoice chooseEncoding(std::string_view fileName, std::string_view bytes,
                               std::optional<std::string_view> userChoice, const platform::Utf8Scan* scanned) {
     if (userChoice)
-        if (auto name = platform::canonicalEncodingName(*userChoice))
+        if (auto name = platform::canonicalEncodingName(*userChoice); name && readsTheFormat(*name))
             return {*name, EncodingReason::UserChoice};
     if (bytes.starts_with(platform::utf8ByteOrderMark)) return {"UTF-8", EncodingReason::ByteOrderMark};
     const platform::Utf8Scan scan = scanned ? *scanned : platform::scanUtf8(bytes);

@@ -13,6 +13,10 @@ struct FileEncoding {
     // A file not read yet (or missing) is taken for UTF-8, as empty bytes are.
     EncodingChoice choice{"UTF-8", EncodingReason::PlainAscii};
     const platform::TextCodec* codec = &platform::TextCodec::forEncoding("UTF-8");
+    // Every byte of the file read is part of a character of the encoding.
+    // When not, the encoding is likely wrong for the file, and a text typed
+    // in it would be saved among lines in another.
+    bool valid = true;
 
     const platform::TextCodec& textCodec() const { return *codec; }
     const std::string& name() const { return choice.encoding; }

@@ -19,6 +19,10 @@ namespace {
 
 std::uint64_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
+bool isPlainAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::uint64_t mix(std::uint64_t h, std::uint64_t word) {
     h = (h ^ word) * 0x9E3779B97F4A7C15ull;
     return h ^ (h >> 29);
@@ -378,10 +382,31 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
 
 std::optional<std::size_t> IdentifierIndex::find(const TranslationTable& table, std::string_view identifier,
                                                  const platform::TextCodec& codec) const {
+    // Plain ASCII is the same text in every encoding the format can be read in.
+    if (&codec != &tableCodec_ && !isPlainAscii(identifier))
+        if (auto row = findSameBytes(table, identifier)) return row;
+    return findByKey(table, identifier, codec);
+}
+
+std::optional<std::size_t> IdentifierIndex::findSameBytes(const TranslationTable& table,
+                                                          std::string_view identifier) const {
+    std::call_once(byBytesOnce_, [&] {
+        for (std::size_t row = 0; row < table.rowCount(); ++row)
+            if (const std::string_view id = table.cell(IdentColumn, row); !isPlainAscii(id)) byBytes_.try_emplace(id, row);
+    });
+    const auto found = byBytes_.find(identifier);
+    if (found == byBytes_.end()) return std::nullopt;
+    // Equal bytes are an equal key under the table's own codec; the key's
+    // first row is what a look-up by key gives, for the rows that share it.
+    return findByKey(table, table.cell(IdentColumn, found->second), tableCodec_).value_or(found->second);
+}
+
+std::optional<std::size_t> IdentifierIndex::findByKey(const TranslationTable& table, std::string_view identifier,
+                                                      const platform::TextCodec& codec) const {
     if (folded_) {
         std::uint64_t hash;
         if (!codec.keepsPrintableAscii() || !hashFolded(identifier, hash))
-            return sortKeyed(table).find(table, identifier, codec);
+            return sortKeyed(table).findByKey(table, identifier, codec);
         const std::size_t row = findFolded(table, identifier, hash);
         if (row == notFound) return std::nullopt;
         return row;

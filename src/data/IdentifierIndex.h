@@ -10,6 +10,10 @@
 // the identifier itself folded to lower case: then nothing but row numbers
 // and hashes is kept, and the rows are compared in the table itself. An
 // identifier looked up outside that range brings in the sort keys, once.
+//
+// Before any of that, an identifier whose bytes are those of a row's finds
+// that row, whatever the two files' encodings make of them: identifiers
+// matched byte for byte before encodings were known, and still do.
 #pragma once
 
 #include <cstddef>
@@ -94,6 +98,11 @@ private:
     // Another row above has the key of `row`.
     bool repeatsEarlierRow(std::size_t row) const;
     const IdentifierIndex& sortKeyed(const TranslationTable& table) const;
+    std::optional<std::size_t> findByKey(const TranslationTable& table, std::string_view identifier,
+                                         const platform::TextCodec& codec) const;
+    // The first row of the key of the first row whose identifier is
+    // `identifier` byte for byte, for one that is not plain ASCII.
+    std::optional<std::size_t> findSameBytes(const TranslationTable& table, std::string_view identifier) const;
 
     // A row in the low 40 bits (plus one: 0 marks an empty slot) and the top
     // 24 bits of its key's hash above them, eight bytes in all. No table
@@ -149,6 +158,11 @@ private:
     // identifier looked up outside the folded range.
     mutable std::once_flag sortKeyedOnce_;
     mutable std::unique_ptr<IdentifierIndex> sortKeyed_;
+    // The rows of identifiers that are not plain ASCII, by their bytes (the
+    // first row of each); made for the first such identifier looked up from
+    // a file in another encoding.
+    mutable std::once_flag byBytesOnce_;
+    mutable std::unordered_map<std::string_view, std::size_t> byBytes_;
 };
 
 }  // namespace torvel::data

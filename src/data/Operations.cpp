@@ -403,13 +403,14 @@ bool LanguageReadAhead::reads(const std::filesystem::path& folder, std::string_v
 
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language, const platform::FileIdentity* loaded,
-                                      platform::FileIdentity* written, const Respell& respell) {
+                                      platform::FileIdentity* written, const Respell& respell,
+                                      std::string_view header, const WrittenBytes& wrote) {
     constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);
     platform::ReplaceResult result;
     try {
-        const std::string bytes = formatLanguageFile(language, table, respell);
+        const std::string bytes = formatLanguageFile(header.empty() ? language : header, table, respell);
         // Looked at after the text is made, as late as the replace allows.
         if (auto hook = beforeSaveCheck.load()) hook(path);
         if (loaded && !platform::isUnchangedOnDisk(*loaded, path))
@@ -417,6 +418,7 @@ std::optional<FileError> saveLanguage(const TranslationTable& table, const std::
         result = platform::replaceFile(path, bytes, &backup);
         if (result.status == platform::ReplaceResult::Status::Ok && written)
             *written = platform::identityOfWritten(path, bytes);
+        if (result.status == platform::ReplaceResult::Status::Ok && wrote) wrote(bytes);
     } catch (const std::exception& error) {
         // The text did not fit in memory; the file was not touched.
         return failure(operation, FileError::Kind::Interrupted, path, 0, error.what());

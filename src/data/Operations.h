@@ -141,10 +141,14 @@ struct ReloadResult {
 // With `loaded`, the file on disk must still be that one just before it is
 // replaced; otherwise nothing is written and the error is ChangedOnDisk.
 // `written`, when given, receives the identity of the new file. `respell`,
-// when given, writes each identifier in the file's encoding.
+// when given, writes each identifier in the file's encoding. `header`, when
+// not empty, is the language's name as the header line spells it (in the
+// file's encoding); `wrote`, when given, is shown the bytes once written.
+using WrittenBytes = std::function<void(std::string_view bytes)>;
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language, const platform::FileIdentity* loaded = nullptr,
-                                      platform::FileIdentity* written = nullptr, const Respell& respell = {});
+                                      platform::FileIdentity* written = nullptr, const Respell& respell = {},
+                                      std::string_view header = {}, const WrittenBytes& wrote = {});
 
 // Seams for tests of a file changed by another program between a read and
 // a save. Not for use outside tests.

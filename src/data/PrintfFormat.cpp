@@ -1,6 +1,8 @@
 #include "data/PrintfFormat.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 namespace torvel::data {
@@ -209,38 +211,21 @@ private:
     }
 
     // One argument taken twice must be taken as one type, and every argument
-    // up to the highest must be taken, or printf cannot find them. Sorted by
-    // number, so that a text of many directives or one "%999999$s" costs no
-    // more than its length.
+    // up to the highest must be taken, or printf cannot find them. In one
+    // pass: a text of megabytes can take a hundred thousand.
     void checkNumbers() {
         if (!out_.numbered) return;
-        thread_local std::vector<const PrintfArgument*> sorted;
-        sorted.clear();
-        for (const PrintfArgument& a : out_.arguments) sorted.push_back(&a);
-        // Stable: within one number, text order.
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const PrintfArgument* a, const PrintfArgument* b) { return a->number < b->number; });
-        // The first directive, in text order, that takes its number as
-        // another type than the number's first directive.
-        const PrintfArgument* conflict = nullptr;
-        for (std::size_t start = 0, end = 0; start < sorted.size(); start = end) {
-            for (end = start + 1; end < sorted.size() && sorted[end]->number == sorted[start]->number; ++end)
-                if (sorted[end]->type != sorted[start]->type && (conflict == nullptr || sorted[end] < conflict))
-                    conflict = sorted[end];
-        }
-        if (conflict != nullptr) {
-            out_.problem = FormatProblem::ConflictingUse;
-            out_.problemText = conflict->directive;
-            return;
-        }
-        unsigned expected = 1;
-        for (const PrintfArgument* a : sorted) {
-            if (a->number > expected) {
-                out_.problem = FormatProblem::SkippedArgument;
+        std::unordered_map<unsigned, std::uint32_t> types;  // at each number's first use
+        for (const PrintfArgument& a : out_.arguments) {
+            const auto [first, added] = types.try_emplace(a.number, a.type);
+            if (!added && first->second != a.type) {
+                out_.problem = FormatProblem::ConflictingUse;
+                out_.problemText = a.directive;
                 return;
             }
-            expected = a->number + 1;
         }
+        const std::size_t taken = types.size() - types.count(0);
+        if (taken < out_.highestNumber()) out_.problem = FormatProblem::SkippedArgument;
     }
 
     std::string_view s_;

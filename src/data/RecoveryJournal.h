@@ -1,16 +1,26 @@
-// The recovery journal of one language of one working folder: the unsaved
-// edits of a session, kept in a file of their own so that a crash or a kill
-// loses none of them. It holds the language file's identity as it was loaded
-// and, per edited row, the row's identifier, which of the rows with that
-// identifier it is, and the translation's bytes. It is replaced atomically,
-// so a journal on disk is always a whole one.
+// The recovery journal of one window's unsaved edits to one language of one
+// working folder, kept in a file of their own so that a crash or a kill
+// loses none of them. It holds the folder's identity, the language file's
+// identity as it was loaded, the encoding the texts were typed in (and
+// whether a conversion into it is unsaved) and, per edited or accepted row,
+// the row's identifier, which of the rows with that identifier it is, and
+// the translation's bytes. It is replaced atomically, so a journal on disk
+// is always a whole one.
+//
+// Each window writes a journal of its own (the session part of the name) and
+// holds a lock on it while it lives: a journal nobody holds was left by a
+// window that is gone, and only such a one is offered to another window.
 //
 // Layout (integers are unsigned LEB128, texts a length and their bytes):
-//   "TORVEL RECOVERY 1\n" writtenAt folder language
-//   exists size modified hash  count  { occurrence identifier text } * count
+//   "TORVEL RECOVERY 2\n" writtenAt folder device inode born language
+//   exists size modified hash  encoding converted  count
+//   { occurrence identifier text flags [englishHash if accepted] } * count
 //   checksum of all that precedes, 8 bytes
+// Version 1 (still read) had neither device, inode, born, encoding,
+// converted, flags nor englishHash, and named the folder as it was typed.
 #pragma once
 
+#include "platform/FileDescriptor.h"
 #include "platform/FileIdentity.h"
 
 #include <cstddef>
@@ -25,6 +35,24 @@ namespace torvel::data {
 
 class Workspace;
 
+// Which folder a journal belongs to. The device and inode survive a rename
+// of the folder and every way of naming it (a symbolic link, a trailing
+// slash, "..") where a path would not, so they decide, with the folder's
+// birth time where the file system keeps one: a folder removed and another
+// made gets the same inode at once. The canonical path decides only when the
+// device number differs, as it may for the same folder after a remount
+// (btrfs, a removable disk): another inode on the same device is another
+// folder, even at the same path.
+struct FolderIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;  // 0 when the folder could not be examined
+    std::uint64_t born = 0;   // nanoseconds since the epoch; 0 where unknown
+    std::string path;         // canonical where it exists
+
+    static FolderIdentity of(const std::filesystem::path& folder);
+    bool matches(const FolderIdentity& other) const;
+};
+
 // Move-only: the entries point into `bytes`.
 struct RecoveredEdits {
     RecoveredEdits() = default;
@@ -36,51 +64,95 @@ struct RecoveredEdits {
     struct Entry {
         std::string_view identifier;  // into bytes
         std::uint64_t occurrence = 0; // 0 for the first row with the identifier
-        std::string_view text;        // into bytes
+        std::string_view text;        // into bytes, in `encoding`, or UTF-8 when textIsUtf8
+        bool textIsUtf8 = false;      // typed text the encoding could not hold
+        bool accepted = false;        // accepted as it is, with this English text:
+        std::uint64_t englishHash = 0;
     };
     std::string bytes;               // the journal as read
+    unsigned version = 0;
     std::int64_t writtenAt = 0;      // seconds since the epoch
     std::string folder;
+    FolderIdentity folderIdentity;   // version 1: the path alone
     std::string language;
     platform::FileIdentity file;     // the language file the edits were made on
+    std::string encoding;            // empty (version 1): the language file's own
+    bool converted = false;          // the translations were converted into `encoding`, unsaved
     std::vector<Entry> entries;
 };
 
 struct RecoveryResult {
     std::size_t applied = 0;
-    std::size_t unmatched = 0;  // identifiers the table no longer has
+    std::size_t unmatched = 0;     // identifiers the table no longer has
+    std::size_t unencodable = 0;   // texts the language file's encoding cannot hold
+    std::string firstUnencodable;  // the identifier of the first of them
+    char32_t unencodableCharacter = 0;
+    bool conversionRefused = false;  // the unsaved conversion could not be done again
+};
+
+// A journal that a window which is gone left behind, locked while this
+// lives, so that no other window takes it meanwhile.
+struct LeftJournal {
+    std::filesystem::path path;
+    RecoveredEdits edits;
+    platform::FileDescriptor lock;
+
+    void remove();
 };
 
 class RecoveryJournal {
 public:
-    // The journal of `language` in `folder`, kept in `stateFolder`.
+    // The journal of one window (`session`) for `language` in `folder`,
+    // kept in `stateFolder`.
     RecoveryJournal(std::filesystem::path stateFolder, const std::filesystem::path& folder,
-                    std::string_view language);
+                    std::string_view language, std::string session);
+    RecoveryJournal(RecoveryJournal&&) = default;
+    RecoveryJournal& operator=(RecoveryJournal&&) = default;
+
+    // A name for a window's journals that no other window has: the process
+    // and a random part.
+    static std::string newSession();
 
     // "$XDG_STATE_HOME/torvel/recovery", or "~/.local/state/torvel/recovery"
     // when that is unset or not absolute; empty without a home.
     static std::filesystem::path defaultStateFolder();
 
     const std::filesystem::path& path() const { return path_; }
+    const std::string& language() const { return language_; }
+    const FolderIdentity& folder() const { return folder_; }
 
-    // Writes the workspace's edited rows. Returns 0, or the errno that
+    // Writes the workspace's edited and accepted rows, readable by the owner
+    // alone, and keeps the new journal locked. Returns 0, or the errno that
     // stopped it; then the journal on disk is the one before.
-    int write(const Workspace& workspace, std::int64_t writtenAt) const;
-    // The journal, when there is a whole one for this folder and language.
+    int write(const Workspace& workspace, std::int64_t writtenAt);
+    // This window's journal, when there is a whole one.
     std::optional<RecoveredEdits> read() const;
-    void remove() const;
+    void remove();
 
-    static std::string encode(const Workspace& workspace, std::int64_t writtenAt);
+    // The journals of `language` in `folder` that no living window holds:
+    // those of every window that is gone, and the one an earlier version of
+    // the program kept for the folder's path. Each is locked until dropped.
+    static std::vector<LeftJournal> findLeft(const std::filesystem::path& stateFolder,
+                                             const std::filesystem::path& folder, std::string_view language);
+
+    // The folder is named as `folder` identifies it, or as the workspace's
+    // folder does now.
+    static std::string encode(const Workspace& workspace, std::int64_t writtenAt,
+                              const FolderIdentity* folder = nullptr);
     static std::optional<RecoveredEdits> decode(std::string bytes);
-    // Sets each entry's translation in the row the merge would give its
-    // identifier and occurrence, as edits of the workspace.
+    // Puts the edits back as the user made them: the unsaved conversion
+    // first, then each text through the same entry point as a typed one (so
+    // a text the file's encoding cannot hold is treated as when typed), into
+    // the row the merge would give its identifier and occurrence, then the
+    // acceptances of rows whose English text is still the one accepted.
     static RecoveryResult apply(const RecoveredEdits& edits, Workspace& workspace);
 
 private:
     std::filesystem::path stateFolder_;
-    std::filesystem::path folder_;
+    FolderIdentity folder_;
     std::string language_;
     std::filesystem::path path_;
+    platform::FileDescriptor lock_;  // the journal written last
 };
 
 }  // namespace torvel::data

@@ -396,7 +396,7 @@ std::vector<Suggestion> SuggestionIndex::suggestionsFor(std::size_t row, const T
     const std::uint32_t text = textOf(row);
     if (text == noText) return suggestions;
     addTranslations(text, 100, row, table, suggestions);
-    if (suggestions.size() == maximumSuggestions) return suggestions;
+    if (suggestions.size() == maximumSuggestions || distinct(text).size() > longestCompared) return suggestions;
 
     struct Ranked {
         std::uint32_t text;

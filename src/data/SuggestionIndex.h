@@ -37,6 +37,10 @@ class SuggestionIndex {
 public:
     static constexpr std::size_t maximumSuggestions = 5;
     static constexpr int leastSimilarity = 70;
+    // Texts longer than this (in bytes) are offered only the translations
+    // of the same text: measuring how alike two texts are costs their
+    // lengths multiplied, hours for two of a hundred megabytes.
+    static constexpr std::size_t longestCompared = 8192;
 
     // The English texts of rows 0 to rowCount - 1 as they are now. Texts
     // still in the bytes English.txt was read into are not copied: the

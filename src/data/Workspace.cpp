@@ -1,5 +1,7 @@
 #include "data/Workspace.h"
 
+#include "data/SavedEncoding.h"
+
 #include "platform/FileSearch.h"
 
 #include <algorithm>
@@ -102,6 +104,10 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
     unencodable_.erase(row);
     countRow(row, +1);
     modified_ = true;
+    markEdited(row);
+}
+
+void Workspace::markEdited(std::size_t row) {
     if (edited_.size() <= row) edited_.resize(std::max(row + 1, table_.rowCount()));
     edited_[row] = true;
 }
@@ -111,7 +117,10 @@ std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
     for (const std::size_t row : rows) {
         if (row == 0 || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
         countRow(row, -1);
-        if (acceptances_.accept(table_, row)) ++accepted;
+        if (acceptances_.accept(table_, row)) {
+            ++accepted;
+            markEdited(row);
+        }
         countRow(row, +1);
     }
     if (accepted != 0) modified_ = true;
@@ -129,11 +138,15 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
     if (auto refusal = unencodableError()) return refusal;
-    auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling());
+    std::optional<std::string> remembered;
+    auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling(), headerLanguage(),
+                              [&](std::string_view bytes) { remembered = encodingToRemember(bytes); });
     if (!error) languageFile_.identity = written;
+    if (!error) error = writeSavedEncoding(folder_ / savedEncodingFileName(language_), remembered, written.hash);
     if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
     if (!error) {
         modified_ = false;
+        converted_ = false;
         edited_.clear();
     }
     return error;
@@ -179,6 +192,7 @@ void Workspace::tableChanged() {
     statistics_ = {};
     counted_ = false;
     modified_ = false;
+    converted_ = false;
     edited_.clear();
     unencodable_.clear();
 }

@@ -80,8 +80,12 @@ public:
     // The current language's acceptances, loaded with it and saved with it.
     const Acceptances& acceptances() const { return acceptances_; }
     bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
-    // The rows whose translation was set since then, true by row.
+    // The rows whose translation was set or that were accepted since then,
+    // true by row.
     const std::vector<bool>& editedRows() const { return edited_; }
+    // Whether the translations were converted into another encoding since
+    // then (convertLanguage), which the next save writes.
+    bool isConverted() const { return converted_; }
     // Whether the file on disk is still the one last read or written here.
     static bool isUnchangedOnDisk(const FileFacts& file);
 
@@ -121,7 +125,9 @@ public:
     std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
     // The user's own encoding for a file of the folder (by full path), if
-    // any: asked on every read of English.txt and of a language file.
+    // any: asked on every read of English.txt and of a language file. Without
+    // one, a language file this program saved is read in the encoding it was
+    // saved in (see SavedEncoding), so a save never changes how it reads.
     using EncodingPreference = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
     void setEncodingPreference(EncodingPreference preference) { preference_ = std::move(preference); }
     // The user's edit as text: written in the language file's encoding. A
@@ -129,6 +135,10 @@ public:
     // its first such character handed back; save() then refuses.
     std::optional<platform::Unencodable> setTranslationText(std::size_t row, std::u16string_view text);
     const UnencodableEdits& unencodableEdits() const { return unencodable_; }
+    // Whether a save would write a text typed here (one of more than ASCII)
+    // in the language file's encoding among bytes that are not in it: the
+    // file did not read as valid in its encoding (see FileEncoding::valid).
+    bool mixesEncodings() const;
     // Reads the current language's file again, its encoding chosen anew
     // (after the user chose one): the same bytes shown anew, edits dropped.
     MergeResult reinterpretLanguage();
@@ -141,12 +151,15 @@ private:
     void referenceLoaded(const std::optional<FileError>& error);
     std::optional<FileError> loadAcceptances();
     void countRow(std::size_t row, long delta);
+    void markEdited(std::size_t row);
     const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes,
                                               const platform::Utf8Scan* scanned = nullptr);
     std::optional<FileError> reloadReferenceFile();
     MergeResult mergeCurrentLanguage();
     std::optional<FileError> unencodableError() const;
     Respell identifierRespelling() const;
+    std::string headerLanguage() const;
+    std::optional<std::string> encodingToRemember(std::string_view written) const;
 
     std::filesystem::path folder_;
     const platform::IdentifierCollator& collator_;
@@ -163,6 +176,7 @@ private:
     // replace what it holds with nothing.
     bool acceptancesLoaded_ = true;
     bool modified_ = false;
+    bool converted_ = false;
     bool referenceFound_ = false;
     bool readOnly_ = false;
     std::uint64_t referenceGeneration_ = 0;

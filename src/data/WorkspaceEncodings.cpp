@@ -5,6 +5,8 @@
 
 #include "data/DottedI.h"
 #include "data/FileFormat.h"
+#include "data/SavedEncoding.h"
+#include "platform/Encodings.h"
 #include "platform/IdentifierCollator.h"
 
 #include <algorithm>
@@ -20,10 +22,16 @@ constexpr std::size_t namedRows = 5;
 
 const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes,
                                                      const platform::Utf8Scan* scanned) {
-    const std::optional<std::string> chosen = preference_ ? preference_(file.path) : std::nullopt;
+    std::optional<std::string> chosen = preference_ ? preference_(file.path) : std::nullopt;
+    const bool saved = !chosen && &file == &languageFile_ && !bytes.empty() &&
+                       (chosen = readSavedEncoding(folder_ / savedEncodingFileName(language_), bytes));
     file.encoding = FileEncoding::choose(file.path.filename().string(), bytes,
                                          chosen ? std::optional<std::string_view>(*chosen) : std::nullopt, scanned);
-    return file.encoding.textCodec();
+    if (saved && file.encoding.choice.reason == EncodingReason::UserChoice)
+        file.encoding.choice.reason = EncodingReason::Saved;
+    const platform::TextCodec& codec = file.encoding.textCodec();
+    file.encoding.valid = scanned && codec.isUtf8() ? scanned->valid : codec.isValid(bytes);
+    return codec;
 }
 
 std::optional<FileError> Workspace::reloadReferenceFile() {
@@ -84,6 +92,17 @@ MergeResult Workspace::reinterpretLanguage() {
     return result;
 }
 
+bool Workspace::mixesEncodings() const {
+    if (languageFile_.encoding.valid || !hasLanguage()) return false;
+    for (std::size_t row = 0; row < edited_.size() && row < table_.rowCount(); ++row) {
+        if (!edited_[row]) continue;
+        const std::string_view text = table_.cell(TranslationColumn, row);
+        if (!std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return true;
+    }
+    return false;
+}
+
 ConversionResult Workspace::convertLanguage(const platform::TextCodec& target) {
     ConversionResult result = convertTranslations(table_, languageFile_.encoding.textCodec(), target);
     if (result.refused) return result;
@@ -92,9 +111,12 @@ ConversionResult Workspace::convertLanguage(const platform::TextCodec& target) {
     unencodable_ = {};
     languageFile_.encoding.choice = {target.displayName(), EncodingReason::UserChoice};
     languageFile_.encoding.codec = &target;
+    // Every line is written in the target now, but for those the conversion names.
+    languageFile_.encoding.valid = true;
     counted_ = false;
     for (const auto& [row, edit] : waiting.edits()) setTranslationText(row, edit.text);
     modified_ = true;
+    converted_ = true;
     return result;
 }
 
@@ -113,6 +135,44 @@ Respell Workspace::identifierRespelling() const {
         buffer = std::move(encoded.bytes);
         return buffer;
     };
+}
+
+// The encoding a save in `written` bytes must leave behind for the next
+// read to choose the one it was written in: none when the bytes alone lead
+// there (the common case), so no record is kept.
+std::optional<std::string> Workspace::encodingToRemember(std::string_view written) const {
+    const std::string& encoding = languageFile_.encoding.name();
+    try {
+        if (data::chooseEncoding(languageFileName(language_), written).encoding == encoding) return std::nullopt;
+    } catch (const std::exception&) {
+        // Out of memory while looking: remembering is the safe side.
+    }
+    return encoding;
+}
+
+// The language's name for the header line, in the language file's encoding:
+// the file system's bytes ("Fran\xE7ais", a Latin-1 name) written raw into a
+// UTF-8 file would make it read as another encoding next time. The name is
+// read as UTF-8 when it is that, else in the locale's character set, else
+// as windows-1252; a character the file's encoding cannot hold becomes "?".
+// Empty for a plain ASCII name, which every encoding writes as it is.
+std::string Workspace::headerLanguage() const {
+    if (std::all_of(language_.begin(), language_.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return {};
+    const platform::TextCodec* nameCodec = &platform::TextCodec::forEncoding("UTF-8");
+    if (!nameCodec->isValid(language_)) {
+        const platform::TextCodec& locale = platform::TextCodec::forUserLocale();
+        nameCodec = !locale.isUtf8() && locale.isValid(language_) ? &locale
+                                                                  : &platform::TextCodec::forEncoding("windows-1252");
+    }
+    const std::u16string name = nameCodec->decode(language_);
+    platform::EncodeResult encoded = languageFile_.encoding.textCodec().tryEncode(name);
+    if (encoded.ok()) return std::move(encoded.bytes);
+    std::string ascii;
+    for (const char16_t c : name)
+        if (c < 0x80) ascii.push_back(static_cast<char>(c));
+        else if (c < 0xDC00 || c > 0xDFFF) ascii.push_back('?');  // one for a surrogate pair
+    return ascii;
 }
 
 // "French.txt was not saved: windows-1252 cannot hold "€" (row 3), "ж"

@@ -68,6 +68,7 @@ const std::vector<KnownEncoding>& knownEncodings() {
         {"KOI8-U", "Ukrainian"},
         {"Shift_JIS", "Japanese"},
         {"GBK", "Chinese Simplified"},
+        {"GB18030", "Chinese Simplified"},
         {"Big5", "Chinese Traditional"},
         {"EUC-KR", "Korean"},
         {"windows-949", "Korean"},

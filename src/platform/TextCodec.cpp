@@ -2,6 +2,7 @@
 
 #include "platform/Encodings.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <langinfo.h>
@@ -157,6 +158,40 @@ TextCodec::TextCodec(const std::string& charset)
     } else {
         keepsAscii_ = readsAsciiAsAscii();
     }
+    readsFormatAscii_ = convertsFormatAsciiAsItself();
+}
+
+// Tried rather than listed: ICU has converters of many kinds, and what
+// matters is only whether the format's bytes survive them unchanged.
+bool TextCodec::convertsFormatAsciiAsItself() const {
+    if (kind_ == Kind::Utf8) return true;
+    std::string ascii = "\t\r\n";
+    for (char c = ' '; c <= '~'; ++c) ascii.push_back(c);
+    const std::u16string text(ascii.begin(), ascii.end());
+    auto decoded = [this](std::string_view bytes) {
+        std::u16string out;
+        decodeWith(strict_, bytes, out);
+        return out;
+    };
+    if (decoded(ascii) != text || tryEncode(text).bytes != ascii) return false;
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        if (decoded(ascii.substr(i, 1)) != text.substr(i, 1) || tryEncode(text.substr(i, 1)).bytes != ascii.substr(i, 1))
+            return false;
+    // A shift state shows beside a character beyond ASCII: written twice, or
+    // before ASCII, it is no longer its own bytes side by side.
+    constexpr std::u16string_view beyondAscii = u"\u00E9\u00DF\u0416\u03B1\u05D0\u0639\u0E01\u0105\u0151"
+                                                u"\u015F\u1EC7\u3042\u30A2\u4E2D\u570B\uAC00\u20AC";
+    const std::u16string_view tail = u"A \r\n";
+    for (const char16_t c : beyondAscii) {
+        const std::u16string one(1, c);
+        const EncodeResult alone = tryEncode(one);
+        if (!alone.ok()) continue;
+        if (tryEncode(one + one).bytes != alone.bytes + alone.bytes ||
+            tryEncode(one + std::u16string(tail)).bytes != alone.bytes + "A \r\n" ||
+            decoded(alone.bytes + "A \r\n") != one + std::u16string(tail))
+            return false;
+    }
+    return true;
 }
 
 // A multi-byte code page whose ASCII bytes stand for themselves needs no
@@ -240,6 +275,24 @@ bool TextCodec::keepsPrintableAscii() const {
     case Kind::Other: return keepsAscii_;
     }
     return false;
+}
+
+// A character cut at `most` decodes as a substitute, or as another
+// character, where the same bytes with a few more after them give the real
+// one; the characters before it decode alike either way, since decoding
+// goes from the start. So what both decodings share is what lies wholly
+// within the cut (and the substitute of invalid bytes that go on past it,
+// which shows the same either way). No encoding has a character of more
+// than eight bytes.
+std::u16string TextCodec::decodePrefix(std::string_view bytes, std::size_t most) const {
+    if (bytes.size() <= most) return decode(bytes);
+    if (kind_ == Kind::SingleByte) return decode(bytes.substr(0, most));
+    constexpr std::size_t longestCharacter = 8;
+    std::u16string cut = decode(bytes.substr(0, most));
+    const std::u16string longer = decode(bytes.substr(0, std::min(bytes.size(), most + longestCharacter)));
+    const auto differ = std::mismatch(cut.begin(), cut.end(), longer.begin(), longer.end());
+    cut.resize(static_cast<std::size_t>(differ.first - cut.begin()));
+    return cut;
 }
 
 std::u16string TextCodec::decodeEscaped(std::string_view bytes) const {

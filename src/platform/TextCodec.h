@@ -59,6 +59,13 @@ public:
     // Every printable ASCII byte (space to '~') is that same character,
     // whatever surrounds it: a text of such bytes alone decodes as ASCII.
     bool keepsPrintableAscii() const;
+    // The bytes a file of this format is made of (tab, CR, LF, space and
+    // printable ASCII) are those same characters, one byte each, and stay so
+    // after any other character: no shift states, escapes or byte order
+    // marks. Only such an encoding can read or write the format; UTF-16,
+    // UTF-32, EBCDIC, UTF-7, SCSU, BOCU-1, HZ and ISO-2022 cannot. Found by
+    // converting the ASCII range and a few characters beyond it both ways.
+    bool readsFormatAscii() const { return readsFormatAscii_; }
     // Single-byte only: the character of each byte, U+FFFD for a byte that
     // is none.
     const std::array<char16_t, 256>& byteTable() const { return byteTable_; }
@@ -66,6 +73,11 @@ public:
     // For display: bytes that are not valid in the encoding become U+FFFD.
     std::u16string decode(std::string_view bytes) const;
     void decode(std::string_view bytes, std::u16string& out) const;
+    // For display of a long text: the characters that lie wholly within its
+    // first `most` bytes (all of them when it is no longer), so that a cell
+    // of a hundred megabytes costs a page to show. A character that goes on
+    // past the cut is left out, whatever the encoding's sequences are.
+    std::u16string decodePrefix(std::string_view bytes, std::size_t most) const;
     // For comparison: each byte that is not valid becomes
     // invalidByteCharacter(byte), so different bytes never decode alike.
     std::u16string decodeEscaped(std::string_view bytes) const;
@@ -84,6 +96,7 @@ private:
     enum class Kind { Utf8, SingleByte, Other };
     void readByteTable();
     bool readsAsciiAsAscii() const;
+    bool convertsFormatAsciiAsItself() const;
     void decodeWith(UConverter* converter, std::string_view bytes, std::u16string& out) const;
     bool encodeRun(std::u16string_view run, std::size_t offset, EncodeResult& result) const;
 
@@ -93,6 +106,7 @@ private:
     std::array<char16_t, 256> byteTable_{};
     bool hasInvalidBytes_ = false;  // single-byte: some byte is no character
     bool keepsAscii_ = false;       // each ASCII byte alone is its own character
+    bool readsFormatAscii_ = false;
     mutable std::mutex mutex_;  // guards the converters, which are stateful
     UConverter* converter_ = nullptr;  // substitutes
     UConverter* strict_ = nullptr;     // escapes invalid bytes; stops at unencodable characters

@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace torvel::ui {
@@ -26,7 +27,8 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
       identifier_(new QLabel(this)),
       english_(new VisibleSpaceEdit(this)),
       translation_(new TranslationEdit(this)),
-      findings_(new CheckStatus(workspace, codec, this)) {
+      findings_(new CheckStatus(workspace, codec, this)),
+      tooLong_(new QLabel(this)) {
     identifier_->setObjectName(QStringLiteral("DetailsIdent1"));
     identifier_->setTextFormat(Qt::PlainText);
     identifier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -41,6 +43,11 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     translation_->setObjectName(QStringLiteral("DetailsTranslation1"));
     findings_->setObjectName(QStringLiteral("DetailsFindings1"));
     findings_->setWordWrap(true);
+    findings_->followResets(model_);
+    tooLong_->setObjectName(QStringLiteral("DetailsTooLong1"));
+    tooLong_->setTextFormat(Qt::PlainText);
+    tooLong_->setWordWrap(true);
+    tooLong_->setMinimumWidth(1);
 
     auto* texts = new QHBoxLayout;
     texts->addWidget(english_);
@@ -49,6 +56,7 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(identifier_);
     layout->addLayout(texts, 1);
+    layout->addWidget(tooLong_);
     layout->addWidget(findings_);
 
     connect(translation_, &TranslationEdit::edited, this, [this](const QString& text, EditKind kind) {
@@ -63,16 +71,35 @@ void DetailsPane::showEntry(std::size_t row) {
     const bool anotherRow = row != row_;
     row_ = row;
     const bool shown = showsARow();
-    identifier_->setText(shown ? model_.text(IdentColumn, row) : QString());
-    english_->showText(shown ? model_.text(EnglishColumn, row) : QString());
-    translation_->showTranslation(shown ? model_.text(TranslationColumn, row) : QString());
-    translation_->setReadOnly(!shown);
+    identifier_->setText(shown ? model_.shownText(IdentColumn, row) : QString());
+    english_->showText(shown ? textOf(EnglishColumn) : QString());
+    translation_->showTranslation(shown ? textOf(TranslationColumn) : QString());
+    const bool tooLong = shown && isLong(TranslationColumn);
+    translation_->setReadOnly(!shown || tooLong);
+    QStringList said;
+    for (const auto& [column, name] : {std::pair{EnglishColumn, "English text"}, std::pair{TranslationColumn, "translation"}})
+        if (shown && isLong(column))
+            said << QStringLiteral("The %1 is %2 bytes long, too long to show here whole: the pane shows its start.")
+                        .arg(QLatin1String(name))
+                        .arg(workspace_.table().cell(column, row).size());
+    if (tooLong) said << QStringLiteral("Edit it in its cell (F2), which takes it whole.");
+    tooLong_->setText(said.join(u' '));
+    tooLong_->setVisible(!said.isEmpty());
     findings_->showEntry(shown ? row : 0);
     // Another entry is read from its start.
     if (anotherRow) {
         english_->moveCursor(QTextCursor::Start);
         translation_->moveCursor(QTextCursor::Start);
     }
+}
+
+bool DetailsPane::isLong(int column) const {
+    return workspace_.table().cell(column, row_).size() > paneBytes;
+}
+
+// A long text shows as the grid shows it: its start and an ellipsis.
+QString DetailsPane::textOf(int column) const {
+    return isLong(column) ? model_.shownText(column, row_) : model_.text(column, row_);
 }
 
 bool DetailsPane::showsARow() const {
@@ -83,7 +110,7 @@ bool DetailsPane::showsARow() const {
 // (a character the file's encoding cannot hold) comes back through the
 // model's change of the cell.
 void DetailsPane::writeTranslation(const QString& text, int role) {
-    if (!showsARow()) return;
+    if (!showsARow() || isLong(TranslationColumn)) return;
     model_.setData(model_.index(model_.modelRow(row_), TranslationColumn), text, role);
 }
 

@@ -20,6 +20,7 @@ EncodingMenu::EncodingMenu(data::Workspace& workspace, QWidget* parent)
     EncodingItems1 = new QActionGroup(this);
     EncodingItems1->setExclusive(true);
     for (const platform::KnownEncoding& known : platform::knownEncodings()) {
+        if (data::whyUnusable(known.name)) continue;  // no converter of this ICU keeps the format's ASCII
         const QString name = QString::fromUtf8(known.name.data(), static_cast<qsizetype>(known.name.size()));
         auto* item = Encoding1->addAction(
             QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(known.description.data(),

@@ -53,8 +53,10 @@ GridSpelling::GridSpelling(SpellChecking& spelling, TranslationGrid& grid, GridD
     connect(&spelling_, &SpellChecking::changed, grid_.viewport(), qOverload<>(&QWidget::update));
 }
 
+// What a cell shows of it: words the English text holds only past that are
+// not left out, a price of painting a text of megabytes at the cost of a page.
 QString GridSpelling::english(int modelRow) const {
-    return model_.text(data::EnglishColumn, model_.tableRow(modelRow));
+    return model_.shownText(data::EnglishColumn, model_.tableRow(modelRow));
 }
 
 void GridSpelling::showWordMenu(const QPoint& position) {

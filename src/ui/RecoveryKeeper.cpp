@@ -29,27 +29,31 @@ void RecoveryKeeper::edited() {
 
 void RecoveryKeeper::editsEnded() {
     timer_.stop();
-    const auto current = journal();
-    if (current && current->path() != deferred_) current->remove();
+    if (journal_) journal_->remove();
+    dropTaken();
+}
+
+void RecoveryKeeper::dropTaken() {
+    for (data::LeftJournal& taken : taken_) taken.remove();
+    taken_.clear();
 }
 
 void RecoveryKeeper::offerRecovery(const TableChange& changeTable) {
-    const auto current = journal();
-    if (!current) return;
-    const auto edits = current->read();
-    if (!edits) return;
-    deferred_.clear();
-    switch (messages_.askRecover(window_, applicationTitle(), question(*edits))) {
-    case RecoverAnswer::Recover: recover(*edits, changeTable); break;
-    case RecoverAnswer::Discard: current->remove(); break;
-    case RecoverAnswer::Later: deferred_ = current->path(); break;
+    if (!workspace_.hasLanguage() || stateFolder_.empty()) return;
+    for (data::LeftJournal& left :
+         data::RecoveryJournal::findLeft(stateFolder_, workspace_.folder(), workspace_.language())) {
+        switch (messages_.askRecover(window_, applicationTitle(), question(left.edits))) {
+        case RecoverAnswer::Recover: recover(left, changeTable); break;
+        case RecoverAnswer::Discard: left.remove(); break;
+        case RecoverAnswer::Later: break;  // unlocked and kept as it is
+        }
     }
 }
 
 void RecoveryKeeper::writeNow() {
     timer_.stop();
-    const auto current = journal();
-    if (!current || current->path() == deferred_) return;
+    data::RecoveryJournal* current = journal();
+    if (!current) return;
     if (!workspace_.isModified()) {
         current->remove();
         return;
@@ -57,6 +61,7 @@ void RecoveryKeeper::writeNow() {
     const int error = current->write(workspace_, QDateTime::currentSecsSinceEpoch());
     if (error == 0) {
         failureTold_ = false;
+        dropTaken();
     } else if (!failureTold_) {
         failureTold_ = true;
         emit status(QStringLiteral("The unsaved edits cannot be kept for recovery: %1.")
@@ -64,9 +69,20 @@ void RecoveryKeeper::writeNow() {
     }
 }
 
-std::optional<data::RecoveryJournal> RecoveryKeeper::journal() const {
-    if (!workspace_.hasLanguage() || stateFolder_.empty()) return std::nullopt;
-    return data::RecoveryJournal(stateFolder_, workspace_.folder(), workspace_.language());
+std::filesystem::path RecoveryKeeper::journalPath() const {
+    return journal_ ? journal_->path() : std::filesystem::path();
+}
+
+// Made for the folder and language current at the first write; the edits of
+// another folder or language were saved or discarded before it became current.
+data::RecoveryJournal* RecoveryKeeper::journal() {
+    if (!workspace_.hasLanguage() || stateFolder_.empty()) return nullptr;
+    if (!journal_ || journalFolder_ != workspace_.folder() || journal_->language() != workspace_.language()) {
+        if (journal_) journal_->remove();
+        journal_.emplace(stateFolder_, workspace_.folder(), workspace_.language(), session_);
+        journalFolder_ = workspace_.folder();
+    }
+    return &*journal_;
 }
 
 // "French.txt has unsaved edits from 16 Dec 2026 14:03 (12 entries). Recover them?"
@@ -87,15 +103,27 @@ QString RecoveryKeeper::question(const data::RecoveredEdits& edits) const {
     return text + QStringLiteral(" Recover them?");
 }
 
-void RecoveryKeeper::recover(const data::RecoveredEdits& edits, const TableChange& changeTable) {
+void RecoveryKeeper::recover(data::LeftJournal& left, const TableChange& changeTable) {
     data::RecoveryResult result;
-    changeTable([&] { result = data::RecoveryJournal::apply(edits, workspace_); });
+    changeTable([&] { result = data::RecoveryJournal::apply(left.edits, workspace_); });
     QString text = QStringLiteral("Recovered %1 unsaved edits.").arg(static_cast<qulonglong>(result.applied));
+    const QString encoding = QString::fromStdString(workspace_.languageFile().encoding.name());
+    if (result.conversionRefused)
+        text += QStringLiteral(" The conversion to %1 could not be done again.")
+                    .arg(QString::fromStdString(left.edits.encoding));
     if (result.unmatched != 0)
         text += QStringLiteral(" %1 whose identifiers English.txt no longer has were left out.")
                     .arg(static_cast<qulonglong>(result.unmatched));
+    if (result.unencodable != 0)
+        text += QStringLiteral(" %1 cannot hold \"%2\" of %3%4.")
+                    .arg(encoding, QString::fromUcs4(&result.unencodableCharacter, 1),
+                         toQString(codec_, result.firstUnencodable),
+                         result.unencodable == 1
+                             ? QString()
+                             : QStringLiteral(" and %1 more").arg(static_cast<qulonglong>(result.unencodable - 1)));
     emit status(text);
-    timer_.start();
+    taken_.push_back(std::move(left));
+    writeNow();
 }
 
 }  // namespace torvel::ui

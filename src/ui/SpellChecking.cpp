@@ -4,6 +4,7 @@
 #include "data/SpellingLanguage.h"
 #include "platform/Speller.h"
 #include "ui/SpellingSettings.h"
+#include "ui/ThreadFailure.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -63,18 +64,53 @@ void SpellChecking::useDictionary() {
     emit changed();
     if (!available) return;
     const std::uint64_t number = opening_ = ++requests_;
-    opener_ = std::jthread([this, chosen, number] {
-        std::shared_ptr<platform::Speller::Opened> opened = platform::Speller::open(chosen);
+    try {
+        opener_ = std::jthread([this, chosen, number, open = openDictionary_] { openOnThread(chosen, number, open); });
+    } catch (...) {
+        openFailed(failureReason(std::current_exception()));
+    }
+}
+
+// Nothing may leave the thread: an exception there would end the program.
+// What failed is passed back to the window's thread, which says so.
+void SpellChecking::openOnThread(const std::string& chosen, std::uint64_t number, const Opener& open) {
+    std::shared_ptr<platform::Speller::Opened> opened;
+    std::string failure;
+    try {
+        opened = open(chosen);
+    } catch (...) {
+        failure = failureReason(std::current_exception());
+    }
+    try {
         QMetaObject::invokeMethod(
             this,
-            [this, chosen, number, opened = std::move(opened)]() mutable {
+            [this, chosen, number, opened = std::move(opened), failure = std::move(failure)]() mutable {
                 if (number != opening_) return;
                 opening_ = 0;
-                speller_->use(chosen, std::move(opened));
+                if (!failure.empty()) {
+                    openFailed(failure);
+                    return;
+                }
+                try {
+                    speller_->use(chosen, std::move(opened));
+                } catch (...) {
+                    openFailed(failureReason(std::current_exception()));
+                    return;
+                }
                 emit changed();
             },
             Qt::QueuedConnection);
-    });
+    } catch (...) {
+        // Not even the message could be made: the window goes on without a
+        // dictionary, as it does while one is opening.
+    }
+}
+
+void SpellChecking::openFailed(const std::string& reason) {
+    opening_ = 0;
+    emit changed();
+    emit failed(QStringLiteral("The spelling dictionary for %1 could not be opened: %2.")
+                    .arg(QString::fromStdString(language_), QString::fromStdString(reason)));
 }
 
 void SpellChecking::tellMissing(const std::optional<std::string>& tag) {

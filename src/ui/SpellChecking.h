@@ -5,7 +5,9 @@
 // word's verdict is kept, so painting never asks the dictionary twice. A
 // language without a dictionary is told once on the status bar, with the
 // Debian package that brings one. A dictionary is opened on a thread of its
-// own (tens of milliseconds); until it is there, no word is marked.
+// own (tens of milliseconds); until it is there, no word is marked. A
+// dictionary that cannot be opened there (out of memory, say) is told as an
+// error, and the window goes on without one.
 #pragma once
 
 #include "data/SpellingWords.h"
@@ -23,9 +25,9 @@
 #include <thread>
 #include <vector>
 
-class QMenu;
+#include "platform/Speller.h"
 
-namespace torvel::platform { class Speller; }
+class QMenu;
 
 namespace torvel::ui {
 
@@ -43,6 +45,10 @@ public:
     QString dictionary() const;
     // Whether a dictionary is being opened.
     bool isOpening() const { return opening_ != 0; }
+    // How a dictionary is opened, on the opening thread: Speller::open
+    // unless a test puts something else in its place.
+    using Opener = std::function<std::shared_ptr<platform::Speller::Opened>(const std::string& tag)>;
+    void setOpener(Opener opener) { openDictionary_ = std::move(opener); }
 
     // The words of `text` the dictionary does not know; words that `english`
     // also holds are left out.
@@ -56,12 +62,16 @@ signals:
     void changed();
     // For the status bar.
     void said(const QString& message);
+    // A dictionary could not be opened: what failed, in words for an error box.
+    void failed(const QString& message);
 
 private:
     void useDictionary();
     void fillMenu();
     void choose(const std::string& tag);
     void tellMissing(const std::optional<std::string>& tag);
+    void openOnThread(const std::string& chosen, std::uint64_t number, const Opener& open);
+    void openFailed(const std::string& reason);
 
     std::unique_ptr<platform::Speller> speller_;
     QMenu* menu_ = nullptr;
@@ -72,6 +82,7 @@ private:
     // one asked for is taken.
     std::uint64_t opening_ = 0;
     std::uint64_t requests_ = 0;
+    Opener openDictionary_ = &platform::Speller::open;
     std::jthread opener_;  // last: joined before the speller goes
 };
 

@@ -1,6 +1,7 @@
 #include "ui/SuggestionsPanel.h"
 
 #include "ui/TextConversion.h"
+#include "ui/ThreadFailure.h"
 #include "ui/TranslationGrid.h"
 #include "ui/TranslationModel.h"
 #include "ui/UndoHistory.h"
@@ -49,8 +50,13 @@ QLabel* newCell(QWidget* parent, int column) {
     return label;
 }
 
-QString shortened(const QString& text) {
-    return text.size() > shownCharacters ? text.left(shownCharacters) + u'\u2026' : text;
+// Only the start of a text of megabytes is decoded: four bytes hold any
+// character, so the cut leaves shownCharacters at least.
+QString shortened(const platform::TextCodec& codec, std::string_view bytes) {
+    constexpr std::size_t most = 4 * shownCharacters;
+    const QString text = toQString(codec.decodePrefix(bytes, most));
+    if (text.size() > shownCharacters) return text.left(shownCharacters) + u'\u2026';
+    return bytes.size() > most ? text + u'\u2026' : text;
 }
 
 }  // namespace
@@ -148,7 +154,9 @@ bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // The copy of the English texts is taken here, before the table can change;
-// a build still running for an older table is stopped first.
+// a build still running for an older table is stopped first. Nothing may
+// leave the builder's thread, where it would end the program: what failed
+// comes back to the window's thread instead.
 void SuggestionsPanel::rebuild() {
     if (indexedReference_ == workspace_.referenceGeneration()) {
         refresh();
@@ -157,22 +165,52 @@ void SuggestionsPanel::rebuild() {
     indexedReference_ = workspace_.referenceGeneration();
     ++generation_;
     index_.reset();
+    failure_.clear();
     builder_ = std::jthread();
     refresh();
-    auto snapshot = data::SuggestionIndex::Snapshot::of(workspace_.table());
-    builder_ = std::jthread([this, generation = generation_, snapshot = std::move(snapshot)](std::stop_token stop) mutable {
-        auto built = data::SuggestionIndex::build(std::move(snapshot), stop);
-        if (!built) return;
-        auto index = std::make_shared<const data::SuggestionIndex>(std::move(*built));
-        QMetaObject::invokeMethod(this, [this, generation, index] { indexBuilt(generation, index); },
-                                  Qt::QueuedConnection);
-    });
+    const std::uint64_t generation = generation_;
+    try {
+        auto snapshot = data::SuggestionIndex::Snapshot::of(workspace_.table());
+        builder_ = std::jthread([this, generation, snapshot = std::move(snapshot),
+                                 build = build_](std::stop_token stop) mutable {
+            std::shared_ptr<const data::SuggestionIndex> index;
+            std::string failure;
+            try {
+                auto built = build(std::move(snapshot), stop);
+                if (!built) return;
+                index = std::make_shared<const data::SuggestionIndex>(std::move(*built));
+            } catch (...) {
+                failure = failureReason(std::current_exception());
+            }
+            try {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, generation, index = std::move(index), failure = std::move(failure)] {
+                        if (failure.empty()) indexBuilt(generation, index);
+                        else buildFailed(generation, failure);
+                    },
+                    Qt::QueuedConnection);
+            } catch (...) {
+                // Not even the message could be made: the panel keeps
+                // looking, as it does while a build runs.
+            }
+        });
+    } catch (...) {
+        buildFailed(generation, failureReason(std::current_exception()));
+    }
 }
 
 void SuggestionsPanel::indexBuilt(std::uint64_t generation, std::shared_ptr<const data::SuggestionIndex> index) {
     if (generation != generation_) return;  // built for a table since replaced
     index_ = std::move(index);
     refresh();
+}
+
+void SuggestionsPanel::buildFailed(std::uint64_t generation, const std::string& reason) {
+    if (generation != generation_) return;
+    failure_ = QStringLiteral("The suggestions could not be prepared: %1.").arg(QString::fromStdString(reason));
+    refresh();
+    emit failed(failure_);
 }
 
 void SuggestionsPanel::refreshSoon() {
@@ -190,7 +228,7 @@ void SuggestionsPanel::refresh() {
 
 void SuggestionsPanel::showSuggestions() {
     if (!index_)
-        status_->setText(QStringLiteral("Looking through the English texts\u2026"));
+        status_->setText(failure_.isEmpty() ? QStringLiteral("Looking through the English texts\u2026") : failure_);
     else if (suggestions_.empty())
         status_->setText(currentRow() == 0 ? QString() : QStringLiteral("No suggestions for this entry"));
     else
@@ -209,15 +247,15 @@ void SuggestionsPanel::showSuggestions() {
         case 0: cell->setText(QStringLiteral("<b>Alt+%1</b>").arg(number + 1)); break;
         case 1: cell->setText(QStringLiteral("%1\u00A0%").arg(suggestion.similarity)); break;
         case 2: cell->setText(highlighted(row, suggestion)); break;
-        default: cell->setText(shortened(toQString(workspace_.languageFile().encoding.textCodec(), suggestion.translation)).toHtmlEscaped()); break;
+        default: cell->setText(shortened(workspace_.languageFile().encoding.textCodec(), suggestion.translation).toHtmlEscaped()); break;
         }
     }
 }
 
 // The suggestion's English text with what the current one lacks marked.
 QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& suggestion) const {
-    const QString text = shortened(toQString(workspace_.reference().encoding.textCodec(), suggestion.english));
-    const QString current = model_.text(data::EnglishColumn, row);
+    const QString text = shortened(workspace_.reference().encoding.textCodec(), suggestion.english);
+    const QString current = model_.shownText(data::EnglishColumn, row);
     const auto ranges = data::differingRanges<char16_t>(utf16(text), utf16(current));
     QString html;
     qsizetype done = 0;

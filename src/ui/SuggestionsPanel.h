@@ -7,8 +7,10 @@
 // The similarity index is built on a thread of its own whenever the English
 // texts may have changed (a load of the reference, a reload, a new folder;
 // not a language choice), over a copy of them taken on the window's thread; until it is ready the
-// panel says so, and the window never waits for it. Lookups run on the
-// window's thread against the live table.
+// panel says so, and the window never waits for it. A build that fails
+// (out of memory, say) is told as an error, and the panel says it has
+// nothing to offer until the next build. Lookups run on the window's thread
+// against the live table.
 #pragma once
 
 #include "data/SuggestionIndex.h"
@@ -17,8 +19,10 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -61,6 +65,16 @@ public:
     // Puts suggestion `number` (from 0) into the current translation.
     void useSuggestion(int number);
 
+    // How the index is built, on the builder's thread: SuggestionIndex::build
+    // unless a test puts something else in its place. Taken by the next build.
+    using Builder = std::function<std::optional<data::SuggestionIndex>(data::SuggestionIndex::Snapshot snapshot,
+                                                                       std::stop_token stop)>;
+    void setBuilder(Builder builder) { build_ = std::move(builder); }
+
+signals:
+    // The index could not be built: what failed, in words for an error box.
+    void failed(const QString& message);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,6 +82,7 @@ private:
     void createActions();
     void rebuild();
     void indexBuilt(std::uint64_t generation, std::shared_ptr<const data::SuggestionIndex> index);
+    void buildFailed(std::uint64_t generation, const std::string& reason);
     // Looks up the current row once the events of this turn are handled, so
     // a batch of edits costs one lookup.
     void refreshSoon();
@@ -93,6 +108,12 @@ private:
     // The reference the index is built, or being built, for: a language
     // choice leaves the English texts, and so the index, as they were.
     std::optional<std::uint64_t> indexedReference_;
+    // Why the index of the current table could not be built; empty while
+    // it is being built or once it is.
+    QString failure_;
+    Builder build_ = [](data::SuggestionIndex::Snapshot snapshot, std::stop_token stop) {
+        return data::SuggestionIndex::build(std::move(snapshot), stop);
+    };
     // Last, so it stops and joins first when the panel goes.
     std::jthread builder_;
 };

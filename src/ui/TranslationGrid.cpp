@@ -1,6 +1,9 @@
 #include "ui/TranslationGrid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QStyleOptionHeader>
 #include <QMouseEvent>
 
@@ -91,7 +94,14 @@ void TranslationGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     emit gridDoubleClicked();
 }
 
+// Qt's own copy takes the text the cell shows, which for a text of
+// megabytes is its start: the whole text is copied instead.
 void TranslationGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && currentIndex().isValid()) {
+        QGuiApplication::clipboard()->setText(currentIndex().data(Qt::EditRole).toString());
+        event->accept();
+        return;
+    }
     handleInput([&] { QTableView::keyPressEvent(event); });
 }
 

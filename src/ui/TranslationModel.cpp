@@ -38,8 +38,9 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && index.column() == TranslationColumn && checksShown_)
         return checkFindings(tableRow(index.row()));
     if (role == Qt::ToolTipRole && index.column() != TranslationColumn)
-        return wholeTextTip(text(index.column(), tableRow(index.row())));
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+        return textTip(index.column(), tableRow(index.row()));
+    if (role == Qt::DisplayRole) return shownText(index.column(), tableRow(index.row()));
+    if (role != Qt::EditRole) return {};
     return text(index.column(), tableRow(index.row()));
 }
 
@@ -58,11 +59,15 @@ QVariant TranslationModel::checkFindings(std::size_t row) const {
     return lines.join(u'\n');
 }
 
-// A cell cuts its text; the tip has all of it, wrapped, and keeps its
-// spaces.
-QVariant TranslationModel::wholeTextTip(const QString& text) {
-    if (text.isEmpty()) return {};
-    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+// A cell cuts its text; the tip has more of it, wrapped, and keeps its
+// spaces. A text longer than that says how long it is.
+QVariant TranslationModel::textTip(int column, std::size_t row) const {
+    const QString shown = shownText(column, row);
+    if (shown.isEmpty()) return {};
+    QString tip = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(shown.toHtmlEscaped());
+    const std::size_t length = table().cell(column, row).size();
+    if (length > shownBytes) tip += QStringLiteral("<p>The text is %1 bytes long.</p>").arg(length);
+    return tip;
 }
 
 QVariant TranslationModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -159,6 +164,7 @@ void TranslationModel::restoreTranslation(std::size_t row, std::string_view byte
 
 // A row the filter hides (an undo's, Replace All's) has no cell to draw.
 void TranslationModel::edited(std::size_t row) {
+    verdicts_.erase(row);
     const QModelIndex cell = index(modelRow(row), TranslationColumn);
     if (cell.isValid()) emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole, Qt::ToolTipRole});
     emit cellEdited(row);
@@ -169,7 +175,53 @@ QString TranslationModel::text(int column, std::size_t row) const {
     if (column == TranslationColumn)
         if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row))
             return toQString(edit->text);
-    return toQString(codecOf(column, row), table().cell(column, row));
+    const std::string_view bytes = table().cell(column, row);
+    decodedBytes_ += bytes.size();
+    return toQString(codecOf(column, row), bytes);
+}
+
+QString TranslationModel::shownText(int column, std::size_t row) const {
+    constexpr char16_t ellipsis = u'\u2026';
+    if (column == TranslationColumn)
+        if (const data::UnencodableEdits::Edit* edit = workspace_.unencodableEdits().find(row)) {
+            if (edit->text.size() <= shownBytes) return toQString(edit->text);
+            std::size_t kept = shownBytes;
+            if (QChar::isHighSurrogate(edit->text[kept - 1])) --kept;
+            return toQString(std::u16string_view(edit->text).substr(0, kept)) + ellipsis;
+        }
+    const std::string_view bytes = table().cell(column, row);
+    if (bytes.size() <= shownBytes) {
+        decodedBytes_ += bytes.size();
+        return toQString(codecOf(column, row), bytes);
+    }
+    decodedBytes_ += 2 * shownBytes + 8;  // what decodePrefix decodes at most
+    return toQString(codecOf(column, row).decodePrefix(bytes, shownBytes)) + ellipsis;
+}
+
+// Short texts are checked again on every paint, which costs less than
+// keeping their verdicts would.
+bool TranslationModel::passesChecks(std::size_t row) const {
+    const std::string_view english = table().cell(data::EnglishColumn, row);
+    const std::string_view translation = table().cell(TranslationColumn, row);
+    const platform::TextCodec& englishCodec = codecOf(data::EnglishColumn, row);
+    const platform::TextCodec& translationCodec = codecOf(TranslationColumn, row);
+    const bool isLong = english.size() + translation.size() > shownBytes;
+    if (isLong) {
+        const auto found = verdicts_.find(row);
+        if (found != verdicts_.end()) {
+            const Verdict& v = found->second;
+            if (v.english == english.data() && v.englishSize == english.size() && v.translation == translation.data() &&
+                v.translationSize == translation.size() && v.englishCodec == &englishCodec &&
+                v.translationCodec == &translationCodec)
+                return v.passes;
+        }
+    }
+    checkedBytes_ += english.size() + translation.size();
+    const bool passes = data::passesChecks(english, englishCodec, translation, translationCodec);
+    if (isLong)
+        verdicts_[row] = {english.data(), english.size(), translation.data(), translation.size(), &englishCodec,
+                          &translationCodec, passes};
+    return passes;
 }
 
 // The headers are names of files, in the locale's character set.
@@ -190,6 +242,7 @@ void TranslationModel::resetWith(const std::function<void()>& change) {
         beginResetModel();
         EndReset end{this};
         shown_.reset();
+        verdicts_.clear();
         change();
     }
     emit tableReset();

@@ -2,9 +2,13 @@
 // Table row 0 (the column headers) is the grid's header row, so model row i
 // shows table row i + 1; while a filter is on, model row i shows the i-th
 // row of the filter's list instead. Cells are decoded from their bytes only when the
-// view asks for them, so a table of a million rows opens at once. Once the
-// owner turns the checks on, a translation that fails one has the findings
-// as its tooltip; an identifier and an English text have their whole text.
+// view asks for them, so a table of a million rows opens at once; and the
+// view is given only what a cell can show (the characters of a cell's first
+// shownBytes bytes), so a text of a hundred megabytes costs a page to paint.
+// Editing takes the whole text. Once the owner turns the checks on, a
+// translation that fails one has the findings as its tooltip; an identifier
+// and an English text have their text, up to the same bound, and their
+// length.
 // The reference's columns are decoded with English.txt's codec, the
 // translations with the language file's, and the column headers (names of
 // files) with the locale's.
@@ -17,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace torvel::data { class TranslationTable; class Workspace; }
@@ -32,6 +37,9 @@ class TranslationModel : public QAbstractTableModel {
 public:
     // setData's role for a text the editor took from the clipboard.
     static constexpr int PasteRole = Qt::UserRole + 1;
+    // The most bytes of a cell decoded for display: more characters than
+    // the widest cell or tooltip shows.
+    static constexpr std::size_t shownBytes = 4096;
 
     TranslationModel(data::Workspace& workspace, const platform::TextCodec& codec, QObject* parent = nullptr);
 
@@ -81,8 +89,22 @@ public:
     // Writes a translation for the undo history: as an edit, but no new step.
     void restoreTranslation(std::size_t row, std::string_view bytes);
 
-    // The cell (column, table row) as text.
+    // The cell (column, table row) as text, whole.
     QString text(int column, std::size_t row) const;
+    // The cell as the grid shows it: whole up to shownBytes bytes, else the
+    // characters of its first shownBytes bytes and an ellipsis. A prefix of
+    // text(), but for the ellipsis, so offsets into it are offsets into the
+    // whole text.
+    QString shownText(int column, std::size_t row) const;
+    // Whether the translation of a table row passes its checks. The verdict
+    // on a long text is kept until the row or the table changes, so that
+    // painting it again costs nothing.
+    bool passesChecks(std::size_t row) const;
+    // Bytes of cells decoded so far, whole or for display: what tests count
+    // to know that painting decodes only what it shows.
+    std::size_t decodedBytes() const { return decodedBytes_; }
+    // Bytes of cells the checks have read so far, for the same tests.
+    std::size_t checkedBytes() const { return checkedBytes_; }
     // Whether translations carry their check findings as tooltips: only once
     // a language is chosen.
     void setChecksShown(bool shown) { checksShown_ = shown; }
@@ -114,7 +136,7 @@ private:
     void edited(std::size_t row);
     QVariant checkFindings(std::size_t row) const;
     const platform::TextCodec& codecOf(int column, std::size_t row) const;
-    static QVariant wholeTextTip(const QString& text);
+    QVariant textTip(int column, std::size_t row) const;
 
     const data::TranslationTable& table() const;
 
@@ -124,6 +146,22 @@ private:
     // The table rows shown while a filter is on; none at all without one,
     // so that the unfiltered grid pays nothing for it.
     std::optional<std::vector<std::size_t>> shown_;
+    // Verdicts of the checks on rows whose texts are long, by table row;
+    // forgotten when the row or the table changes. The bytes they were
+    // reached on are kept too, so a change that comes another way (an
+    // encoding chosen anew) is seen.
+    struct Verdict {
+        const char* english;
+        std::size_t englishSize;
+        const char* translation;
+        std::size_t translationSize;
+        const platform::TextCodec* englishCodec;
+        const platform::TextCodec* translationCodec;
+        bool passes;
+    };
+    mutable std::unordered_map<std::size_t, Verdict> verdicts_;
+    mutable std::size_t decodedBytes_ = 0;
+    mutable std::size_t checkedBytes_ = 0;
 };
 
 }  // namespace torvel::ui

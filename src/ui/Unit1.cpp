@@ -306,6 +306,7 @@ void TMainForm::setupStatusBar() {
     StatusBar1->addWidget(ReferenceState1);
     CheckStatus1 = new CheckStatus(FWorkspace, FCodec, StatusBar1);
     CheckStatus1->setObjectName(QStringLiteral("CheckStatus1"));
+    CheckStatus1->followResets(*FModel);
     StatusBar1->addWidget(CheckStatus1, 1);
     auto showCurrent = [this] { CheckStatus1->showEntry(currentRow()); };
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, CheckStatus1, showCurrent);
@@ -402,6 +403,8 @@ void TMainForm::setupSuggestions() {
     static_cast<QVBoxLayout*>(centralWidget()->layout())->addWidget(Suggestions1);
     View1->addAction(Suggestions1->toggleAction());
     addActions(Suggestions1->useActions());
+    connect(Suggestions1, &SuggestionsPanel::failed, this,
+            [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
     FillFromIdentical1 = new QAction(QStringLiteral("F&ill from Identical English Texts"), this);
     FillFromIdentical1->setObjectName(QStringLiteral("FillFromIdentical1"));
     FillFromIdentical1->setStatusTip(
@@ -419,8 +422,10 @@ void TMainForm::setupSpelling() {
     Edit1->addMenu(FSpelling->menu());
     new GridSpelling(*FSpelling, *StringGrid1, *FDelegate, *FModel, *FHistory, FWorkspace, this);
     auto* details = DetailsPane1->findChild<QPlainTextEdit*>(QStringLiteral("DetailsTranslation1"));
-    new SpellingHighlighter(*FSpelling, [this] { return FModel->text(EnglishColumn, currentRow()); }, details->document());
+    new SpellingHighlighter(*FSpelling, [this] { return FModel->shownText(EnglishColumn, currentRow()); }, details->document());
     connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
+    connect(FSpelling, &SpellChecking::failed, this,
+            [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
     auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
     connect(FModel, &TranslationModel::tableReset, FSpelling, follow);
     follow();
@@ -517,7 +522,7 @@ void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, cons
         return;
     }
     Canvas.fillRect(Rect);
-    Canvas.textRect(Rect, Rect.left() + 2, Rect.top() + 2, FModel->text(ACol, row));
+    Canvas.textRect(Rect, Rect.left() + 2, Rect.top() + 2, FModel->shownText(ACol, row));
 }
 
 void TMainForm::StringGrid1DblClick() {
@@ -526,7 +531,6 @@ void TMainForm::StringGrid1DblClick() {
 
 void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
     if (column != TranslationColumn || FLanguage.empty()) return;
-    const data::TranslationTable& table = FWorkspace.table();
     if (FWorkspace.unencodableEdits().find(row)) {
         canvas.markCorner(rect, unencodableMarkColor, checkMarkSize);
         return;
@@ -534,8 +538,7 @@ void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, c
     // An accepted entry fails on purpose: its own mark takes the corner.
     if (FWorkspace.isAccepted(row))
         canvas.markTick(rect, acceptedColor);
-    else if (!data::passesChecks(table.cell(EnglishColumn, row), FWorkspace.reference().encoding.textCodec(),
-                                 table.cell(TranslationColumn, row), FWorkspace.languageFile().encoding.textCodec()))
+    else if (!FModel->passesChecks(row))
         canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 
@@ -625,6 +628,7 @@ void TMainForm::CopyFromEnglish1Click() {
 void TMainForm::AcceptAsIs1Click() {
     if (FModel->acceptAsIs(selectedTableRows(*StringGrid1)) != 0) {
         FHistory->markUnsaved();
+        FRecovery->edited();
         showProgress();
     } else
         StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
@@ -648,6 +652,7 @@ void TMainForm::ConvertToUtf81Click() {
     data::ConversionResult result;
     const std::string old = FWorkspace.languageFile().encoding.name();
     changeTable([&] { result = FWorkspace.convertLanguage(platform::TextCodec::forEncoding("UTF-8")); });
+    if (FWorkspace.isConverted()) FRecovery->edited();
     if (result.keptRows.empty()) return;
     QStringList rows;
     for (const std::size_t row : result.keptRows)
@@ -718,7 +723,31 @@ bool TMainForm::maybeDiscardTyped() {
                                 QStringLiteral("Discard the translations typed before choosing a language?"));
 }
 
+// "Custom.txt is not valid UTF-8: choose its encoding in Files > Encoding",
+// until the file is read in an encoding it is valid in.
+void TMainForm::showInvalidEncoding() {
+    static const QString advice = QStringLiteral(": choose its encoding in Files > Encoding");
+    const data::FileEncoding& encoding = FWorkspace.languageFile().encoding;
+    if (FLanguage.empty() || encoding.valid) {
+        if (StatusBar1->currentMessage().endsWith(advice)) StatusBar1->clearMessage();
+        return;
+    }
+    StatusBar1->showMessage(QStringLiteral("%1 is not valid %2")
+                                .arg(toText(data::languageFileName(FLanguage)), QString::fromStdString(encoding.name())) +
+                            advice);
+}
+
 bool TMainForm::saveLanguageFile() {
+    if (FWorkspace.mixesEncodings()) {
+        const QString name = toText(data::languageFileName(FLanguage));
+        const QString encoding = QString::fromStdString(FWorkspace.languageFile().encoding.name());
+        const QString question =
+            QStringLiteral("%1 is not valid %2, so its other lines are likely in another encoding. Save the texts "
+                           "typed here in %2 among them? (Files > Encoding reads the file in another encoding.)")
+                .arg(name, encoding);
+        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Save in %1").arg(encoding)))
+            return false;
+    }
     auto error = FWorkspace.save();
     if (error && error->kind == data::FileError::Kind::ChangedOnDisk) {
         const QString question = QStringLiteral("%1 was changed by another program after it was loaded. Overwrite it?")
@@ -765,6 +794,7 @@ void TMainForm::changeTable(const std::function<void()>& change) {
 // next save leaves out too.
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
+    showInvalidEncoding();
     const QString report = linesNotKept(result);
     if (!result.dottedI.empty())
         StatusBar1->showMessage(QStringLiteral("%1 dropped lines differ from an entry only in a dotted or dotless i, "

@@ -155,6 +155,7 @@ private:
     bool saveLanguageFile();
     // A reload or merge, keeping the current row that a model reset loses.
     void changeTable(const std::function<void()>& change);
+    void showInvalidEncoding();
     void showMergeResult(const data::MergeResult& result);
     QString linesNotKept(const data::MergeResult& result) const;
     void showReferenceUnread();

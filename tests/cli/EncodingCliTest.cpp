@@ -64,6 +64,75 @@ TEST_F(EncodingCli, TheEncodingOptionDecidesForTheLanguageFilesOnly) {
     EXPECT_EQ(unknown.err, "torvel: unknown encoding 'klingon' (see 'torvel --help')\n");
 }
 
+// Such an encoding would turn every file into one with no entries (or
+// write one nothing reads back), so it is a usage error before anything is
+// read or written.
+TEST_F(EncodingCli, EncodingsThatCannotReadTheFormatAreRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string shownName;
+    };
+    const Case cases[] = {
+        {{"convert", "--to", "UTF-16"}, "UTF-16"},
+        {{"convert", "--to=utf-32"}, "UTF-32"},
+        {{"convert", "--to", "IBM037"}, "IBM037"},
+        {{"convert", "--to", "BOCU-1"}, "BOCU-1"},
+        {{"convert", "--to", "SCSU"}, "SCSU"},
+        {{"convert", "--to", "UTF-7"}, "UTF-7"},
+        {{"convert", "--to", "HZ"}, "HZ-GB-2312"},
+        {{"convert", "--to", "ISO-2022-JP"}, "ISO-2022-JP"},
+        {{"--encoding", "UTF-16LE", "stats"}, "UTF-16LE"},
+        {{"--encoding=ISO-2022-KR", "normalize"}, "ISO-2022-KR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const ProcessResult result = torvel(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "torvel: " + c.shownName + " cannot read these files: their line breaks, spaces and "
+                                  "identifiers are ASCII bytes, which " + c.shownName +
+                                  " does not keep as they are; nothing was read or written.\n");
+        for (const auto& legacy : legacySamples) EXPECT_EQ(folder.read(legacy.file), sample(legacy.file));
+        EXPECT_FALSE(folder.exists("French.~txt"));
+    }
+}
+
+// A file under a name that names no language: uchardet reads its texts; one
+// that is not valid in the encoding it is read in says so.
+TEST_F(EncodingCli, EncodingDetectsLegacyFilesAndSaysWhenOneIsNotValidInItsEncoding) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> options;
+        std::string line;
+    } cases[] = {
+        {"windows-1251 Russian", sample("detect/Russian-CP1251.txt"), {},
+         "Custom.txt: windows-1251 (detected from its bytes)\n"},
+        {"KOI8-R Russian", sample("detect/Russian-KOI8-R.txt"), {}, "Custom.txt: KOI8-R (detected from its bytes)\n"},
+        {"windows-1251 read as UTF-8", "Custom.txt\r\n\r\nMENU_OPEN \xCE\xF2\xEA\xF0\xFB\xF2\xFC\r\n",
+         {"--encoding", "UTF-8"},
+         "Custom.txt: UTF-8 (as chosen for it), but it is not valid UTF-8: choose its encoding with --encoding\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("Custom.txt", c.bytes);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"encoding", "Custom"});
+        const ProcessResult result = torvel(arguments);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, "English.txt: UTF-8 (plain ASCII)\n" + c.line);
+    }
+}
+
+// What one run saved in the encoding it was told, the next run reads in it,
+// though the bytes alone would say otherwise.
+TEST_F(EncodingCli, ASavedEncodingIsReadBackByTheNextRun) {
+    folder.write("Custom.txt", sample("detect/Russian-KOI8-R.txt"));
+    ASSERT_EQ(torvel({"--encoding", "windows-1251", "normalize", "Custom"}).status, 0);
+    EXPECT_EQ(torvel({"encoding", "Custom"}).out,
+              "English.txt: UTF-8 (plain ASCII)\nCustom.txt: windows-1251 (as it was last saved)\n");
+}
+
 TEST_F(EncodingCli, ConvertWritesEachFileInTheTargetWithTheOneTimeBackup) {
     const ProcessResult result = torvel({"convert", "--to", "utf8"});
     EXPECT_EQ(result.status, 0);

@@ -261,6 +261,43 @@ TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
     }
 }
 
+// A text of megabytes may hold a hundred thousand placeholders: each kind
+// of list is counted in one pass, with the findings a short text gets.
+TEST(Checks, TextsWithTensOfThousandsOfPlaceholdersGetTheUsualFindings) {
+    constexpr int count = 30000;
+    std::string sequential, braces, bracesButOne, numbered, numberedBackwards;
+    for (int i = 1; i <= count; ++i) {
+        sequential += "%s ";
+        braces += "{" + std::to_string(i) + "} ";
+        if (i != 123) bracesButOne += "{" + std::to_string(i) + "} ";
+        numbered += "%" + std::to_string(i) + "$s ";
+        numberedBackwards += "%" + std::to_string(count + 1 - i) + "$s ";
+    }
+    const std::string oneLess = sequential.substr(3);
+    const struct {
+        const char* name;
+        std::string english;
+        std::string translation;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"printf, one fewer", sequential, oneLess,
+         {"The English text has %s 30000 times; the translation has it 29999 times."}},
+        {"printf, the same", sequential, sequential, {}},
+        {"braces, one missing", braces, bracesButOne, {"The English text has {123}; the translation has none."}},
+        {"braces, the same", braces, braces, {}},
+        {"numbered, in another order", numbered, numberedBackwards, {}},
+        {"numbered, the last missing", numbered, numbered.substr(0, numbered.size() - std::string("%30000$s ").size()),
+         {"The English text has %30000$s as placeholder 30000; the translation has none."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> messages;
+        for (const CheckFinding& f : checkTranslation(c.english, c.translation)) messages.push_back(f.message);
+        EXPECT_EQ(messages, c.messages);
+        EXPECT_EQ(passesChecks(c.english, c.translation), c.messages.empty());
+    }
+}
+
 // The checks read decoded texts: the same mark in two encodings is the same
 // mark, and bytes of a multi-byte character are never punctuation.
 TEST(Checks, CompareTextsEachDecodedWithItsOwnCodec) {

@@ -45,6 +45,43 @@ TEST(ChooseEncoding, SamplesGetTheirEncodingAndTheReason) {
     }
 }
 
+// Catalogs of a few hundred bytes of interface strings, written by iconv in
+// the legacy encoding of their language, under a name that names none: only
+// the detector can tell. Where uchardet names the ISO page beside the
+// Windows one that wrote the file, every letter must still read right.
+TEST(ChooseEncoding, DetectsTheLegacyEncodingOfCatalogsUnderANeutralName) {
+    struct Case {
+        const char* sample;  // under samples/detect/, from samples/utf8/detect/<language>.txt
+        const char* language;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Russian-CP1251.txt", "Russian", "windows-1251"},
+        {"Russian-KOI8-R.txt", "Russian", "KOI8-R"},
+        {"Ukrainian-CP1251.txt", "Ukrainian", "windows-1251"},
+        {"Polish-CP1250.txt", "Polish", "windows-1250"},
+        {"Czech-ISO-8859-2.txt", "Czech", "ISO-8859-2"},
+        {"Hungarian-CP1250.txt", "Hungarian", "ISO-8859-2"},  // its letters are the same bytes in both
+        {"Greek-CP1253.txt", "Greek", "windows-1253"},
+        {"Hebrew-CP1255.txt", "Hebrew", "windows-1255"},
+        {"Japanese-SHIFT_JIS.txt", "Japanese", "Shift_JIS"},
+        {"French-CP1252.txt", "French", "windows-1252"},
+        {"German-CP1252.txt", "German", "windows-1252"},
+        {"Turkish-CP1254.txt", "Turkish", "windows-1254"},
+        {"Chinese-GBK.txt", "Chinese", "GB18030"},   // a superset of GBK
+        {"Korean-EUC-KR.txt", "Korean", "windows-949"},  // a superset of EUC-KR
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        const std::string bytes = sample(std::string("detect/") + c.sample);
+        const EncodingChoice choice = chooseEncoding("Custom.txt", bytes);
+        EXPECT_EQ(choice, (EncodingChoice{c.expected, EncodingReason::Detected}));
+        const auto& codec = torvel::platform::TextCodec::forEncoding(choice.encoding);
+        EXPECT_EQ(codec.decode(bytes), torvel::test::utf16Of(torvel::test::utf8Sample(
+                                           std::string("detect/") + c.language + ".txt")));
+    }
+}
+
 TEST(ChooseEncoding, FirstRuleThatAppliesWins) {
     const std::string french = sample("French.txt");
     // The user's choice over everything, under any alias.
@@ -53,6 +90,12 @@ TEST(ChooseEncoding, FirstRuleThatAppliesWins) {
     // A choice nobody knows is passed over.
     EXPECT_EQ(chooseEncoding("French.txt", french, "no-such-encoding"),
               (EncodingChoice{"windows-1252", EncodingReason::LanguageName}));
+    // So is one that cannot read the format (remembered from an older version).
+    for (const char* unusable : {"UTF-16", "UTF-32LE", "IBM037", "ISO-2022-JP", "UTF-7"}) {
+        SCOPED_TRACE(unusable);
+        EXPECT_EQ(chooseEncoding("French.txt", french, unusable),
+                  (EncodingChoice{"windows-1252", EncodingReason::LanguageName}));
+    }
     // A byte order mark over invalid bytes after it.
     EXPECT_EQ(chooseEncoding("French.txt", "\xEF\xBB\xBF" + french),
               (EncodingChoice{"UTF-8", EncodingReason::ByteOrderMark}));
@@ -72,6 +115,15 @@ TEST(ChooseEncoding, DetectorLooksWhereTheTextStopsBeingAscii) {
     bytes += sample("Strings.txt");
     EXPECT_EQ(chooseEncoding("Strings.txt", bytes),
               (EncodingChoice{"windows-1251", EncodingReason::Detected}));
+}
+
+TEST(WhyUnusable, NamesTheEncodingAndWhyOnlyForThoseThatCannotReadTheFormat) {
+    EXPECT_EQ(whyUnusable("utf16"), "UTF-16 cannot read these files: their line breaks, spaces and identifiers "
+                                    "are ASCII bytes, which UTF-16 does not keep as they are");
+    for (const char* usable : {"UTF-8", "cp1251", "SJIS", "no-such-encoding"}) {
+        SCOPED_TRACE(usable);
+        EXPECT_EQ(whyUnusable(usable), std::nullopt);
+    }
 }
 
 TEST(LanguageCodePage, FindsTheLanguageInTheFileName) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -152,6 +153,71 @@ TEST(TextCodec, TellsWhatKindOfEncodingItIs) {
     EXPECT_EQ(&TextCodec::forEncoding("cp1251"), &TextCodec::forEncoding("windows-1251"));
     EXPECT_EQ(TextCodec::forEncoding("cp1251").displayName(), "windows-1251");
     EXPECT_THROW(TextCodec::forEncoding("no-such-encoding"), std::invalid_argument);
+}
+
+// At every cut, the prefix is the whole text's decoding up to the last
+// character boundary before the cut: no character cut in two, none left out.
+// Of invalid bytes, it is at least a start of the whole text's decoding.
+TEST(TextCodec, DecodesAPrefixOfALongTextWithoutCuttingACharacter) {
+    const struct {
+        const char* name;
+        const char* encoding;
+        std::string bytes;
+        std::vector<std::size_t> boundaries;  // where each character starts, and the end; none for invalid bytes
+    } cases[] = {
+        {"UTF-8 of two, three and four bytes", "UTF-8", "a\xc3\xa9" "b\xe2\x82\xac" "c\xf0\x9f\x98\x80" "d",
+         {0, 1, 3, 4, 7, 8, 12, 13}},
+        {"UTF-8 with invalid bytes", "UTF-8", "a\xff\xc3" "z\xe2\x82", {}},
+        {"windows-1252", "windows-1252", "caf\xe9 \x85", {0, 1, 2, 3, 4, 5, 6}},
+        {"Shift_JIS", "Shift_JIS", "a\x82\xa0" "b\x83\x41\xb1" "c", {0, 1, 3, 4, 6, 7, 8}},
+        {"GBK", "GBK", "a\xc4\xe3\xba\xc3" "b", {0, 1, 3, 5, 6}},
+        {"Big5", "Big5", "x\xa4\xa4\xa4\xe5" "y", {0, 1, 3, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextCodec& codec = TextCodec::forEncoding(c.encoding);
+        const std::u16string whole = codec.decode(c.bytes);
+        for (std::size_t most = 0; most <= c.bytes.size() + 1; ++most) {
+            SCOPED_TRACE(most);
+            const std::u16string prefix = codec.decodePrefix(c.bytes, most);
+            EXPECT_EQ(whole.substr(0, prefix.size()), prefix);
+            if (c.boundaries.empty()) continue;
+            const std::size_t boundary = *std::prev(std::upper_bound(c.boundaries.begin(), c.boundaries.end(), most));
+            EXPECT_EQ(prefix, codec.decode(c.bytes.substr(0, boundary)));
+        }
+        EXPECT_EQ(codec.decodePrefix(c.bytes, c.bytes.size()), whole);
+    }
+}
+
+TEST(TextCodec, DecodesAPrefixOfAHundredMegabytesAsAPageOfIt) {
+    const std::string page = std::string(4000, 'x') + "\xc3\xa9";
+    std::string huge(100 << 20, 'y');
+    huge.replace(0, page.size(), page);
+    const std::u16string prefix = TextCodec::forEncoding("UTF-8").decodePrefix(huge, 4001);
+    EXPECT_EQ(prefix, std::u16string(4000, u'x')) << "the cut falls inside the é";
+}
+
+// A file of this format is ASCII where it counts (line breaks, the space after
+// an identifier, the identifier itself): an encoding that writes those bytes
+// otherwise, or changes their meaning after a shift, reads nothing of it.
+TEST(TextCodec, TellsWhetherItCanReadTheFormatsAsciiBytes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"UTF-8", true},        {"windows-1252", true}, {"windows-1251", true}, {"KOI8-R", true},
+        {"ISO-8859-2", true},   {"Shift_JIS", true},    {"GBK", true},          {"Big5", true},
+        {"windows-949", true},  {"EUC-KR", true},       {"GB18030", true},      {"EUC-JP", true},
+        {"UTF-16", false},      {"UTF-16LE", false},    {"UTF-16BE", false},    {"UTF-32", false},
+        {"IBM037", false},      {"ibm-1047", false},    {"BOCU-1", false},      {"SCSU", false},
+        {"UTF-7", false},       {"HZ", false},          {"ISO-2022-JP", false}, {"ISO-2022-KR", false},
+        {"ISO-2022-CN", false}, {"ibm-930", false},
+    };
+    for (const auto& [name, readsFormat] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(TextCodec::forEncoding(name).readsFormatAscii(), readsFormat);
+    }
+    for (const KnownEncoding& known : knownEncodings()) {
+        SCOPED_TRACE(known.name);
+        EXPECT_TRUE(TextCodec::forEncoding(known.name).readsFormatAscii());
+    }
 }
 
 TEST(EncodingNames, EveryAliasShowsUnderOneName) {

@@ -177,6 +177,7 @@ std::vector<Suggestion> suggestionsByComparingAll(std::size_t row, const Transla
         }
     };
     addRowsWith(text, 100);
+    if (text.size() > SuggestionIndex::longestCompared) return out;
     struct Similar {
         std::string_view text;
         int similarity;
@@ -291,6 +292,22 @@ TEST(Suggestions, KeepTextsOfManyMegabytes) {
         EXPECT_EQ(suggestions.front().row, 2u);
         EXPECT_TRUE(suggestions.front().english == huge);
         EXPECT_EQ(shown(index.suggestionsFor(7, table)), "92 Ouvrir les fichiers");
+    }
+}
+
+// Two long texts a letter apart: alike, but too long to measure (the
+// measure costs their lengths multiplied). The same text is still offered.
+TEST(Suggestions, CompareNoTextLongerThanTheLimit) {
+    for (const std::size_t length : {SuggestionIndex::longestCompared, SuggestionIndex::longestCompared + 1,
+                                     std::size_t{40'000}}) {
+        SCOPED_TRACE("length " + std::to_string(length));
+        const std::string text(length, 'x');
+        const std::string other = text.substr(1) + "y";
+        const TranslationTable table =
+            tableOf({{"A", text, ""}, {"B", other, "Autre"}, {"C", text, "Pareil"}, {"D", "Open", ""}});
+        const SuggestionIndex index = indexOf(table);
+        EXPECT_EQ(shown(index.suggestionsFor(1, table)),
+                  length <= SuggestionIndex::longestCompared ? "100 Pareil | 99 Autre" : "100 Pareil");
     }
 }
 

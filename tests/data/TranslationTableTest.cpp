@@ -541,7 +541,8 @@ TEST(IndexAcrossEncodings, LegacyIdentifiersFindTheirRowsInAUtf8Reference) {
         {"windows-1252", "menu_open", 1},
         {"windows-1252", "msg_\xE9t\xE9", 2},      // "msg_été"
         {"windows-1251", "\xE8\xEC\xFF", 3},        // "имя"
-        {"windows-1250", "CAF\xC9", 4},             // "CAFÉ": the letter, not the invalid byte
+        {"windows-1250", "CAF\xC9", 5},             // the same bytes before "CAFÉ", the same letters
+        {"windows-1250", "caf\xE9", 4},             // "café": the letters, bytes of its own
         {"UTF-8", "CAF\xC9", 5},                    // invalid bytes: each its own
         {"UTF-8", "caf\xC8", 6},
         {"UTF-8", "CAF\xBF", std::nullopt},

@@ -24,12 +24,19 @@ inline std::optional<std::size_t> findIdentifierLinear(const data::TranslationTa
 }
 
 // The same, with column 0 read through `tableCodec` and `identifier` through
-// `identifierCodec`.
+// `identifierCodec`; but a row with the very bytes of `identifier` matches
+// first, whatever the encodings make of them (then the first row equal to
+// that row, as a look-up of its own identifier gives).
 inline std::optional<std::size_t> findIdentifierLinear(const data::TranslationTable& table,
                                                        std::string_view identifier,
                                                        const platform::IdentifierCollator& collator,
                                                        const platform::TextCodec& tableCodec,
                                                        const platform::TextCodec& identifierCodec) {
+    for (std::size_t same = 0; same < table.rowCount(); ++same) {
+        if (table.cell(data::IdentColumn, same) != identifier) continue;
+        for (std::size_t row = 0; row <= same; ++row)
+            if (collator.equal(table.cell(data::IdentColumn, row), tableCodec, identifier, tableCodec)) return row;
+    }
     for (std::size_t row = 0; row < table.rowCount(); ++row)
         if (collator.equal(table.cell(data::IdentColumn, row), tableCodec, identifier, identifierCodec))
             return row;

@@ -5,8 +5,12 @@
 
 #include "Samples.h"
 
+#include "ui/EncodingSettings.h"
+
 #include <QLabel>
 #include <QStatusBar>
+
+#include <optional>
 
 using namespace torvel::test;
 using torvel::ui::SaveAnswer;
@@ -187,6 +191,69 @@ TEST_F(EncodingWindow, CopyFromEnglishWritesTheTextInTheLanguagesEncoding) {
     key(Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(cell(0, 2), QStringLiteral("Äà"));
     EXPECT_NE(index(0, 2).data(Qt::ToolTipRole).toString().indexOf(QStringLiteral("cannot hold \"Ä\"")), -1);
+}
+
+// Custom.txt names no language and holds too few letters for the detector:
+// it is read as UTF-8 (the locale's, or here the remembered choice), which
+// its windows-1251 bytes are not. The status bar says so as it loads, and
+// Save asks before it writes a typed word in UTF-8 among them.
+class MixedEncodingWindow : public EncodingWindow {
+protected:
+    static constexpr const char* custom = "Custom.txt\r\n\r\nMENU_OPEN \xCE\xF2\xEA\xF0\xFB\xF2\xFC\r\n";
+    void startCustom() {
+        folder.write("English.txt", sample("English.txt"));
+        folder.write("Custom.txt", custom);
+        torvel::ui::rememberEncoding(folder.path() / "Custom.txt", "UTF-8");
+        start();
+        chooseLanguage(QStringLiteral("Custom"));
+    }
+    QStatusBar* statusBar() const { return form->findChild<QStatusBar*>(QStringLiteral("StatusBar1")); }
+};
+
+TEST_F(MixedEncodingWindow, TheStatusBarSaysTheFileIsNotValidInItsEncoding) {
+    startCustom();
+    EXPECT_EQ(statusBar()->currentMessage(),
+              QStringLiteral("Custom.txt is not valid UTF-8: choose its encoding in Files > Encoding"));
+
+    // Read in its own encoding, it is valid, and nothing is said.
+    encodingItem(QStringLiteral("windows-1251"))->trigger();
+    EXPECT_EQ(cell(0, 2), QStringLiteral("Открыть"));
+    EXPECT_EQ(statusBar()->currentMessage(), QString());
+}
+
+TEST_F(MixedEncodingWindow, SaveAsksBeforeWritingTypedTextAmongBytesOfAnotherEncoding) {
+    const std::string question =
+        "Custom.txt is not valid UTF-8, so its other lines are likely in another encoding. Save the texts typed "
+        "here in UTF-8 among them? (Files > Encoding reads the file in another encoding.) [Save in UTF-8]";
+    const struct {
+        const char* name;
+        QString typed;
+        std::optional<bool> answer;  // none when nothing is to be asked
+        std::string savedLine;       // of MENU_SAVE; empty when nothing is written
+    } cases[] = {
+        {"refused", QStringLiteral("жук"), false, ""},
+        {"confirmed", QStringLiteral("жук"), true, "MENU_SAVE \xD0\xB6\xD1\x83\xD0\xBA\r\n"},
+        {"plain ASCII is the same in both", QStringLiteral("OK"), std::nullopt, "MENU_SAVE OK\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startCustom();
+        retype(1, c.typed);
+        messages.shown.clear();
+        if (c.answer) messages.confirmations.push_back(*c.answer);
+        action("Save1")->trigger();
+        const auto asked = messagesOf(Kind::Confirmation);
+        ASSERT_EQ(asked.size(), c.answer ? 1u : 0u);
+        if (c.answer) EXPECT_EQ(asked[0].text.toStdString(), question);
+        if (c.savedLine.empty()) {
+            EXPECT_EQ(folder.read("Custom.txt"), custom);
+        } else {
+            EXPECT_NE(folder.read("Custom.txt").find(c.savedLine), std::string::npos);
+            // The untouched line keeps its bytes.
+            EXPECT_NE(folder.read("Custom.txt").find("MENU_OPEN \xCE\xF2\xEA\xF0\xFB\xF2\xFC\r\n"), std::string::npos);
+        }
+        form.reset();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The recovery journal as the window keeps it: written once the edits pause,
 // gone after a save or a discard, offered back when the language is chosen
-// again, and a window killed with SIGKILL whose edits a new window recovers
-// and saves byte for byte.
+// again, one per window, found however the folder is named next time, with
+// every kind of unsaved change (texts, acceptances, a conversion), and a
+// window killed with SIGKILL whose edits a new window recovers and saves
+// byte for byte.
 #include "WindowFixture.h"
 
 #include "data/RecoveryJournal.h"
@@ -19,7 +21,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace torvel::test;
 using torvel::data::RecoveryJournal;
@@ -40,10 +44,26 @@ class Recovery : public WindowTest {
 protected:
     void SetUp() override { startInFrench(english, french); }
 
-    RecoveryJournal journal() const {
-        return RecoveryJournal(RecoveryJournal::defaultStateFolder(), folder.path(), "French");
+    // The journals of French in `where` (the test's folder by default), by
+    // what they hold rather than by their names.
+    std::vector<fs::path> journalFiles(std::optional<fs::path> where = std::nullopt) const {
+        const std::string wanted = fs::canonical(where.value_or(folder.path())).string();
+        std::vector<fs::path> found;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(RecoveryJournal::defaultStateFolder(), error)) {
+            if (entry.path().extension() != ".journal") continue;
+            const auto edits = RecoveryJournal::decode(torvel::platform::readWholeFile(entry.path()).bytes);
+            if (edits && edits->folder == wanted && edits->language == "French") found.push_back(entry.path());
+        }
+        return found;
     }
-    bool hasJournal() const { return fs::exists(journal().path()); }
+    bool hasJournal() const { return !journalFiles().empty(); }
+    // The one journal of French in the test's folder.
+    std::optional<torvel::data::RecoveredEdits> readJournal() const {
+        const auto files = journalFiles();
+        if (files.size() != 1) return std::nullopt;
+        return RecoveryJournal::decode(torvel::platform::readWholeFile(files[0]).bytes);
+    }
     torvel::ui::RecoveryKeeper* keeper() const { return form->findChild<torvel::ui::RecoveryKeeper*>(); }
     QString statusText() const {
         return form->findChild<QStatusBar*>(QStringLiteral("StatusBar1"))->currentMessage();
@@ -64,8 +84,9 @@ protected:
 TEST_F(Recovery, TheJournalFollowsTheEditsOnceTheyPause) {
     edit();
     EXPECT_FALSE(hasJournal()) << "written before the edits paused";
-    QTRY_VERIFY_WITH_TIMEOUT(hasJournal(), 2 * torvel::ui::RecoveryKeeper::writeDelayMs);
-    const auto edits = journal().read();
+    // QTRY_ macros report to QTest, which a GoogleTest never hears of.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return hasJournal(); }, 2 * torvel::ui::RecoveryKeeper::writeDelayMs));
+    const auto edits = readJournal();
     ASSERT_TRUE(edits);
     EXPECT_EQ(edits->entries.size(), 2u);
 }
@@ -88,7 +109,7 @@ TEST_F(Recovery, ASaveOrADiscardRemovesTheJournal) {
 TEST_F(Recovery, RecoverPutsTheEditsBackAsUnsavedEdits) {
     edit();
     keeper()->writeNow();
-    const qint64 written = journal().read()->writtenAt;
+    const qint64 written = readJournal()->writtenAt;
     messages.recoverAnswers = {RecoverAnswer::Recover};
     crashAndRestart();
 
@@ -129,12 +150,13 @@ TEST_F(Recovery, LaterAsksAgainNextTime) {
     crashAndRestart();
     ASSERT_EQ(offers().size(), 1u);
     EXPECT_EQ(cell(1, 2), "deux");
-    const auto kept = journal().read();
-    ASSERT_TRUE(kept);
+    const auto files = journalFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string kept = torvel::platform::readWholeFile(files[0]).bytes;
 
     ASSERT_TRUE(model()->setData(index(0, 2), "other"));
     keeper()->writeNow();
-    EXPECT_EQ(journal().read()->entries.size(), kept->entries.size());
+    EXPECT_EQ(torvel::platform::readWholeFile(files[0]).bytes, kept);
     messages.answers = {SaveAnswer::Discard};
     messages.recoverAnswers = {RecoverAnswer::Recover};
     chooseLanguage("French");
@@ -163,6 +185,112 @@ TEST_F(Recovery, AJournalThatCannotBeWrittenIsToldOnce) {
     EXPECT_EQ(state.listing(), "torvel");
     EXPECT_TRUE(fs::is_empty(state / "torvel/recovery"));
     ::chmod((state / "torvel/recovery").c_str(), 0755);
+}
+
+// Two windows on one language: neither is offered the other's edits while
+// it lives, a save in one leaves the other's journal, and once the other is
+// gone its edits are offered.
+TEST_F(Recovery, TwoWindowsOnOneLanguageKeepTheirOwnJournals) {
+    ASSERT_TRUE(model()->setData(index(0, 2), "un!"));
+    keeper()->writeNow();
+    auto first = std::move(form);
+    start();
+    chooseLanguage("French");
+    EXPECT_TRUE(offers().empty()) << "a living window's edits were offered";
+    ASSERT_TRUE(model()->setData(index(2, 2), "trois!"));
+    keeper()->writeNow();
+    EXPECT_EQ(journalFiles().size(), 2u);
+    action("Save1")->trigger();
+    EXPECT_EQ(journalFiles().size(), 1u) << "the save took the other window's journal, or left its own";
+
+    first.reset();  // as a crash would take it
+    messages.recoverAnswers = {RecoverAnswer::Recover};
+    crashAndRestart();
+    ASSERT_EQ(offers().size(), 1u);
+    EXPECT_EQ(cell(0, 2), "un!");
+    EXPECT_EQ(cell(2, 2), "trois!");
+}
+
+// The journal belongs to the folder, not to its name: renamed after the
+// crash and opened through a symbolic link, it still has its edits.
+TEST_F(Recovery, TheEditsFollowTheFolderRenamedAndReachedThroughALink) {
+    edit();
+    keeper()->writeNow();
+    form.reset();
+    TestFolder elsewhere;
+    const fs::path renamed = elsewhere / "renamed";
+    fs::rename(folder.path(), renamed);
+    fs::create_directory_symlink(renamed, elsewhere / "link");
+    fs::create_directory(folder.path());
+    start();
+
+    messages.folders = {QString::fromStdString((elsewhere / "link").string())};
+    action("OpenFolder1")->trigger();
+    messages.recoverAnswers = {RecoverAnswer::Recover};
+    chooseLanguage("French");
+    ASSERT_EQ(offers().size(), 1u);
+    EXPECT_EQ(cell(1, 2), "deux!");
+    action("Save1")->trigger();
+    EXPECT_EQ(torvel::platform::readWholeFile(renamed / "French.txt").bytes, frenchRecovered);
+    EXPECT_TRUE(journalFiles(renamed).empty());
+}
+
+// Files > Convert to UTF-8 is an unsaved change: recovered before the texts
+// typed after it, so the file is saved in UTF-8 throughout.
+TEST_F(Recovery, AConversionToUtf8ComesBackWithTheTextsTypedAfterIt) {
+    folder.write("French.txt", "\nA un\nB deux\nC trois \xe9t\xe9\n");
+    form.reset();
+    start();
+    chooseLanguage("French");
+    action("ConvertToUtf81")->trigger();
+    ASSERT_TRUE(model()->setData(index(0, 2), QString::fromUtf8("un \xc5\x91")));
+    keeper()->writeNow();
+    messages.recoverAnswers = {RecoverAnswer::Recover};
+    crashAndRestart();
+    ASSERT_EQ(offers().size(), 1u);
+    EXPECT_EQ(cell(0, 2), QString::fromUtf8("un \xc5\x91"));
+    action("Save1")->trigger();
+    EXPECT_EQ(folder.read("French.txt"), "French.txt - Generated by Torvel Translator\r\n\r\nA un \xc5\x91\r\n"
+                                         "B deux\r\nC trois \xc3\xa9t\xc3\xa9\r\n");
+}
+
+// Edit > Accept as Is is an unsaved change too.
+TEST_F(Recovery, AcceptancesComeBack) {
+    folder.write("French.txt", "\nA un\nB two\nC trois\n");
+    form.reset();
+    start();
+    chooseLanguage("French");
+    click(1, 2);
+    action("AcceptAsIs1")->trigger();
+    keeper()->writeNow();
+    messages.recoverAnswers = {RecoverAnswer::Recover};
+    crashAndRestart();
+    ASSERT_EQ(offers().size(), 1u);
+    action("Save1")->trigger();
+    EXPECT_EQ(folder.read(".French.accepted").substr(0, 2), "B ");
+}
+
+// An acceptance or a conversion is an edit for the journal too: it follows
+// once the edits pause, with no text typed.
+TEST_F(Recovery, AnAcceptanceOrAConversionAloneIsJournalled) {
+    struct Case {
+        const char* name;
+        const char* action;
+    };
+    const Case cases[] = {{"Accept as Is", "AcceptAsIs1"}, {"Convert to UTF-8", "ConvertToUtf81"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("French.txt", "\nA un\nB two\nC trois \xe9t\xe9\n");
+        form.reset();
+        start();
+        chooseLanguage("French");
+        click(1, 2);
+        action(c.action)->trigger();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return hasJournal(); }, 2 * torvel::ui::RecoveryKeeper::writeDelayMs));
+        messages.answers = {SaveAnswer::Discard};
+        form->close();
+        EXPECT_FALSE(hasJournal());
+    }
 }
 
 // Run only as the child of KilledWindowsEditsComeBack: edits, waits for the

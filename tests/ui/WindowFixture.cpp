@@ -136,7 +136,7 @@ QModelIndex WindowTest::index(int row, int column) const {
 }
 
 QString WindowTest::cell(int row, int column) const {
-    return index(row, column).data().toString();
+    return index(row, column).data(Qt::EditRole).toString();
 }
 
 QString WindowTest::header(int column) const {

@@ -87,6 +87,7 @@ protected:
 
     // A cell of the grid by its model row (table row - 1).
     QModelIndex index(int row, int column) const;
+    // The cell's whole text (the grid is given a page of a longer one).
     QString cell(int row, int column) const;
     QString header(int column) const;
     void click(int row, int column, Qt::KeyboardModifiers modifiers = {});

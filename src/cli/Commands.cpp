@@ -77,12 +77,44 @@ std::string quoted(std::string_view identifier, const platform::TextCodec& codec
     return "\"" + terminalText(identifier, codec) + "\"";
 }
 
+// The note for unmatched lines a Turkish or Azerbaijani collation keeps apart.
+std::string dottedINote(const std::string& locale) {
+    return "it differs from an entry only in a dotted or dotless i, which the " + locale + " locale tells apart";
+}
+
 void addUnmatched(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
-                  const data::Workspace& session, const std::vector<std::string>& unmatched) {
+                  const data::Workspace& session, const data::MergeResult& merge) {
+    const std::vector<std::string>& unmatched = merge.unmatched;
     const std::vector<std::size_t> lines = data::unmatchedLineNumbers(fileText, unmatched);
-    for (std::size_t i = 0; i < unmatched.size(); ++i)
-        diagnostics.push_back({lines[i], "unmatched identifier " + quoted(data::splitEntry(unmatched[i]).identifier,
-                                                                          languageCodec(session))});
+    auto dotted = merge.dottedI.begin();
+    for (std::size_t i = 0; i < unmatched.size(); ++i) {
+        std::string message =
+            "unmatched identifier " + quoted(data::splitEntry(unmatched[i]).identifier, languageCodec(session));
+        if (dotted != merge.dottedI.end() && *dotted == i) {
+            message += " (" + dottedINote(merge.dottedILocale) + ")";
+            ++dotted;
+        }
+        diagnostics.push_back({lines[i], std::move(message)});
+    }
+}
+
+void addUnread(std::vector<Diagnostic>& diagnostics, const data::UnreadLines& unread,
+               const platform::TextCodec& codec) {
+    for (const data::NumberedLine& line : unread.lines)
+        diagnostics.push_back({line.line, "line not read (a NUL byte on line " + std::to_string(unread.nulLine) +
+                                              " ends the text): " + terminalText(line.text, codec)});
+}
+
+void addRepeated(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
+                 const data::Workspace& session, const std::vector<data::RepeatedLine>& repeated) {
+    std::vector<std::string> lines;
+    for (const data::RepeatedLine& one : repeated) lines.push_back(one.line);
+    const std::vector<std::size_t> numbers = data::unmatchedLineNumbers(fileText, lines);
+    for (std::size_t i = 0; i < repeated.size(); ++i)
+        diagnostics.push_back({numbers[i], quoted(data::splitEntry(repeated[i].line).identifier, languageCodec(session)) +
+                                               " named again: this line's text replaces \"" +
+                                               terminalText(repeated[i].replaced, languageCodec(session)) +
+                                               "\" of an earlier line"});
 }
 
 void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
@@ -108,15 +140,19 @@ void addFailedChecks(std::vector<Diagnostic>& diagnostics, std::string_view file
 // Every finding on one language file, in line order; one whose line cannot
 // be told comes last.
 std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std::string& file,
-                                       const std::vector<std::string>& unmatched,
+                                       const data::MergeResult& merge,
                                        const std::vector<FailedRow>& failed,
                                        const std::vector<UnknownWord>& unknownWords) {
-    if (unmatched.empty() && failed.empty() && unknownWords.empty()) return {};
+    if (merge.unmatched.empty() && merge.repeated.empty() && merge.unread.empty() && failed.empty() &&
+        unknownWords.empty())
+        return {};
     // The merge does not say where the lines were; read the file again to
     // find them.
     const platform::FileContents contents = platform::readWholeFile(session.folder() / file);
     std::vector<Diagnostic> diagnostics;
-    addUnmatched(diagnostics, contents.bytes, session, unmatched);
+    addUnmatched(diagnostics, contents.bytes, session, merge);
+    addRepeated(diagnostics, contents.bytes, session, merge.repeated);
+    addUnread(diagnostics, merge.unread, languageCodec(session));
     addFailedChecks(diagnostics, contents.bytes, session, failed, unknownWords);
     auto position = [](const Diagnostic& d) { return d.line == 0 ? static_cast<std::size_t>(-1) : d.line; };
     std::stable_sort(diagnostics.begin(), diagnostics.end(),
@@ -132,8 +168,11 @@ void printDiagnostic(std::ostream& out, const std::string& file, const Diagnosti
 
 }  // namespace
 
+// A message names files, folders and arguments as the system gave them:
+// escaped whole, so none of them can drive the terminal. A part escaped
+// already stays as it was.
 void reportFailure(std::ostream& err, const std::string& message) {
-    err << "torvel: " << message << '\n';
+    err << "torvel: " << terminalText(message, platform::TextCodec::forUserLocale()) << '\n';
 }
 
 // The words of the window's report of dropped lines, a line each.
@@ -141,6 +180,36 @@ void printUnmatched(std::ostream& err, const data::Workspace& session, const std
                     const std::vector<std::string>& unmatched) {
     err << shownFile(file) << ": Some values were not found in original english file and were deleted:\n";
     for (const std::string& line : unmatched) err << terminalText(line, languageCodec(session)) << '\n';
+}
+
+void printLinesNotKept(std::ostream& err, const data::Workspace& session, const std::string& file,
+                       const data::MergeResult& merge) {
+    const platform::TextCodec& codec = languageCodec(session);
+    if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
+    if (!merge.dottedI.empty())
+        err << shownFile(file) << ": " << merge.dottedI.size() << " of them "
+            << (merge.dottedI.size() == 1 ? "differs" : "differ") << " from an entry only in a dotted or dotless i, which the "
+            << terminalText(merge.dottedILocale, codec) << " locale tells apart\n";
+    if (!merge.repeated.empty()) {
+        err << shownFile(file) << ": These lines name an entry that a line before them named; the earlier texts were deleted:\n";
+        for (const data::RepeatedLine& one : merge.repeated)
+            err << terminalText(one.line, codec) << " (replaced: " << terminalText(one.replaced, codec) << ")\n";
+    }
+    if (!merge.unread.empty()) {
+        err << shownFile(file) << ": A NUL byte on line " << merge.unread.nulLine
+            << " ends the text; these lines after it were not read and were deleted:\n";
+        for (const data::NumberedLine& line : merge.unread.lines) err << terminalText(line.text, codec) << '\n';
+    }
+}
+
+// English.txt's lines after a NUL hold entries no language can have.
+void printReferenceUnread(std::ostream& err, const data::Workspace& session) {
+    const data::UnreadLines& unread = session.referenceUnread();
+    if (unread.empty()) return;
+    err << data::referenceFileName << ": A NUL byte on line " << unread.nulLine
+        << " ends the text; these lines after it were not read:\n";
+    for (const data::NumberedLine& line : unread.lines)
+        err << terminalText(line.text, referenceCodec(session)) << '\n';
 }
 
 // Rewriting the reference would rewrite it from itself: a new header, and
@@ -183,6 +252,12 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
     data::Workspace& session = workspace.session();
     std::optional<platform::Speller> speller;
     if (spelling == Spelling::Check) speller.emplace();
+    if (const data::UnreadLines& unread = session.referenceUnread(); !unread.empty()) {
+        std::vector<Diagnostic> diagnostics;
+        addUnread(diagnostics, unread, referenceCodec(session));
+        for (const Diagnostic& diagnostic : diagnostics) printDiagnostic(out, std::string(data::referenceFileName), diagnostic);
+        status = exitProblemsFound;
+    }
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
         const data::MergeResult merge = session.chooseLanguage(language);
@@ -197,7 +272,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
             if (const auto missing = chooseDictionary(*speller, language)) reportFailure(err, *missing);
             unknown = unknownWords(session, *speller);
         }
-        for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge.unmatched, failed, unknown))
+        for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge, failed, unknown))
             printDiagnostic(out, file, diagnostic);
 
         const data::Statistics& figures = session.statistics();
@@ -210,11 +285,14 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
         // Only when there are any, so the line of a language without
         // acceptances reads as it always did.
         if (figures.accepted != 0) out << ", " << figures.accepted << " accepted";
+        // Lines lost at the next save, as unmatched ones are.
+        if (!merge.repeated.empty()) out << ", " << merge.repeated.size() << " repeated";
+        if (!merge.unread.empty()) out << ", " << merge.unread.lines.size() << " not read";
         out << '\n';
         // Failed checks are warnings: a translator may have good reason to
         // drop a colon. --strict makes them count for a build that wants none.
-        const bool problems =
-            !merge.unmatched.empty() || figures.missing != 0 || (strict && failedChecks + unknown.size() != 0);
+        const bool problems = !merge.unmatched.empty() || !merge.repeated.empty() || !merge.unread.empty() ||
+                              figures.missing != 0 || (strict && failedChecks + unknown.size() != 0);
         if (problems) status = std::max(status, exitProblemsFound);
     }
     return status;
@@ -228,6 +306,7 @@ int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostrea
     }
     int status = exitSuccess;
     data::Workspace& session = workspace.session();
+    printReferenceUnread(err, session);
     for (const std::string& language : workspace.languages()) {
         const std::string file = data::languageFileName(language);
         const data::MergeResult merge = session.chooseLanguage(language);
@@ -249,7 +328,7 @@ int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostrea
                 continue;
             }
             // Only a save that succeeded dropped them from the file.
-            if (!merge.unmatched.empty()) printUnmatched(err, session, file, merge.unmatched);
+            printLinesNotKept(err, session, file, merge);
         }
         if (done) done(file);
     }

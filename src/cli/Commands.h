@@ -10,7 +10,10 @@
 #include <string_view>
 #include <vector>
 
-namespace torvel::data { class Workspace; }
+namespace torvel::data {
+class Workspace;
+struct MergeResult;
+}  // namespace torvel::data
 
 namespace torvel::cli {
 
@@ -37,6 +40,10 @@ int runFill(Workspace& workspace, std::ostream& out, std::ostream& err);
 void reportFailure(std::ostream& err, const std::string& message);
 void printUnmatched(std::ostream& err, const data::Workspace& session, const std::string& file,
                     const std::vector<std::string>& unmatched);
+// The unmatched lines, then those a later line replaced and those after a
+// NUL: every line of the file a save leaves out.
+void printLinesNotKept(std::ostream& err, const data::Workspace& session, const std::string& file,
+                       const data::MergeResult& merge);
 std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view verb);
 
 // What a command that rewrites language files did to one chosen language.

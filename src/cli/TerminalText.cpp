@@ -30,6 +30,12 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0);
 }
 
+// The embeddings, overrides and isolates that reorder what follows them: a
+// name holding U+202E would show the rest of a line backwards.
+bool isBidiControl(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 std::string escape(const char* format, unsigned value) {
     char text[16];
     std::snprintf(text, sizeof text, format, value);
@@ -63,7 +69,7 @@ std::string terminalText(std::string_view bytes, const platform::TextCodec& code
         if (invalidByte(c, byte) || isControl(c)) {
             flush();
             out += escape("\\x%02x", invalidByte(c, byte) ? byte : static_cast<unsigned>(c));
-        } else if (!terminal.tryEncode(one).ok()) {
+        } else if (isBidiControl(c) || !terminal.tryEncode(one).ok()) {
             flush();
             out += escape("\\u{%04X}", static_cast<unsigned>(c));
         } else {

@@ -14,7 +14,9 @@ namespace torvel::cli {
 
 // `bytes`, read in `codec`, in the locale's character set. A control
 // character (ESC, TAB, DEL, the C1 range) or a byte not valid in `codec`
-// becomes "\xNN"; a character the locale's set cannot hold "\u{NNNN}".
+// becomes "\xNN"; a character the locale's set cannot hold, and a bidi
+// control that would reorder the line (U+202A to U+202E, U+2066 to U+2069),
+// "\u{NNNN}".
 //   "Men\xFA" in windows-1252, for a UTF-8 terminal: "Menú"
 //   "\x1b[31mRED" in UTF-8: "\x1b[31mRED" as the seven letters, not a colour
 std::string terminalText(std::string_view bytes, const platform::TextCodec& codec);

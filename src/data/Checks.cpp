@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -252,48 +253,69 @@ void reportUnnumbered(const PrintfFormat& english, const PrintfFormat& translati
     reportOrder(texts(e), texts(t), out);
 }
 
-// The first argument of each number, looked up at once: a text can take a
-// hundred thousand.
-std::unordered_map<unsigned, const PrintfArgument*> argumentsByNumber(const PrintfFormat& format) {
-    std::unordered_map<unsigned, const PrintfArgument*> found;
-    for (const PrintfArgument& a : format.arguments)
-        if (a.number != 0) found.try_emplace(a.number, &a);
-    return found;
+// The first directive of each number a format takes, by number: a format
+// may name argument 999999 alone, so nothing walks the numbers between.
+void firstByNumber(const PrintfFormat& format, std::vector<const PrintfArgument*>& out) {
+    out.clear();
+    for (const PrintfArgument& a : format.arguments) out.push_back(&a);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PrintfArgument* a, const PrintfArgument* b) { return a->number < b->number; });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const PrintfArgument* a, const PrintfArgument* b) { return a->number == b->number; }),
+              out.end());
 }
 
-const PrintfArgument* argument(const std::unordered_map<unsigned, const PrintfArgument*>& byNumber, unsigned number) {
-    const auto found = byNumber.find(number);
-    return found == byNumber.end() ? nullptr : found->second;
-}
-
-void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
-    unsigned last = std::max(english.highestNumber(), translation.highestNumber());
-    const auto englishByNumber = argumentsByNumber(english), translationByNumber = argumentsByNumber(translation);
-    for (unsigned n = 1; n <= last; ++n) {
-        const PrintfArgument *e = argument(englishByNumber, n), *t = argument(translationByNumber, n);
-        if (e && t && e->type == t->type) continue;
-        std::string place = e ? "The English text has " + std::string(e->directive) + " as placeholder " +
-                                    std::to_string(n) + "; the translation has "
-                              : "";
-        if (!t)
-            out.push_back({CheckKind::Placeholders, place + "none."});
-        else if (!e)
-            out.push_back({CheckKind::Placeholders, countMessage(t->directive, 0, 1)});
-        else
-            out.push_back({CheckKind::Placeholders, place + std::string(t->directive) + "."});
+// Numbers taken by either format, each with its directive in each (or none).
+template <typename Visit>
+void forEachNumber(const PrintfFormat& english, const PrintfFormat& translation, Visit visit) {
+    thread_local std::vector<const PrintfArgument*> e, t;
+    firstByNumber(english, e);
+    firstByNumber(translation, t);
+    for (std::size_t i = 0, j = 0; i < e.size() || j < t.size();) {
+        const unsigned n = std::min(i < e.size() ? e[i]->number : UINT_MAX, j < t.size() ? t[j]->number : UINT_MAX);
+        const PrintfArgument* inEnglish = i < e.size() && e[i]->number == n ? e[i++] : nullptr;
+        const PrintfArgument* inTranslation = j < t.size() && t[j]->number == n ? t[j++] : nullptr;
+        if (!visit(n, inEnglish, inTranslation)) return;
     }
+}
+
+// Numbers beyond the English text's are one finding however many there are.
+void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation, std::vector<CheckFinding>& out) {
+    const unsigned englishLast = english.highestNumber();
+    const PrintfArgument* firstBeyond = nullptr;
+    std::size_t beyond = 0;
+    forEachNumber(english, translation, [&](unsigned n, const PrintfArgument* e, const PrintfArgument* t) {
+        if (n > englishLast) {
+            if (firstBeyond == nullptr) firstBeyond = t;
+            ++beyond;
+            return true;
+        }
+        if (e && t && e->type == t->type) return true;
+        if (!e) {
+            out.push_back({CheckKind::Placeholders, countMessage(t->directive, 0, 1)});
+            return true;
+        }
+        const std::string place = "The English text has " + std::string(e->directive) + " as placeholder " +
+                                  std::to_string(n) + "; the translation has ";
+        out.push_back({CheckKind::Placeholders, place + (t ? std::string(t->directive) + "." : "none.")});
+        return true;
+    });
+    if (beyond == 1) out.push_back({CheckKind::Placeholders, countMessage(firstBeyond->directive, 0, 1)});
+    if (beyond > 1)
+        out.push_back({CheckKind::Placeholders, "The translation has " + std::string(firstBeyond->directive) + " and " +
+                                                    std::to_string(beyond - 1) +
+                                                    " other placeholders that the English text does not have."});
 }
 
 // Argument n of both has one type, or neither takes it. A number taken
 // twice has one type in a comparable format.
 bool sameTypesByNumber(const PrintfFormat& english, const PrintfFormat& translation) {
-    if (translation.highestNumber() != english.highestNumber()) return false;
-    const auto englishByNumber = argumentsByNumber(english), translationByNumber = argumentsByNumber(translation);
-    if (englishByNumber.size() != translationByNumber.size()) return false;
-    return std::all_of(englishByNumber.begin(), englishByNumber.end(), [&](const auto& entry) {
-        const PrintfArgument* t = argument(translationByNumber, entry.first);
-        return t && t->type == entry.second->type;
+    bool same = true;
+    forEachNumber(english, translation, [&same](unsigned, const PrintfArgument* e, const PrintfArgument* t) {
+        same = e && t && e->type == t->type;
+        return same;
     });
+    return same;
 }
 
 std::string formatProblemMessage(const PrintfFormat& translation) {

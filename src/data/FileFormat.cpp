@@ -166,4 +166,54 @@ std::string formatLanguageFile(std::string_view language, const TranslationTable
     return text;
 }
 
+namespace {
+
+template <typename Char>
+std::basic_string<Char> withoutLineEnds(std::basic_string_view<Char> text) {
+    std::basic_string<Char> clean;
+    clean.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Char c = text[i];
+        if (c == Char('\r') && i + 1 < text.size() && text[i + 1] == Char('\n')) ++i;
+        clean.push_back(c == Char('\r') || c == Char('\n') || c == Char('\0') ? Char(' ') : c);
+    }
+    return clean;
+}
+
+}  // namespace
+
+std::optional<std::size_t> nulEnd(std::string_view text, std::size_t from) {
+    std::size_t at = from;
+    while (at < text.size() && (text[at] == '\r' || text[at] == '\n')) ++at;
+    if (at < text.size() && text[at] == '\0') return at;
+    return std::nullopt;
+}
+
+// Only once a NUL was found: it counts the line ends before it, as splitLines does.
+UnreadLines linesAfterNul(std::string_view text, std::size_t nul) {
+    UnreadLines unread;
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < nul; ++at)
+        if (text[at] == '\n' || (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n'))) ++line;
+    unread.nulLine = line;
+    for (std::size_t start = nul + 1; start < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) unread.lines.push_back({line, std::string(text.substr(start, end - start))});
+        start = end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2
+                                                                                                       : end + 1;
+        ++line;
+    }
+    return unread;
+}
+
+bool breaksLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+
+std::string oneLineText(std::string_view text) {
+    if (!breaksLine(text)) return std::string(text);
+    return withoutLineEnds(text);
+}
+
+std::u16string oneLineText(std::u16string_view text) { return withoutLineEnds(text); }
+
 }  // namespace torvel::data

@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 namespace torvel::data {
@@ -94,7 +95,8 @@ bool skipHeader(FileOperation operation, const std::filesystem::path& path, File
 }
 
 std::optional<FileError> fillFromReference(TranslationTable& table, const std::filesystem::path& path,
-                                           platform::FileIdentity* identity, const CodecChooser& chooseCodec) {
+                                           platform::FileIdentity* identity, const CodecChooser& chooseCodec,
+                                           UnreadLines* unread) {
     constexpr FileOperation operation = FileOperation::LoadReference;
     FileLines file;
     const bool read = readLines(operation, path, file, identity != nullptr);
@@ -121,6 +123,12 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     table.fillReferenceRows(1, entries + 1, [&file](std::size_t row) {
         return splitEntry(file.lines[file.body + row - 1]);
     });
+    if (unread) {
+        const std::string_view last = file.lines.back();  // the header's end at least
+        const std::string_view bytes = *file.bytes;
+        if (const auto nul = nulEnd(bytes, static_cast<std::size_t>(last.data() + last.size() - bytes.data())))
+            *unread = linesAfterNul(bytes, *nul);
+    }
     return std::nullopt;
 }
 
@@ -162,6 +170,41 @@ private:
     const FileLines& file_;
     std::size_t next_ = 0;  // the next line, or where it begins
     std::vector<std::string_view> piece_;
+};
+
+// Lines that name a row a line before them wrote. Only a file out of
+// English.txt's order costs more than a bit per row.
+class RepeatedLines {
+public:
+    explicit RepeatedLines(std::size_t rowCount) : written_(rowCount, false) {}
+
+    // Before the run's texts are written over the earlier ones.
+    void find(const std::vector<std::size_t>& rows, std::span<const std::string_view> lines,
+              const std::vector<std::string_view>& texts, const TranslationTable& table,
+              std::vector<RepeatedLine>& out) {
+        std::unordered_map<std::size_t, std::size_t> lastInRun;  // kept from the run's first repeat on
+        bool mapped = false;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t row = rows[i];
+            if (row == TranslationTable::notFound) continue;
+            if (written_[row]) {
+                if (!mapped) {
+                    for (std::size_t j = 0; j < i; ++j)
+                        if (rows[j] != TranslationTable::notFound) lastInRun[rows[j]] = j;
+                    mapped = true;
+                }
+                const auto earlier = lastInRun.find(row);
+                const std::string_view replaced =
+                    earlier != lastInRun.end() ? texts[earlier->second] : table.cell(TranslationColumn, row);
+                out.push_back({std::string(lines[i]), std::string(replaced)});
+            }
+            written_[row] = true;
+            if (mapped) lastInRun[row] = i;
+        }
+    }
+
+private:
+    std::vector<bool> written_;
 };
 
 struct MergeSettings {
@@ -241,8 +284,11 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
     // take as much room again as its lines do. Written in file order, so a
     // later line for the same row wins.
     TranslationTable::LineCounts counts;
+    RepeatedLines repeats(table.rowCount());
+    std::string_view lastLine;
     std::vector<std::string_view> identifiers, texts;
     for (std::span<const std::string_view> lines = runs.next(); !lines.empty(); lines = runs.next()) {
+        lastLine = lines.back();
         identifiers.resize(lines.size());
         texts.resize(lines.size());
         runBlocks(splitIntoBlocks(0, lines.size(), balancedSplit(8'192)),
@@ -255,10 +301,15 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
                   });
         const std::vector<std::size_t> rows =
             table.findIdentifiers(identifiers, collator, settings.reference, *languageCodec, counts);
+        repeats.find(rows, lines, texts, table, result.repeated);
         table.setCells(TranslationColumn, rows, texts);
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (rows[i] == TranslationTable::notFound) result.unmatched.emplace_back(lines[i]);
     }
+    const std::string_view bytes = *loaded.bytes;
+    const std::size_t from = lastLine.data() != nullptr ? static_cast<std::size_t>(lastLine.data() + lastLine.size() - bytes.data())
+                                                        : bodyOffset(bytes).value_or(0);
+    if (const auto nul = nulEnd(bytes, from)) result.unread = linesAfterNul(bytes, *nul);
 }
 
 }  // namespace
@@ -283,10 +334,12 @@ void initHeaders(TranslationTable& table) {
 }
 
 std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
-                                         platform::FileIdentity* identity, const CodecChooser& chooseCodec) {
+                                         platform::FileIdentity* identity, const CodecChooser& chooseCodec,
+                                         UnreadLines* unread) {
     const std::filesystem::path path = folder / referenceFileName;
+    if (unread) *unread = {};
     try {
-        return fillFromReference(table, path, identity, chooseCodec);
+        return fillFromReference(table, path, identity, chooseCodec, unread);
     } catch (const std::exception& error) {
         // Out of memory, most likely: what was filled so far stays.
         return failure(FileOperation::LoadReference, FileError::Kind::Interrupted, path, 0, error.what());

@@ -55,14 +55,32 @@ using CodecChooser =
 // column 1 empty below its header. `identity`, when given, receives what
 // identifies the file that was read; `chooseCodec`, when given, hears of the
 // bytes read.
+// `unread`, when given, receives the lines after a NUL, which no row holds.
 std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
                                          platform::FileIdentity* identity = nullptr,
-                                         const CodecChooser& chooseCodec = {});
+                                         const CodecChooser& chooseCodec = {}, UnreadLines* unread = nullptr);
+
+// A line that names the row an earlier line of the same file wrote: its text
+// replaced that line's.
+struct RepeatedLine {
+    std::string line;      // whole, as in the file
+    std::string replaced;  // the earlier line's text
+    bool operator==(const RepeatedLine&) const = default;
+};
 
 struct MergeResult {
     // Lines of the language file whose identifier the table lacks, whole and
     // in file order; they are dropped.
     std::vector<std::string> unmatched;
+    // The lines after a NUL, which ends the text: not read, so dropped too.
+    UnreadLines unread;
+    // Lines beyond those the rows of their identifier take, in file order.
+    std::vector<RepeatedLine> repeated;
+    // Which of `unmatched` (by index) differ from an identifier of the table
+    // only in a dotted or dotless i, which the collator's locale tells apart
+    // (Turkish, Azerbaijani); `locale` names it.
+    std::vector<std::size_t> dottedI;
+    std::string dottedILocale;
     // Why the file could not be merged; none for a merge or a missing file.
     std::optional<FileError> error;
     // The file that was read; a missing file has no identity.

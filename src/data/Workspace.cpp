@@ -94,8 +94,15 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
 }
 
 // An edit moves one row from its old state to its new one: no count over the
-// whole table on every key.
+// whole table on every key. Every front end's text comes through here, so a
+// line break pasted into a replace field, a suggestion or a journal can never
+// reach the file raw.
 void Workspace::setTranslation(std::size_t row, std::string_view text) {
+    if (breaksLine(text)) {
+        const std::string clean = oneLineText(text);
+        setTranslation(row, clean);
+        return;
+    }
     countRow(row, -1);
     table_.setCell(TranslationColumn, row, text);
     countRow(row, +1);

@@ -68,6 +68,8 @@ public:
     // For a front end that keeps an undo history: undoing back to the saved
     // state leaves no unsaved edits, and redoing past it brings them back.
     void setModified(bool modified) { modified_ = modified; }
+    // The lines of English.txt after a NUL at its last load: no row holds them.
+    const UnreadLines& referenceUnread() const { return referenceUnread_; }
     // Whether English.txt was there at the last load of the reference.
     bool referenceFound() const { return referenceFound_; }
     // Changes whenever the reference may have been read again (a reload, a
@@ -107,7 +109,8 @@ public:
     // carried over. The texts typed while no language was chosen are kept:
     // the rows the file lacks keep them.
     MergeResult chooseLanguage(std::string_view language);
-    // The user's edit of the translation of a table row.
+    // The user's edit of the translation of a table row, made one line
+    // (oneLineText) whichever path it came by.
     void setTranslation(std::size_t row, std::string_view text);
     // Accepts the rows as they are (see Acceptances); rows that are not
     // acceptable are passed over. Gives how many were newly accepted; any
@@ -184,6 +187,7 @@ private:
     bool readOnly_ = false;
     std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
+    UnreadLines referenceUnread_;
     EncodingPreference preference_;
     std::unique_ptr<LanguageReadAhead> readAhead_;
     // Why the last load of the language file, or an interrupted one of the

@@ -3,9 +3,11 @@
 // language file's codec, which refuses what it cannot hold.
 #include "data/Workspace.h"
 
+#include "data/DottedI.h"
 #include "data/FileFormat.h"
 #include "data/SavedEncoding.h"
 #include "platform/Encodings.h"
+#include "platform/IdentifierCollator.h"
 #include "platform/TemporaryFile.h"
 
 #include <algorithm>
@@ -33,7 +35,8 @@ std::optional<FileError> Workspace::reloadReferenceFile() {
         table_, folder_, readOnly_ ? nullptr : &reference_.identity,
         [this](std::string_view bytes, const platform::Utf8Scan* scanned) -> const platform::TextCodec& {
             return chooseEncoding(reference_, bytes, scanned);
-        });
+        },
+        &referenceUnread_);
 }
 
 void Workspace::readAhead(std::string_view language) {
@@ -58,10 +61,15 @@ MergeResult Workspace::mergeCurrentLanguage() {
     languageFile_.identity = result.file;
     languageFailure_ = result.error;
     loadedFolder_ = platform::identifyFolder(folder_);
+    result.dottedI = unmatchedOnlyByDottedI(table_, result.unmatched, collator_, reference_.encoding.textCodec(),
+                                            languageFile_.encoding.textCodec());
+    if (!result.dottedI.empty()) result.dottedILocale = collator_.localeName();
     return result;
 }
 
-std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view text) {
+std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view typed) {
+    // Cleaned before it is encoded: the text shown is the text saved.
+    const std::u16string text = oneLineText(typed);
     const platform::TextCodec& codec = languageFile_.encoding.textCodec();
     platform::EncodeResult encoded = codec.tryEncode(text);
     // A substitute ("?") would change the text silently, and bytes of

@@ -105,6 +105,11 @@ thread_local Scratch scratch;
 
 }  // namespace
 
+bool IdentifierCollator::tellsDottedIApart() const {
+    const std::string_view language = std::string_view(locale_).substr(0, locale_.find_first_of("_-.@"));
+    return language == "tr" || language == "az";
+}
+
 std::string userCollationLocale() {
     for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
         const char* value = std::getenv(variable);

@@ -52,6 +52,10 @@ public:
     bool foldsPrintableAscii() const { return foldsPrintableAscii_.get(); }
 
     const std::string& localeName() const { return locale_; }
+    // Whether the locale's letters include a dotless i apart from i, and a
+    // dotted capital İ apart from I (Turkish, Azerbaijani): "FILE" and "file"
+    // are then two identifiers.
+    bool tellsDottedIApart() const;
     // The codec of identifiers whose file's encoding is not given.
     const TextCodec& codec() const { return codec_; }
 

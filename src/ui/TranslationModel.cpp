@@ -268,11 +268,9 @@ int TranslationModel::reveal(std::size_t tableRow) {
     return at;
 }
 
-QString TranslationModel::withoutLineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\0') c = u' ';
-    return text;
+// The data layer's rule, so that what an editor shows is what is kept.
+QString TranslationModel::withoutLineBreaks(const QString& text) {
+    return QString::fromStdU16String(data::oneLineText(std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size()))));
 }
 
 }  // namespace torvel::ui

@@ -114,7 +114,7 @@ public:
 
     // A line break (CR LF, CR or LF) and a NUL each become a space: a cell
     // is one entry line.
-    static QString withoutLineBreaks(QString text);
+    static QString withoutLineBreaks(const QString& text);
 
 signals:
     // The translation of a table row has changed, by the user or an undo.

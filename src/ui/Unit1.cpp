@@ -465,6 +465,7 @@ void TMainForm::Reload1Click() {
     changeTable([&] { result = FWorkspace.reload(); });
     StringGrid1->selectCellDirectly(FModel->index(0, TranslationColumn));
     if (result.referenceError) showError(*result.referenceError);
+    showReferenceUnread();
     showMergeResult(result.merge);
 }
 
@@ -792,14 +793,61 @@ void TMainForm::changeTable(const std::function<void()>& change) {
     FWatcher->rearm();
 }
 
-// Every dropped line, each followed by CR LF, as the report always read.
+// Every dropped line, each followed by CR LF, as the report always read;
+// then the lines a later line replaced and those after a NUL, which the
+// next save leaves out too.
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
     showInvalidEncoding();
-    if (result.unmatched.empty()) return;
-    QString report = QStringLiteral("Some values were not found in original english file and were deleted:\r\n");
+    const QString report = linesNotKept(result);
+    if (!result.dottedI.empty())
+        StatusBar1->showMessage(QStringLiteral("%1 dropped lines differ from an entry only in a dotted or dotless i, "
+                                               "which the %2 locale tells apart")
+                                    .arg(result.dottedI.size())
+                                    .arg(QString::fromStdString(result.dottedILocale)));
+    if (!report.isEmpty()) FMessages.showReport(this, applicationTitle(), report);
+}
+
+QString TMainForm::linesNotKept(const data::MergeResult& result) const {
     const platform::TextCodec& codec = FWorkspace.languageFile().encoding.textCodec();
-    for (const std::string& line : result.unmatched) report += toQString(codec, line) + QStringLiteral("\r\n");
+    const QString crlf = QStringLiteral("\r\n");
+    QString report;
+    if (!result.unmatched.empty()) {
+        report = QStringLiteral("Some values were not found in original english file and were deleted:\r\n");
+        for (const std::string& line : result.unmatched) report += toQString(codec, line) + crlf;
+    }
+    if (!result.dottedI.empty())
+        report += QStringLiteral("%1 of these lines differ from an entry only in a dotted or dotless i, which the %2 "
+                                 "locale tells apart.\r\n")
+                      .arg(result.dottedI.size())
+                      .arg(QString::fromStdString(result.dottedILocale));
+    if (!result.repeated.empty()) {
+        report += QStringLiteral("These lines name an entry that a line before them named; the earlier texts were "
+                                 "replaced:\r\n");
+        for (const data::RepeatedLine& one : result.repeated)
+            report += toQString(codec, one.line) + QStringLiteral(" (replaced: ") + toQString(codec, one.replaced) +
+                      u')' + crlf;
+    }
+    if (!result.unread.empty()) {
+        report += QStringLiteral("A NUL byte on line %1 ends the text of %2; these lines after it were not read "
+                                 "and are left out of the next save:\r\n")
+                      .arg(result.unread.nulLine)
+                      .arg(toText(data::languageFileName(FLanguage)));
+        for (const data::NumberedLine& line : result.unread.lines) report += toQString(codec, line.text) + crlf;
+    }
+    return report;
+}
+
+// English.txt's entries after a NUL are in no row: the lines of a language
+// file that name them are among the dropped ones.
+void TMainForm::showReferenceUnread() {
+    const data::UnreadLines& unread = FWorkspace.referenceUnread();
+    if (unread.empty()) return;
+    QString report = QStringLiteral("A NUL byte on line %1 ends the text of English.txt; these lines after it were "
+                                    "not read:\r\n")
+                         .arg(unread.nulLine);
+    for (const data::NumberedLine& line : unread.lines)
+        report += toQString(FWorkspace.reference().encoding.textCodec(), line.text) + QStringLiteral("\r\n");
     FMessages.showReport(this, applicationTitle(), report);
 }
 
@@ -889,6 +937,7 @@ void TMainForm::reloadFromDisk() {
     data::ReloadResult result;
     changeTable([&] { result = FWorkspace.reload(); });
     if (result.referenceError) showError(*result.referenceError);
+    showReferenceUnread();
     showMergeResult(result.merge);
 }
 

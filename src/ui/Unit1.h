@@ -157,6 +157,8 @@ private:
     void changeTable(const std::function<void()>& change);
     void showInvalidEncoding();
     void showMergeResult(const data::MergeResult& result);
+    QString linesNotKept(const data::MergeResult& result) const;
+    void showReferenceUnread();
     void showError(std::string_view message);
     void showError(const data::FileError& error);
     // Save, Ctrl+J and the marks need a language.

@@ -70,8 +70,11 @@ TEST_F(Check, ReportsEachFailedCheckAtTheLineWhoseTextTheRowHolds) {
               "French.txt:4: \"MSG_SAVED\": The English text has %s; the translation has none.\n"
               "French.txt:4: \"MSG_SAVED\": The English text ends with \".\"; the translation does not.\n"
               "French.txt:6: unmatched identifier \"OLD_ENTRY\"\n"
+              "French.txt:7: \"LABEL_NAME\" named again: this line's text replaces \"Nom\" of an earlier line\n"
+              "French.txt:9: \"msg_copy\" named again: this line's text replaces \"%2$s re\xC3\xA7oit %1$s\" of an "
+              "earlier line\n"
               "French.txt:9: \"MSG_COPY\": The translation ends with \"%2\", an unfinished placeholder.\n"
-              "French.txt: 5 entries, 1 unmatched, 0 missing, 1 unchanged, 4 failed checks\n");
+              "French.txt: 5 entries, 1 unmatched, 0 missing, 1 unchanged, 4 failed checks, 2 repeated\n");
 }
 
 TEST_F(Check, SumsUpEveryLanguageAfterItsOwnFindings) {

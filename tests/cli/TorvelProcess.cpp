@@ -16,13 +16,13 @@ namespace {
 
 extern "C" char** environ;
 
-std::vector<std::string> childEnvironment() {
+std::vector<std::string> childEnvironment(const std::string& locale) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) {
         const std::string entry = *variable;
         if (!entry.starts_with("LC_ALL=")) variables.push_back(entry);
     }
-    variables.push_back("LC_ALL=C.UTF-8");
+    variables.push_back("LC_ALL=" + locale);
     return variables;
 }
 
@@ -39,13 +39,20 @@ ProcessResult runTorvel(const std::vector<std::string>& arguments,
                         const std::filesystem::path& workingFolder,
                         const std::filesystem::path& outputFile,
                         std::optional<std::uint64_t> fileSizeLimit) {
+    return runTorvelUnderLocale("C.UTF-8", arguments, workingFolder, outputFile, fileSizeLimit);
+}
+
+ProcessResult runTorvelUnderLocale(const std::string& locale, const std::vector<std::string>& arguments,
+                                   const std::filesystem::path& workingFolder,
+                                   const std::filesystem::path& outputFile,
+                                   std::optional<std::uint64_t> fileSizeLimit) {
     TestFolder capture;
     const std::string outPath = outputFile.empty() ? (capture / "out").string()
                                                            : outputFile.string();
     const std::string errPath = (capture / "err").string();
     std::vector<std::string> argv{TORVEL_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = childEnvironment();
+    std::vector<std::string> environment = childEnvironment(locale);
     std::vector<char*> argvPointers = pointers(argv);
     std::vector<char*> environmentPointers = pointers(environment);
 

@@ -25,5 +25,11 @@ ProcessResult runTorvel(const std::vector<std::string>& arguments,
                         const std::filesystem::path& workingFolder,
                         const std::filesystem::path& outputFile = {},
                         std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
+// The same with LC_ALL=`locale`, whose collation then compares identifiers
+// (ICU knows it even where the C library has no such locale installed).
+ProcessResult runTorvelUnderLocale(const std::string& locale, const std::vector<std::string>& arguments,
+                                   const std::filesystem::path& workingFolder,
+                                   const std::filesystem::path& outputFile = {},
+                                   std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
 
 }  // namespace torvel::test

@@ -245,6 +245,13 @@ TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
          {"The translation mixes numbered and unnumbered placeholders (\"%s\"); number all of them or none."}},
         {"%s", "%0$s", {"The translation has \"%0$\", but placeholders are numbered from 1."}},
         {"%s", "%1$s %1$d", {"The translation takes one placeholder as two different kinds (\"%1$d\")."}},
+        // Numbers far beyond the English text's: one finding, not one per number between.
+        {"%s", "%999999$s",
+         {"The English text has %s as placeholder 1; the translation has none.",
+          "The translation has %999999$s, which the English text does not have."}},
+        {"%1$s", "%1$s %999999$s %3$d %99999$s",
+         {"The translation has %3$d and 2 other placeholders that the English text does not have."}},
+        {"%999999$s", "%999999$s", {}},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " -> " + c.translation);

@@ -170,9 +170,19 @@ void reportCounts(const std::vector<Placeholder>& english, const std::vector<Pla
     }
 }
 
-// The same placeholders, in any order.
+// The same placeholders, in any order. Short lists, nearly every text's,
+// are compared in place: the filter asks this of every row, and a count in
+// a map would allocate for each.
 bool sameTexts(const std::vector<Placeholder>& first, const std::vector<Placeholder>& second) {
     if (first.size() != second.size()) return false;
+    constexpr std::size_t comparedInPlace = 32;
+    if (first.size() <= comparedInPlace) {
+        auto count = [](const std::vector<Placeholder>& list, std::string_view text) {
+            return std::count_if(list.begin(), list.end(), [text](const Placeholder& p) { return p.text == text; });
+        };
+        return std::all_of(first.begin(), first.end(),
+                           [&](const Placeholder& p) { return count(first, p.text) == count(second, p.text); });
+    }
     const PlaceholderCounts all(first, second);
     return std::all_of(all.counts.begin(), all.counts.end(),
                        [](const auto& entry) { return entry.second.first == entry.second.second; });
@@ -258,8 +268,12 @@ void reportUnnumbered(const PrintfFormat& english, const PrintfFormat& translati
 void firstByNumber(const PrintfFormat& format, std::vector<const PrintfArgument*>& out) {
     out.clear();
     for (const PrintfArgument& a : format.arguments) out.push_back(&a);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const PrintfArgument* a, const PrintfArgument* b) { return a->number < b->number; });
+    // The arguments lie in a vector in text order, so their addresses keep a
+    // number's first directive first; std::sort, unlike a stable sort, needs
+    // no buffer, and this runs for every row the filter looks at.
+    std::sort(out.begin(), out.end(), [](const PrintfArgument* a, const PrintfArgument* b) {
+        return a->number != b->number ? a->number < b->number : a < b;
+    });
     out.erase(std::unique(out.begin(), out.end(),
                           [](const PrintfArgument* a, const PrintfArgument* b) { return a->number == b->number; }),
               out.end());

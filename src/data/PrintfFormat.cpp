@@ -215,6 +215,8 @@ private:
     // pass: a text of megabytes can take a hundred thousand.
     void checkNumbers() {
         if (!out_.numbered) return;
+        constexpr std::size_t checkedInPlace = 32;
+        if (out_.arguments.size() <= checkedInPlace) return checkFewNumbers();
         std::unordered_map<unsigned, std::uint32_t> types;  // at each number's first use
         for (const PrintfArgument& a : out_.arguments) {
             const auto [first, added] = types.try_emplace(a.number, a.type);
@@ -225,6 +227,27 @@ private:
             }
         }
         const std::size_t taken = types.size() - types.count(0);
+        if (taken < out_.highestNumber()) out_.problem = FormatProblem::SkippedArgument;
+    }
+
+    // The same for the few arguments nearly every text takes, without the
+    // map's allocations: every row's check runs this.
+    void checkFewNumbers() {
+        const std::vector<PrintfArgument>& list = out_.arguments;
+        std::size_t taken = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            bool seen = false;
+            for (std::size_t j = 0; j < i && !seen; ++j) {
+                if (list[i].number != list[j].number) continue;
+                seen = true;
+                if (list[i].type != list[j].type) {
+                    out_.problem = FormatProblem::ConflictingUse;
+                    out_.problemText = list[i].directive;
+                    return;
+                }
+            }
+            if (!seen && list[i].number != 0) ++taken;
+        }
         if (taken < out_.highestNumber()) out_.problem = FormatProblem::SkippedArgument;
     }
 

@@ -73,21 +73,24 @@ check_folder() {
 mkdir "$work/expected"
 cp "$work/source/English.txt" "$work/source/French.txt" "$work/expected/"
 "$torvel" -C "$work/expected" normalize French >/dev/null 2>&1 || true
+# A whole normalize of a fresh copy, timed: the kills fall within 1.2 times it.
+mkdir "$work/timed"
+cp "$work/source/English.txt" "$work/source/French.txt" "$work/timed/"
 start=$(date +%s%N)
-cp "$work/source/French.txt" "$work/expected/again.txt"
-"$torvel" -C "$work/expected" stats French >/dev/null 2>&1 || true
+"$torvel" -C "$work/timed" normalize French >/dev/null 2>&1 || true
 took_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+rm -rf "$work/timed"
 
-echo "== torvel normalize killed $cli_kills times (a run reads and writes in about $((took_ms * 2)) ms)"
+echo "== torvel normalize killed $cli_kills times (a whole run takes $took_ms ms)"
 declare -A seen=()
 for i in $(seq "$cli_kills"); do
   folder="$work/cli-$i"
   mkdir "$folder"
   cp "$work/source/English.txt" "$work/source/French.txt" "$folder/"
-  delay_ms=$(( RANDOM % (took_ms * 3 + 1) ))
+  delay_ms=$(( (RANDOM * 32768 + RANDOM) % (took_ms * 6 / 5 + 1) ))
   "$torvel" -C "$folder" normalize French >/dev/null 2>&1 &
   pid=$!
-  sleep "$(printf '0.%03d' "$delay_ms")"
+  sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   check_folder "$folder" "normalize killed after $delay_ms ms"
@@ -102,20 +105,32 @@ run_window() {  # FOLDER SCRIPT
   XDG_CONFIG_HOME="$1/config" XDG_STATE_HOME="$1/state" \
     bash "$root/tests/ui/under-xvfb.sh" bash -c "$2" campaign "$window" "$1"
 }
-window_script='
+# Starts the window on the folder, chooses French and waits until the load is
+# over: until the process has used no processor time for a second.
+start_window='
   "$1" "$2" >/dev/null 2>&1 &
   pid=$!
+  settle() {
+    local last="" now quiet=0
+    while [ "$quiet" -lt 5 ]; do
+      now="$(awk "{print \$14 + \$15}" "/proc/$pid/stat" 2>/dev/null)" || exit 3
+      if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+      last="$now"
+      sleep 0.2
+    done
+  }
   for _ in $(seq 600); do
     win="$(xdotool search --name "^Torvel Translator" 2>/dev/null | head -n1)"
     [ -n "$win" ] && break
     sleep 0.1
   done
   [ -n "$win" ] || { kill -KILL "$pid"; exit 3; }
-  xdotool windowfocus --sync "$win"
+  settle
+  xdotool windowfocus "$win" 2>/dev/null
   xdotool key --delay 150 alt+l Down Return
-  # The dropped-lines report, if any, and the load of a large file.
-  sleep 4
-  xdotool windowfocus --sync "$win" 2>/dev/null
+  settle
+'
+window_script="$start_window"'
   xdotool key --delay 100 ctrl+j F2
   xdotool type --delay 50 "renard"
   xdotool key --delay 100 Return
@@ -132,7 +147,7 @@ for i in $(seq "$window_kills"); do
   folder="$work/window-$i"
   mkdir -p "$folder/config" "$folder/state"
   cp "$work/source/English.txt" "$work/source/French.txt" "$folder/"
-  export DELAY="0.$(printf '%03d' $(( RANDOM % 600 )))"
+  export DELAY="0.$(printf '%03d' $(( RANDOM % 1000 )))"
   if ! run_window "$folder" "$window_script"; then
     fail "window run $i did not start"
     continue
@@ -158,21 +173,11 @@ echo "   old file kept: ${seen[old]:-0}, new file whole: ${seen[new]:-0}, lost: 
 
 # The journal: Fill from Identical English Texts edits a third of the rows;
 # the journal is written two seconds later, and the kill falls around then.
-journal_script='
-  "$1" "$2" >/dev/null 2>&1 &
-  pid=$!
-  for _ in $(seq 600); do
-    win="$(xdotool search --name "^Torvel Translator" 2>/dev/null | head -n1)"
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { kill -KILL "$pid"; exit 3; }
-  xdotool windowfocus --sync "$win"
-  xdotool key --delay 150 alt+l Down Return
-  sleep 4
-  xdotool windowfocus --sync "$win" 2>/dev/null
-  # Edit > Fill from Identical English Texts
+journal_script="$start_window"'
+  # Edit > Fill from Identical English Texts; the journal is written two
+  # seconds after the fill is over.
   xdotool key --delay 200 alt+e i
+  settle
   sleep "$DELAY"
   kill -KILL "$pid"
   wait "$pid" 2>/dev/null
@@ -185,7 +190,7 @@ if [ -x "$probe" ]; then
     folder="$work/journal-$i"
     mkdir -p "$folder/config" "$folder/state"
     cp "$work/source/English.txt" "$work/source/French.txt" "$folder/"
-    export DELAY="$(( 1 + RANDOM % 2 )).$(printf '%03d' $(( RANDOM % 1000 )))"
+    export DELAY="$(( RANDOM % 2 )).$(printf '%03d' $(( RANDOM % 1000 )))"
     run_window "$folder" "$journal_script" || { fail "journal run $i did not start"; continue; }
     journals=("$folder"/state/torvel/recovery/*)
     if [ ! -e "${journals[0]}" ]; then none=$((none + 1))

@@ -173,29 +173,6 @@ const platform::TextCodec* codecNamed(std::string_view name) {
 
 }  // namespace
 
-FolderIdentity FolderIdentity::of(const fs::path& folder) {
-    FolderIdentity identity;
-    std::error_code error;
-    fs::path canonical = fs::weakly_canonical(folder, error);
-    identity.path = (error || canonical.empty() ? folder.lexically_normal() : canonical).string();
-    // "/a/b/" and "/a/b" are one folder.
-    while (identity.path.size() > 1 && identity.path.back() == '/') identity.path.pop_back();
-    struct statx st {};
-    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_INO | STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_INO)) {
-        identity.device = (static_cast<std::uint64_t>(st.stx_dev_major) << 32) | st.stx_dev_minor;
-        identity.inode = st.stx_ino;
-        if (st.stx_mask & STATX_BTIME)
-            identity.born = static_cast<std::uint64_t>(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
-    }
-    return identity;
-}
-
-bool FolderIdentity::matches(const FolderIdentity& other) const {
-    if (inode != 0 && other.inode != 0 && device == other.device)
-        return inode == other.inode && (born == other.born || born == 0 || other.born == 0);
-    return path == other.path;
-}
-
 void LeftJournal::remove() {
     std::error_code ignored;
     if (!path.empty()) fs::remove(path, ignored);

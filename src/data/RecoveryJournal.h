@@ -35,23 +35,8 @@ namespace torvel::data {
 
 class Workspace;
 
-// Which folder a journal belongs to. The device and inode survive a rename
-// of the folder and every way of naming it (a symbolic link, a trailing
-// slash, "..") where a path would not, so they decide, with the folder's
-// birth time where the file system keeps one: a folder removed and another
-// made gets the same inode at once. The canonical path decides only when the
-// device number differs, as it may for the same folder after a remount
-// (btrfs, a removable disk): another inode on the same device is another
-// folder, even at the same path.
-struct FolderIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;  // 0 when the folder could not be examined
-    std::uint64_t born = 0;   // nanoseconds since the epoch; 0 where unknown
-    std::string path;         // canonical where it exists
-
-    static FolderIdentity of(const std::filesystem::path& folder);
-    bool matches(const FolderIdentity& other) const;
-};
+// Which folder a journal belongs to: see platform::FolderIdentity.
+using platform::FolderIdentity;
 
 // Move-only: the entries point into `bytes`.
 struct RecoveredEdits {

@@ -166,7 +166,8 @@ std::optional<FileError> Workspace::loadRefusal(const fs::path& path) const {
         if (!reason.empty() && reason.back() == '.') reason.pop_back();
         return FileError{FileOperation::Save, FileError::Kind::NotLoaded, path, 0, std::move(reason)};
     }
-    if (loadedFolder_.exists && platform::identifyFolder(folder_) != loadedFolder_)
+    if (const auto now = platform::FolderIdentity::of(folder_);
+        loadedFolder_.exists() && (!now.exists() || !now.matches(loadedFolder_)))
         return FileError{FileOperation::Save, FileError::Kind::FolderGone, path, 0, {}};
     return std::nullopt;
 }

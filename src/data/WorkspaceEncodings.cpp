@@ -60,7 +60,7 @@ MergeResult Workspace::mergeCurrentLanguage() {
     readAhead_.reset();
     languageFile_.identity = result.file;
     languageFailure_ = result.error;
-    loadedFolder_ = platform::identifyFolder(folder_);
+    loadedFolder_ = platform::FolderIdentity::of(folder_);
     result.dottedI = unmatchedOnlyByDottedI(table_, result.unmatched, collator_, reference_.encoding.textCodec(),
                                             languageFile_.encoding.textCodec());
     if (!result.dottedI.empty()) result.dottedILocale = collator_.localeName();

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace torvel::platform {
@@ -63,10 +64,28 @@ bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& p
     return now.exists && now.size == known.size && now.hash == known.hash;
 }
 
-FolderIdentity identifyFolder(const std::filesystem::path& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
-    return {true, static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+FolderIdentity FolderIdentity::of(const std::filesystem::path& folder) {
+    FolderIdentity identity;
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
+    identity.path = (error || canonical.empty() ? folder.lexically_normal() : canonical).string();
+    // "/a/b/" and "/a/b" are one folder.
+    while (identity.path.size() > 1 && identity.path.back() == '/') identity.path.pop_back();
+    struct statx st {};
+    if (::statx(AT_FDCWD, folder.c_str(), 0, STATX_TYPE | STATX_INO | STATX_BTIME, &st) == 0 &&
+        (st.stx_mask & STATX_INO) && S_ISDIR(st.stx_mode)) {
+        identity.device = (static_cast<std::uint64_t>(st.stx_dev_major) << 32) | st.stx_dev_minor;
+        identity.inode = st.stx_ino;
+        if (st.stx_mask & STATX_BTIME)
+            identity.born = static_cast<std::uint64_t>(st.stx_btime.tv_sec) * 1'000'000'000u + st.stx_btime.tv_nsec;
+    }
+    return identity;
+}
+
+bool FolderIdentity::matches(const FolderIdentity& other) const {
+    if (inode != 0 && other.inode != 0 && device == other.device)
+        return inode == other.inode && (born == other.born || born == 0 || other.born == 0);
+    return path == other.path;
 }
 
 }  // namespace torvel::platform

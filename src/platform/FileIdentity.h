@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace torvel::platform {
@@ -45,15 +46,23 @@ FileIdentity identityOfWritten(const std::filesystem::path& path, std::string_vi
 // to protect, and no save replaces it.
 bool isUnchangedOnDisk(const FileIdentity& known, const std::filesystem::path& path);
 
-// Which folder a path names, by device and inode: a folder renamed away and
-// another made under its old name are told apart.
+// Which folder a path names. The device and inode survive a rename of the
+// folder and every way of naming it (a symbolic link, a trailing slash, "..")
+// where a path would not, so they decide, with the folder's birth time where
+// the file system keeps one: a folder removed and another made gets the same
+// inode at once. The canonical path decides only when the device number
+// differs, as it may for the same folder after a remount (btrfs, a removable
+// disk): another inode on the same device is another folder, even at the
+// same path.
 struct FolderIdentity {
-    bool exists = false;
     std::uint64_t device = 0;
-    std::uint64_t inode = 0;
+    std::uint64_t inode = 0;  // 0 when the folder could not be examined
+    std::uint64_t born = 0;   // nanoseconds since the epoch; 0 where unknown
+    std::string path;         // canonical where it exists
 
-    bool operator==(const FolderIdentity&) const = default;
+    static FolderIdentity of(const std::filesystem::path& folder);
+    bool exists() const { return inode != 0; }
+    bool matches(const FolderIdentity& other) const;
 };
-FolderIdentity identifyFolder(const std::filesystem::path& path);
 
 }  // namespace torvel::platform

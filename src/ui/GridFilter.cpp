@@ -45,6 +45,7 @@ void GridFilter::apply() {
     if (!rows && !model_.isFiltered()) return;  // every row shown, and still to be
     if (rows) model_.showOnly(std::move(*rows));
     else model_.showAll();
+    findBar_.showPosition();  // it counts the matches shown
     const int row = model_.nearestModelRow(kept);
     if (row < 0) {
         if (model_.isFiltered()) emit said(onlyToTranslate() ? QStringLiteral("No entries to translate")

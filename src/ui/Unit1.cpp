@@ -373,6 +373,10 @@ void TMainForm::setupReplaceBar() {
     connect(ReplaceBar1, &ReplaceBar::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     connect(ReplaceBar1, &ReplaceBar::closeRequested, FindBar1, &FindBar::closeBar);
     connect(FindBar1, &FindBar::closed, ReplaceBar1, &QWidget::hide);
+    // Find counts and goes to what Replace would reach while the replace
+    // row shows its options; Ctrl+F alone finds with none.
+    FindBar1->setMatchOptions([this] { return ReplaceBar1->isHidden() ? data::MatchOptions{} : ReplaceBar1->options(); });
+    connect(ReplaceBar1, &ReplaceBar::optionsChanged, FindBar1, &FindBar::matchOptionsChanged);
     auto* layout = static_cast<QVBoxLayout*>(centralWidget()->layout());
     layout->insertWidget(layout->indexOf(FindBar1) + 1, ReplaceBar1);
     FDelegate->setHighlights([this](const QString& text) { return FindBar1->matchesIn(text); });
@@ -571,9 +575,9 @@ void TMainForm::Find1Click() {
 
 // With a text to look for already, the replacement is what is typed next.
 void TMainForm::Replace1Click() {
+    ReplaceBar1->show();  // first, so that find counts under its options
     FindBar1->open();
-    if (FindBar1->text().isEmpty()) ReplaceBar1->show();
-    else ReplaceBar1->open();
+    if (!FindBar1->text().isEmpty()) ReplaceBar1->open();
 }
 
 // As a choice from the Languages menu, after the file is made: texts typed

@@ -204,6 +204,24 @@ TEST_F(Filter, OnlyMatchesTogetherWithOnlyEntriesToTranslateShowsTheRowsInBoth) 
     EXPECT_EQ(shown(), "A B C D E F G");
 }
 
+// The count tells what F3 reaches: the matches shown, not those hidden.
+TEST_F(Filter, TheFindCountCountsOnlyTheMatchesShown) {
+    findOnlyMatches("e");  // A "One", C "Three", D "Open", E "Five", G "Seven"
+    clickRow("C");
+    EXPECT_EQ(findCount(), "2 of 5");
+    toggleOnlyToTranslate();
+    ASSERT_EQ(shown(), "C D");
+    EXPECT_EQ(findCount(), "1 of 2");
+    key(Qt::Key_F3);
+    EXPECT_EQ(findCount(), "2 of 2");
+    onlyMatches()->setChecked(false);  // B and F are shown too, but hold no "e"
+    ASSERT_EQ(shown(), "B C D F");
+    clickRow("B");
+    EXPECT_EQ(findCount(), "2 matches");
+    toggleOnlyToTranslate();
+    EXPECT_EQ(findCount(), "5 matches");
+}
+
 // "i" is in the translations of D, E and F; E is done, so hidden.
 TEST_F(Filter, ReplaceAndReplaceAllWorkOnTheRowsShown) {
     toggleOnlyToTranslate();

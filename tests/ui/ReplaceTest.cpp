@@ -95,6 +95,40 @@ TEST_F(Replace, MatchCaseAndWholeWordsNarrowWhatIsReplaced) {
     }
 }
 
+// The count and F3 go by the replace row's options, as Replace does.
+TEST_F(Replace, MatchCaseAndWholeWordsNarrowTheFindCountAndF3) {
+    const struct {
+        const char* name;
+        const char* text;
+        bool matchCase, wholeWords;
+        const char* count;
+        int row;  // after F3 from QUIT
+    } cases[] = {
+        {"case ignored", "Fichier", false, false, "1 of 2", 0},
+        {"case matched", "Fichier", true, false, "1 of 1", 1},
+        {"whole words", "fich", false, true, "No match", 3},
+        {"both", "fichier", true, true, "1 of 1", 0},
+    };
+    openReplace("fichier", "X");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        click(3, 2);
+        part<QLineEdit>("findText")->setText(QString::fromUtf8(c.text));
+        part<QCheckBox>("matchCase")->setChecked(c.matchCase);
+        part<QCheckBox>("wholeWords")->setChecked(c.wholeWords);
+        click(3, 2);
+        key(Qt::Key_F3);
+        EXPECT_EQ(current(), index(c.row, 2));
+        EXPECT_EQ(findCount(), c.count);
+    }
+    // Find alone (Ctrl+F) has no such options: every caseless match again.
+    key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_FALSE(replaceBar()->isVisible());
+    part<QLineEdit>("findText")->setText(QStringLiteral("Fichier"));
+    click(0, 2);
+    EXPECT_EQ(findCount(), "1 of 2");
+}
+
 TEST_F(Replace, ReplaceChangesTheCurrentEntryThenGoesToTheNextThatHoldsTheText) {
     openReplace("fichier", "doc");
     EXPECT_EQ(current(), index(0, 2));  // as find does while the text is typed

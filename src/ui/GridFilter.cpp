@@ -54,7 +54,7 @@ void GridFilter::apply() {
     }
     const QModelIndex cell = model_.index(row, data::TranslationColumn);
     grid_.selectCellDirectly(cell);
-    grid_.scrollTo(cell);
+    grid_.scrollToRow(cell);
 }
 
 }  // namespace torvel::ui

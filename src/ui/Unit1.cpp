@@ -896,7 +896,7 @@ void TMainForm::goToRow(std::size_t row) {
     // hides: it comes into view.
     const QModelIndex cell = FModel->index(FModel->reveal(row), TranslationColumn);
     StringGrid1->selectCellDirectly(cell);
-    StringGrid1->scrollTo(cell);
+    StringGrid1->scrollToRow(cell);
 }
 
 // When nothing is left, the current cell stays and the progress says so

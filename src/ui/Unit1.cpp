@@ -441,6 +441,9 @@ void TMainForm::setupFilter() {
     FFilter = new GridFilter(FWorkspace, *FModel, *StringGrid1, *FindBar1, this);
     OnlyToTranslate1 = FFilter->onlyToTranslateAction();
     View1->addAction(OnlyToTranslate1);
+    QMenu* kinds = View1->addMenu(QStringLiteral("&Kinds to Translate"));
+    kinds->setObjectName(QStringLiteral("KindsToTranslate1"));
+    kinds->addActions(FFilter->kindActions());
     ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
     connect(FFilter, &GridFilter::said, StatusBar1,
             [this](const QString& text) { StatusBar1->showMessage(text, 10000); });

@@ -215,19 +215,22 @@ ReplacePlan planReplaceAll(const TranslationTable& table, const TextPattern& pat
 }
 
 FindMatches findRows(const TranslationTable& table, std::u16string_view text, MatchOptions options,
-                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec) {
+                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec,
+                     FindIn in) {
     FindMatches matches = findRows(table, text, referenceCodec, languageCodec);
-    if (options.letterCase == LetterCase::Ignore && options.words == WordMatch::Anywhere) return matches;
+    if (options.letterCase == LetterCase::Ignore && options.words == WordMatch::Anywhere && in == FindIn::AllColumns)
+        return matches;
     // Every match under the options is a caseless match: only the rows of
     // the fast caseless pass are decoded.
     auto reference = std::make_shared<const TextPattern>(text, options, referenceCodec);
     auto translation = std::make_shared<const TextPattern>(text, options, languageCodec);
-    matches.narrow(table, [reference, translation](const TranslationTable& cells, std::size_t row) {
+    const bool everyColumn = in == FindIn::AllColumns;
+    matches.narrow(table, [reference, translation, everyColumn](const TranslationTable& cells, std::size_t row) {
         auto holds = [&](const TextPattern& pattern, int column) {
             const std::string_view cell = cells.cell(column, row);
             return pattern.foundIn(cell) && !pattern.matchesIn(pattern.codec().decodeEscaped(cell)).empty();
         };
-        return holds(*reference, IdentColumn) || holds(*reference, EnglishColumn) ||
+        return (everyColumn && (holds(*reference, IdentColumn) || holds(*reference, EnglishColumn))) ||
                holds(*translation, TranslationColumn);
     });
     return matches;

@@ -90,11 +90,15 @@ ReplacePlan planReplaceInRow(const TranslationTable& table, std::size_t row, con
 ReplacePlan planReplaceAll(const TranslationTable& table, const TextPattern& pattern,
                            std::u16string_view replacement);
 
+// Where find looks: every column, or the translations alone, as replace does.
+enum class FindIn { AllColumns, Translations };
+
 // The rows find goes to under the options: those whose identifier, English
 // text (in the reference's codec) or translation (in the language's) holds
 // a match, the letter case matched and whole words as the options say.
 FindMatches findRows(const TranslationTable& table, std::u16string_view text, MatchOptions options,
-                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec);
+                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec,
+                     FindIn in = FindIn::AllColumns);
 
 // The first row after `row` whose translation holds a match, wrapping past
 // the last row to the first; `row` itself only when it is the only one.

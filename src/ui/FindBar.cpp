@@ -135,8 +135,8 @@ void FindBar::matchOptionsChanged() {
     showPosition();
 }
 
-data::MatchOptions FindBar::matchOptions() const {
-    return options_ ? options_() : data::MatchOptions{};
+FindBar::Scope FindBar::scope() const {
+    return options_ ? options_() : Scope{};
 }
 
 // Enter and Shift+Enter step through the matches; the line edit would only
@@ -168,10 +168,10 @@ void FindBar::textEdited() {
 void FindBar::search() {
     const QString text = text_->text();
     const std::u16string_view looked = utf16(text);
-    const data::MatchOptions options = matchOptions();
-    matches_ = data::findRows(table_, looked, options, *codec_, *languageCodec_);
+    const Scope where = scope();
+    matches_ = data::findRows(table_, looked, where.options, *codec_, *languageCodec_, where.in);
     // Highlights are found in the texts as the cells show them.
-    highlighted_.emplace(looked, options, *languageCodec_);
+    highlighted_.emplace(looked, where.options, *languageCodec_);
     emit highlightsChanged();
     if (onlyMatches_->isChecked()) emit rowFilterChanged();
 }

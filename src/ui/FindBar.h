@@ -6,8 +6,9 @@
 // while the bar is open, and follow every edit. Its Only Matches toggle asks
 // the grid to show the matching rows alone; while the grid hides rows, the
 // bar goes only to the matches it shows, and counts only those. The owner
-// may narrow the matches by letter case and whole words (the replace row's
-// Match Case and Whole Words), so that the count is what F3 reaches.
+// may narrow the matches to the translations, by letter case and whole
+// words (while the replace row is open), so that F3 and the count reach
+// what Replace would.
 #pragma once
 
 #include "data/Replace.h"
@@ -37,8 +38,13 @@ public:
     using CurrentRow = std::function<std::size_t()>;
     // Whether the owner's grid shows a table row.
     using RowShown = std::function<bool(std::size_t)>;
-    // How the text is matched; letter case ignored, anywhere, by default.
-    using Options = std::function<data::MatchOptions()>;
+    // How the text is matched and where; letter case ignored, anywhere, in
+    // every column by default.
+    struct Scope {
+        data::MatchOptions options;
+        data::FindIn in = data::FindIn::AllColumns;
+    };
+    using Options = std::function<Scope()>;
 
     FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
             QWidget* parent = nullptr);
@@ -100,7 +106,7 @@ private:
     void goTo(std::optional<std::size_t> row);
     // From a match, the next (or previous) that the grid shows.
     std::optional<std::size_t> shownFrom(std::optional<std::size_t> row, bool forward) const;
-    data::MatchOptions matchOptions() const;
+    Scope scope() const;
     struct Position {
         std::size_t ordinal = 0;  // of the current row among the matches shown; 0 when it is none
         std::size_t count = 0;    // of the matches shown

@@ -374,8 +374,12 @@ void TMainForm::setupReplaceBar() {
     connect(ReplaceBar1, &ReplaceBar::closeRequested, FindBar1, &FindBar::closeBar);
     connect(FindBar1, &FindBar::closed, ReplaceBar1, &QWidget::hide);
     // Find counts and goes to what Replace would reach while the replace
-    // row shows its options; Ctrl+F alone finds with none.
-    FindBar1->setMatchOptions([this] { return ReplaceBar1->isHidden() ? data::MatchOptions{} : ReplaceBar1->options(); });
+    // row is open: translations alone, under its options. Ctrl+F alone
+    // finds in every column, letter case ignored.
+    FindBar1->setMatchOptions([this] {
+        return ReplaceBar1->isHidden() ? FindBar::Scope{}
+                                       : FindBar::Scope{ReplaceBar1->options(), data::FindIn::Translations};
+    });
     connect(ReplaceBar1, &ReplaceBar::optionsChanged, FindBar1, &FindBar::matchOptionsChanged);
     auto* layout = static_cast<QVBoxLayout*>(centralWidget()->layout());
     layout->insertWidget(layout->indexOf(FindBar1) + 1, ReplaceBar1);

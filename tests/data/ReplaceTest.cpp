@@ -142,6 +142,13 @@ TEST_F(ReplaceAll, FindUnderOptionsListsTheRowsFindGoesTo) {
     }
 }
 
+TEST_F(ReplaceAll, FindInTheTranslationsAloneListsTheRowsReplaceReaches) {
+    using Rows = std::vector<std::size_t>;
+    EXPECT_EQ(findRows(table, u"file", anyCase, utf8(), utf8(), FindIn::Translations).rows(), Rows{});
+    EXPECT_EQ(findRows(table, u"fichier", anyCase, utf8(), utf8(), FindIn::Translations).rows(), (Rows{1, 2, 3}));
+    EXPECT_EQ(findRows(table, u"LE", exactCase, utf8(), utf8(), FindIn::Translations).rows(), Rows{2});
+}
+
 TEST_F(ReplaceAll, FindUnderOptionsStaysNarrowAfterAnEdit) {
     FindMatches matches = findRows(table, u"LE fichier", exactCase, utf8(), utf8());
     table.setCell(TranslationColumn, 1, "LE fichier");

@@ -95,7 +95,8 @@ TEST_F(Replace, MatchCaseAndWholeWordsNarrowWhatIsReplaced) {
     }
 }
 
-// The count and F3 go by the replace row's options, as Replace does.
+// The count and F3 go by the replace row's options and to translations
+// alone, as Replace does.
 TEST_F(Replace, MatchCaseAndWholeWordsNarrowTheFindCountAndF3) {
     const struct {
         const char* name;
@@ -108,6 +109,7 @@ TEST_F(Replace, MatchCaseAndWholeWordsNarrowTheFindCountAndF3) {
         {"case matched", "Fichier", true, false, "1 of 1", 1},
         {"whole words", "fich", false, true, "No match", 3},
         {"both", "fichier", true, true, "1 of 1", 0},
+        {"identifiers and English texts are not replaced", "file", false, false, "No match", 3},
     };
     openReplace("fichier", "X");
     for (const auto& c : cases) {
@@ -127,6 +129,8 @@ TEST_F(Replace, MatchCaseAndWholeWordsNarrowTheFindCountAndF3) {
     part<QLineEdit>("findText")->setText(QStringLiteral("Fichier"));
     click(0, 2);
     EXPECT_EQ(findCount(), "1 of 2");
+    part<QLineEdit>("findText")->setText(QStringLiteral("file"));  // in every English text but Quit
+    EXPECT_EQ(findCount(), "1 of 3");
 }
 
 TEST_F(Replace, ReplaceChangesTheCurrentEntryThenGoesToTheNextThatHoldsTheText) {

@@ -4,9 +4,11 @@
 #include "data/TranslationTable.h"
 
 #include <unicode/uchar.h>
+#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace torvel::data {
 
@@ -45,6 +47,62 @@ bool isWordCharacter(char32_t c) {
 
 std::u16string_view viewOf(const std::u16string& text) { return text; }
 
+// Upper and lower case letters of a text, by code point.
+struct Cases {
+    std::size_t upper = 0, lower = 0;
+    bool startsUpper = false;
+};
+
+Cases casesOf(std::u16string_view text) {
+    Cases cases;
+    const auto length = static_cast<std::int32_t>(text.size());
+    bool first = true;
+    for (std::int32_t i = 0; i < length;) {
+        UChar32 c;
+        U16_NEXT(text.data(), i, length, c);
+        const bool upper = u_isupper(c) || u_istitle(c);
+        if (upper) ++cases.upper;
+        else if (u_islower(c)) ++cases.lower;
+        if (first && (upper || u_islower(c))) {
+            cases.startsUpper = upper;
+            first = false;
+        }
+    }
+    return cases;
+}
+
+std::u16string upperCase(std::u16string_view text) {
+    // Capitals may be longer than the text ("ß" gives "SS").
+    std::u16string upper(text.size() * 3 + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length =
+        u_strToUpper(reinterpret_cast<UChar*>(upper.data()), static_cast<std::int32_t>(upper.size()),
+                     reinterpret_cast<const UChar*>(text.data()), static_cast<std::int32_t>(text.size()), "", &status);
+    if (U_FAILURE(status)) return std::u16string(text);
+    upper.resize(static_cast<std::size_t>(length));
+    return upper;
+}
+
+// The first letter as a capital; characters before it (an apostrophe, a
+// digit) stay as they are.
+std::u16string firstCapital(std::u16string_view text) {
+    std::u16string result(text);
+    const auto length = static_cast<std::int32_t>(text.size());
+    for (std::int32_t i = 0; i < length;) {
+        const std::int32_t start = i;
+        UChar32 c;
+        U16_NEXT(text.data(), i, length, c);
+        if (!u_isalpha(c)) continue;
+        const UChar32 title = u_totitle(c);
+        if (title == c || U16_LENGTH(title) != i - start) return result;
+        std::int32_t at = 0;
+        U16_APPEND_UNSAFE(reinterpret_cast<UChar*>(result.data() + start), at, title);
+        return result;
+    }
+    return result;
+}
+
+
 // The translation of `row` with its matches replaced, or none without a
 // match. Bytes that are no text in the codec come back as they were.
 std::optional<RowReplacement> replaceRow(const TranslationTable& table, std::size_t row, const TextPattern& pattern,
@@ -57,8 +115,11 @@ std::optional<RowReplacement> replaceRow(const TranslationTable& table, std::siz
     std::u16string replaced;
     replaced.reserve(text.size() + matches.size() * replacement.size());
     std::size_t done = 0;
+    const bool keepCase = pattern.options().letterCase == LetterCase::Ignore;
     for (const TextRange& match : matches) {
-        replaced.append(text, done, match.start - done).append(replacement);
+        replaced.append(text, done, match.start - done);
+        if (keepCase) replaced.append(withCaseOf(viewOf(text).substr(match.start, match.end - match.start), replacement));
+        else replaced.append(replacement);
         done = match.end;
     }
     replaced.append(text, done);
@@ -119,6 +180,13 @@ bool TextPattern::isWholeWord(const std::vector<char32_t>& text, std::size_t sta
     return (start == 0 || !isWordCharacter(text[start - 1])) && (end == text.size() || !isWordCharacter(text[end]));
 }
 
+std::u16string withCaseOf(std::u16string_view replaced, std::u16string_view replacement) {
+    const Cases cases = casesOf(replaced);
+    if (cases.upper >= 2 && cases.lower == 0) return upperCase(replacement);
+    if (cases.startsUpper) return firstCapital(replacement);
+    return std::u16string(replacement);
+}
+
 ReplacePlan planReplaceInRow(const TranslationTable& table, std::size_t row, const TextPattern& pattern,
                              std::u16string_view replacement) {
     ReplacePlan plan;
@@ -144,6 +212,28 @@ ReplacePlan planReplaceAll(const TranslationTable& table, const TextPattern& pat
         std::move(parts[b].rows.begin(), parts[b].rows.end(), std::back_inserter(plan.rows));
     }
     return plan;
+}
+
+FindMatches findRows(const TranslationTable& table, std::u16string_view text, MatchOptions options,
+                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec,
+                     FindIn in) {
+    FindMatches matches = findRows(table, text, referenceCodec, languageCodec);
+    if (options.letterCase == LetterCase::Ignore && options.words == WordMatch::Anywhere && in == FindIn::AllColumns)
+        return matches;
+    // Every match under the options is a caseless match: only the rows of
+    // the fast caseless pass are decoded.
+    auto reference = std::make_shared<const TextPattern>(text, options, referenceCodec);
+    auto translation = std::make_shared<const TextPattern>(text, options, languageCodec);
+    const bool everyColumn = in == FindIn::AllColumns;
+    matches.narrow(table, [reference, translation, everyColumn](const TranslationTable& cells, std::size_t row) {
+        auto holds = [&](const TextPattern& pattern, int column) {
+            const std::string_view cell = cells.cell(column, row);
+            return pattern.foundIn(cell) && !pattern.matchesIn(pattern.codec().decodeEscaped(cell)).empty();
+        };
+        return (everyColumn && (holds(*reference, IdentColumn) || holds(*reference, EnglishColumn))) ||
+               holds(*translation, TranslationColumn);
+    });
+    return matches;
 }
 
 std::optional<std::size_t> nextTranslationMatch(const TranslationTable& table, std::size_t row,

@@ -41,6 +41,7 @@ public:
 
     bool empty() const { return characters_.empty(); }
     const platform::TextCodec& codec() const { return *codec_; }
+    const MatchOptions& options() const { return options_; }
     // The matches in a decoded text, from the left, none overlapping.
     std::vector<TextRange> matchesIn(std::u16string_view text) const;
     // Whether a cell's bytes hold a match.
@@ -57,6 +58,13 @@ private:
     // one is passed over without being decoded.
     CaselessText caseless_;
 };
+
+// The replacement for one match when the letter case is ignored, in the
+// case of what it replaces, as a translator expects: a match in capitals
+// ("FICHIER", two letters or more) gives the replacement in capitals, a
+// match beginning with a capital ("Répertoire") gives it a first capital
+// ("Dossier" for "dossier"), any other the replacement as typed.
+std::u16string withCaseOf(std::u16string_view replaced, std::u16string_view replacement);
 
 // A row's new translation, in the codec's bytes.
 struct RowReplacement {
@@ -81,6 +89,16 @@ ReplacePlan planReplaceInRow(const TranslationTable& table, std::size_t row, con
 // change during the call.
 ReplacePlan planReplaceAll(const TranslationTable& table, const TextPattern& pattern,
                            std::u16string_view replacement);
+
+// Where find looks: every column, or the translations alone, as replace does.
+enum class FindIn { AllColumns, Translations };
+
+// The rows find goes to under the options: those whose identifier, English
+// text (in the reference's codec) or translation (in the language's) holds
+// a match, the letter case matched and whole words as the options say.
+FindMatches findRows(const TranslationTable& table, std::u16string_view text, MatchOptions options,
+                     const platform::TextCodec& referenceCodec, const platform::TextCodec& languageCodec,
+                     FindIn in = FindIn::AllColumns);
 
 // The first row after `row` whose translation holds a match, wrapping past
 // the last row to the first; `row` itself only when it is the only one.

@@ -1,6 +1,9 @@
 #include "data/RowsToTranslate.h"
 
+#include "data/Acceptances.h"
+#include "data/Checks.h"
 #include "data/Navigation.h"
+#include "data/Statistics.h"
 #include "data/Parallel.h"
 #include "data/TranslationTable.h"
 
@@ -9,14 +12,39 @@
 
 namespace torvel::data {
 
-std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances) {
+namespace {
+
+// The checks, the dearest part, run only for a translated row whose kind is asked for.
+bool needsWorkOf(const TranslationTable& table, std::size_t row, const Acceptances& acceptances, WorkKinds kinds) {
+    const std::string_view identifier = table.cell(IdentColumn, row);
+    const std::string_view english = table.cell(EnglishColumn, row);
+    const std::string_view translation = table.cell(TranslationColumn, row);
+    switch (classify(identifier, english, translation)) {
+    case CellState::Missing: return kinds.missing;
+    case CellState::Blank: return false;
+    case CellState::Unchanged:
+        if (!kinds.unchanged) return false;
+        break;
+    case CellState::Translated:
+        if (!kinds.failingCheck || passesChecks(english, translation)) return false;
+        break;
+    }
+    return !acceptances.holds(identifier, english, translation);
+}
+
+}  // namespace
+
+std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances,
+                                         WorkKinds kinds) {
+    const bool everyKind = kinds == WorkKinds{};
     const auto blocks = splitIntoBlocks(1, table.rowCount(), {coresUpTo(4), 100'000});
     std::vector<std::vector<std::size_t>> found(blocks.size());
     runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
         std::vector<std::size_t>& rows = found[block];
         rows.reserve(last - first);
         for (std::size_t row = first; row < last; ++row)
-            if (needsWork(table, row, acceptances)) rows.push_back(row);
+            if (everyKind ? needsWork(table, row, acceptances) : needsWorkOf(table, row, acceptances, kinds))
+                rows.push_back(row);
     });
     if (found.size() == 1) return std::move(found.front());
     std::size_t total = 0;

@@ -173,7 +173,13 @@ bool rowContains(const TranslationTable& table, std::size_t row, const CaselessT
 }
 
 bool FindMatches::rowMatches(const TranslationTable& table, std::size_t row) const {
-    return rowContains(table, row, *text_, translationText_ ? *translationText_ : *text_);
+    return rowContains(table, row, *text_, translationText_ ? *translationText_ : *text_) &&
+           (!narrowing_ || narrowing_(table, row));
+}
+
+void FindMatches::narrow(const TranslationTable& table, Narrowing test) {
+    narrowing_ = std::move(test);
+    std::erase_if(rows_, [&](std::size_t row) { return !narrowing_(table, row); });
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -79,8 +80,14 @@ public:
     // Tests one row again after an edit of its cells, so the figures stay
     // right without a new pass over the table.
     void update(const TranslationTable& table, std::size_t row);
-    // The row holds the text looked for, each cell read with its own codec.
+    // The row holds the text looked for, each cell read with its own codec,
+    // and passes the narrowing test if there is one.
     bool rowMatches(const TranslationTable& table, std::size_t row) const;
+
+    // A further test every listed row must pass, now and after each edit
+    // (letter case matched, whole words).
+    using Narrowing = std::function<bool(const TranslationTable&, std::size_t)>;
+    void narrow(const TranslationTable& table, Narrowing test);
 
 private:
     friend FindMatches findRows(const TranslationTable&, std::u16string_view,
@@ -88,6 +95,7 @@ private:
     std::optional<CaselessText> text_;             // in the reference's cells
     std::optional<CaselessText> translationText_;  // when the language's codec differs
     std::vector<std::size_t> rows_;
+    Narrowing narrowing_;
 };
 
 // Every row that contains `text`; an empty text matches nothing. A large

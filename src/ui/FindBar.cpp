@@ -100,14 +100,43 @@ void FindBar::rowEdited(std::size_t row) {
 void FindBar::showPosition() {
     if (isHidden() || text_->text().isEmpty()) {
         count_->clear();
-    } else if (matches_.count() == 0) {
-        count_->setText(QStringLiteral("No match"));
-    } else if (const auto ordinal = matches_.ordinal(currentRow_())) {
-        count_->setText(QStringLiteral("%1 of %2").arg(figure(*ordinal), figure(matches_.count())));
-    } else {
-        count_->setText(matches_.count() == 1 ? QStringLiteral("1 match")
-                                              : QStringLiteral("%1 matches").arg(figure(matches_.count())));
+        return;
     }
+    const Position position = shownPosition();
+    if (position.count == 0) {
+        count_->setText(QStringLiteral("No match"));
+    } else if (position.ordinal > 0) {
+        count_->setText(QStringLiteral("%1 of %2").arg(figure(position.ordinal), figure(position.count)));
+    } else {
+        count_->setText(position.count == 1 ? QStringLiteral("1 match")
+                                            : QStringLiteral("%1 matches").arg(figure(position.count)));
+    }
+}
+
+// A match the grid hides is one F3 never reaches: it is not counted.
+FindBar::Position FindBar::shownPosition() const {
+    const std::size_t current = currentRow_();
+    if (!rowShown_) {
+        const auto ordinal = matches_.ordinal(current);
+        return {ordinal.value_or(0), matches_.count()};
+    }
+    Position position;
+    for (const std::size_t row : matches_.rows()) {
+        if (!rowShown_(row)) continue;
+        ++position.count;
+        if (row == current) position.ordinal = position.count;
+    }
+    return position;
+}
+
+void FindBar::matchOptionsChanged() {
+    if (isHidden()) return;
+    search();
+    showPosition();
+}
+
+FindBar::Scope FindBar::scope() const {
+    return options_ ? options_() : Scope{};
 }
 
 // Enter and Shift+Enter step through the matches; the line edit would only
@@ -139,9 +168,10 @@ void FindBar::textEdited() {
 void FindBar::search() {
     const QString text = text_->text();
     const std::u16string_view looked = utf16(text);
-    matches_ = data::findRows(table_, looked, *codec_, *languageCodec_);
+    const Scope where = scope();
+    matches_ = data::findRows(table_, looked, where.options, *codec_, *languageCodec_, where.in);
     // Highlights are found in the texts as the cells show them.
-    highlighted_.emplace(looked, data::MatchOptions{}, *languageCodec_);
+    highlighted_.emplace(looked, where.options, *languageCodec_);
     emit highlightsChanged();
     if (onlyMatches_->isChecked()) emit rowFilterChanged();
 }

@@ -5,7 +5,10 @@
 // stands among the matches ("3 of 41", "No match"). The matches are kept only
 // while the bar is open, and follow every edit. Its Only Matches toggle asks
 // the grid to show the matching rows alone; while the grid hides rows, the
-// bar goes only to the matches it shows.
+// bar goes only to the matches it shows, and counts only those. The owner
+// may narrow the matches to the translations, by letter case and whole
+// words (while the replace row is open), so that F3 and the count reach
+// what Replace would.
 #pragma once
 
 #include "data/Replace.h"
@@ -35,6 +38,13 @@ public:
     using CurrentRow = std::function<std::size_t()>;
     // Whether the owner's grid shows a table row.
     using RowShown = std::function<bool(std::size_t)>;
+    // How the text is matched and where; letter case ignored, anywhere, in
+    // every column by default.
+    struct Scope {
+        data::MatchOptions options;
+        data::FindIn in = data::FindIn::AllColumns;
+    };
+    using Options = std::function<Scope()>;
 
     FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
             QWidget* parent = nullptr);
@@ -60,6 +70,9 @@ public:
     void closeBar();
     // Matches to go to are only those the grid shows; all by default.
     void setRowShown(RowShown shown) { rowShown_ = std::move(shown); }
+    void setMatchOptions(Options options) { options_ = std::move(options); }
+    // The options changed: the matches are looked for again.
+    void matchOptionsChanged();
     // Only Matches is checked and the bar is open with a text: the grid
     // shows matchingRows() alone.
     bool filtersRows() const;
@@ -93,6 +106,12 @@ private:
     void goTo(std::optional<std::size_t> row);
     // From a match, the next (or previous) that the grid shows.
     std::optional<std::size_t> shownFrom(std::optional<std::size_t> row, bool forward) const;
+    Scope scope() const;
+    struct Position {
+        std::size_t ordinal = 0;  // of the current row among the matches shown; 0 when it is none
+        std::size_t count = 0;    // of the matches shown
+    };
+    Position shownPosition() const;
 
     const data::TranslationTable& table_;  // not owned
     const platform::TextCodec* codec_;          // the reference's
@@ -104,6 +123,7 @@ private:
     QLabel* count_ = nullptr;
     QToolButton* onlyMatches_ = nullptr;
     RowShown rowShown_;
+    Options options_;
 };
 
 }  // namespace torvel::ui

@@ -4,9 +4,15 @@
 // chosen when a filter is applied (turned on or off, the table reloaded or
 // replaced, the find text changed) and stay as chosen while the user
 // edits, so a row that stops needing work does not vanish under the cursor.
+// Which kinds of work the filter shows (missing, unchanged, failing a check)
+// is the user's choice, remembered across runs.
 #pragma once
 
 #include <QObject>
+
+#include "data/RowsToTranslate.h"
+
+#include <QList>
 
 #include <cstddef>
 
@@ -28,6 +34,9 @@ public:
 
     // View > Only Entries to Translate, a check mark.
     QAction* onlyToTranslateAction() const { return onlyToTranslate_; }
+    // The kinds it shows, check marks for a submenu: Missing, Unchanged,
+    // Failing a Check.
+    QList<QAction*> kindActions() const { return {missing_, unchanged_, failing_}; }
 
     // Chooses the rows to show again, keeping the current row when it is
     // still shown, else going to the nearest shown row; a grid with no row
@@ -40,12 +49,18 @@ signals:
 
 private:
     bool onlyToTranslate() const;
+    QAction* kindAction(const QString& caption, const char* name, const QString& key, bool checked);
+    data::WorkKinds kinds() const;
+    void kindsChosen();
 
     const data::Workspace& workspace_;  // not owned
     TranslationModel& model_;
     TranslationGrid& grid_;
     FindBar& findBar_;
     QAction* onlyToTranslate_ = nullptr;
+    QAction* missing_ = nullptr;
+    QAction* unchanged_ = nullptr;
+    QAction* failing_ = nullptr;
 };
 
 }  // namespace torvel::ui

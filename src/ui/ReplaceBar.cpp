@@ -64,6 +64,8 @@ ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history,
 
     connect(replaceOne, &QPushButton::clicked, this, &ReplaceBar::replace);
     connect(replaceEvery, &QPushButton::clicked, this, &ReplaceBar::replaceAll);
+    connect(matchCase_, &QCheckBox::toggled, this, &ReplaceBar::optionsChanged);
+    connect(wholeWords_, &QCheckBox::toggled, this, &ReplaceBar::optionsChanged);
     hide();
 }
 
@@ -140,12 +142,14 @@ bool ReplaceBar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+data::MatchOptions ReplaceBar::options() const {
+    return {matchCase_->isChecked() ? data::LetterCase::Match : data::LetterCase::Ignore,
+            wholeWords_->isChecked() ? data::WordMatch::WholeWords : data::WordMatch::Anywhere};
+}
+
 data::TextPattern ReplaceBar::pattern() const {
-    const data::MatchOptions options{
-        matchCase_->isChecked() ? data::LetterCase::Match : data::LetterCase::Ignore,
-        wholeWords_->isChecked() ? data::WordMatch::WholeWords : data::WordMatch::Anywhere};
     // The translations are replaced in the language file's own encoding.
-    return data::TextPattern(utf16(findText_()), options, workspace_.languageFile().encoding.textCodec());
+    return data::TextPattern(utf16(findText_()), options(), workspace_.languageFile().encoding.textCodec());
 }
 
 std::u16string ReplaceBar::replacement() const {

@@ -42,6 +42,8 @@ public:
     void replaceAll();
     // Replaces only in the rows the grid shows; in all by default.
     void setRowShown(RowShown shown) { rowShown_ = std::move(shown); }
+    // Match Case and Whole Words as they are ticked.
+    data::MatchOptions options() const;
 
 signals:
     // The row (of the table) to make current and visible.
@@ -50,6 +52,8 @@ signals:
     void said(const QString& message);
     // Esc in the replacement.
     void closeRequested();
+    // Match Case or Whole Words was ticked or cleared.
+    void optionsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStyleOptionHeader>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace torvel::ui {
 
@@ -103,6 +104,13 @@ void TranslationGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     handleInput([&] { QTableView::keyPressEvent(event); });
+}
+
+void TranslationGrid::scrollToRow(const QModelIndex& index) {
+    QScrollBar* across = horizontalScrollBar();
+    const int kept = across->value();
+    scrollTo(index);
+    across->setValue(kept);
 }
 
 // Every way into the editor (a typed key, F2, a double click) comes here;

@@ -29,6 +29,10 @@ public:
     // Makes the cell current and the whole selection without asking the rule
     // and without scrolling.
     void selectCellDirectly(const QModelIndex& index);
+    // Brings the cell's row into view by scrolling up or down only: a jump
+    // (Ctrl+J, find, undo, the filter) leaves the identifier and English
+    // columns where the user put them, however wide they are.
+    void scrollToRow(const QModelIndex& index);
 
 signals:
     // A double click anywhere: on a cell, on the header row, below the last row.

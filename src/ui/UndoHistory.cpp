@@ -74,7 +74,7 @@ void UndoHistory::write(const std::vector<CellChange>& changes, Direction direct
     // A row the filter hides comes into view, so the user sees what changed.
     const QModelIndex cell = model_.index(model_.reveal(changes.front().row), TranslationColumn);
     grid_.selectCellDirectly(cell);
-    grid_.scrollTo(cell);
+    grid_.scrollToRow(cell);
     ++typingSession_;
 }
 

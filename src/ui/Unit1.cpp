@@ -373,6 +373,14 @@ void TMainForm::setupReplaceBar() {
     connect(ReplaceBar1, &ReplaceBar::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     connect(ReplaceBar1, &ReplaceBar::closeRequested, FindBar1, &FindBar::closeBar);
     connect(FindBar1, &FindBar::closed, ReplaceBar1, &QWidget::hide);
+    // Find counts and goes to what Replace would reach while the replace
+    // row is open: translations alone, under its options. Ctrl+F alone
+    // finds in every column, letter case ignored.
+    FindBar1->setMatchOptions([this] {
+        return ReplaceBar1->isHidden() ? FindBar::Scope{}
+                                       : FindBar::Scope{ReplaceBar1->options(), data::FindIn::Translations};
+    });
+    connect(ReplaceBar1, &ReplaceBar::optionsChanged, FindBar1, &FindBar::matchOptionsChanged);
     auto* layout = static_cast<QVBoxLayout*>(centralWidget()->layout());
     layout->insertWidget(layout->indexOf(FindBar1) + 1, ReplaceBar1);
     FDelegate->setHighlights([this](const QString& text) { return FindBar1->matchesIn(text); });
@@ -437,6 +445,9 @@ void TMainForm::setupFilter() {
     FFilter = new GridFilter(FWorkspace, *FModel, *StringGrid1, *FindBar1, this);
     OnlyToTranslate1 = FFilter->onlyToTranslateAction();
     View1->addAction(OnlyToTranslate1);
+    QMenu* kinds = View1->addMenu(QStringLiteral("&Kinds to Translate"));
+    kinds->setObjectName(QStringLiteral("KindsToTranslate1"));
+    kinds->addActions(FFilter->kindActions());
     ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
     connect(FFilter, &GridFilter::said, StatusBar1,
             [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
@@ -571,9 +582,9 @@ void TMainForm::Find1Click() {
 
 // With a text to look for already, the replacement is what is typed next.
 void TMainForm::Replace1Click() {
+    ReplaceBar1->show();  // first, so that find counts under its options
     FindBar1->open();
-    if (FindBar1->text().isEmpty()) ReplaceBar1->show();
-    else ReplaceBar1->open();
+    if (!FindBar1->text().isEmpty()) ReplaceBar1->open();
 }
 
 // As a choice from the Languages menu, after the file is made: texts typed
@@ -892,7 +903,7 @@ void TMainForm::goToRow(std::size_t row) {
     // hides: it comes into view.
     const QModelIndex cell = FModel->index(FModel->reveal(row), TranslationColumn);
     StringGrid1->selectCellDirectly(cell);
-    StringGrid1->scrollTo(cell);
+    StringGrid1->scrollToRow(cell);
 }
 
 // When nothing is left, the current cell stays and the progress says so

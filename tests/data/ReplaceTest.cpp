@@ -50,6 +50,30 @@ TEST(TextPattern, FindsMatchesUnderEachOption) {
     }
 }
 
+TEST(WithCaseOf, GivesTheReplacementTheCaseOfWhatItReplaces) {
+    struct Case {
+        const char* name;
+        std::u16string replaced, replacement, expected;
+    };
+    const Case cases[] = {
+        {"first capital", u"Répertoire", u"dossier", u"Dossier"},
+        {"first capital, accented replacement", u"Dossier", u"état", u"État"},
+        {"all capitals", u"RÉPERTOIRE", u"dossier", u"DOSSIER"},
+        {"all capitals, digits between", u"MP3", u"fichier", u"FICHIER"},
+        {"capitals may lengthen the text", u"RUE", u"straße", u"STRASSE"},
+        {"lower case: as typed", u"répertoire", u"Dossier", u"Dossier"},
+        {"mixed case: first capital only", u"McIntosh", u"pomme", u"Pomme"},
+        {"one capital letter is a first capital", u"A", u"le", u"Le"},
+        {"leading punctuation kept", u"Fichier", u"«doc»", u"«Doc»"},
+        {"no letters: as typed", u"100", u"cent", u"cent"},
+        {"empty replacement", u"Fichier", u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withCaseOf(c.replaced, c.replacement), c.expected);
+    }
+}
+
 class ReplaceAll : public ::testing::Test {
 protected:
     ReplacePlan replaceAll(std::u16string_view find, std::u16string_view by, MatchOptions options = anyCase) {
@@ -84,6 +108,54 @@ TEST_F(ReplaceAll, MatchCaseAndWholeWordsNarrowTheMatches) {
     EXPECT_EQ(replaceAll(u"LE", u"un", exactCase).occurrences, 1u);
     EXPECT_EQ(replaceAll(u"fich", u"x").occurrences, 4u);
     EXPECT_EQ(replaceAll(u"fich", u"x", wholeWords).occurrences, 0u);
+}
+
+TEST_F(ReplaceAll, KeepsTheCaseOfEachMatchUnlessTheCaseIsToMatch) {
+    const ReplacePlan kept = replaceAll(u"le", u"un");
+    ASSERT_EQ(kept.rows.size(), 3u);
+    EXPECT_EQ(kept.rows[1].text, "Enregistrer un fichier, UN fichier");
+    EXPECT_EQ(replaceAll(u"LE FICHIER", u"un document").rows[1].text, "Enregistrer un document, Un document");
+    const ReplacePlan asTyped = replaceAll(u"fichier", u"Document", exactCase);
+    ASSERT_EQ(asTyped.rows.size(), 3u);
+    EXPECT_EQ(asTyped.rows[1].text, "Enregistrer le Document, LE Document");
+}
+
+TEST_F(ReplaceAll, FindUnderOptionsListsTheRowsFindGoesTo) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        MatchOptions options;
+        std::vector<std::size_t> expected;
+    };
+    const Case cases[] = {
+        {"caseless: every column", u"file", anyCase, {1, 2, 3}},
+        {"case matched in the identifier", u"FILE", exactCase, {3}},
+        {"case matched in the translation", u"LE fichier", exactCase, {2}},
+        {"case matched in the English text", u"Open", exactCase, {1}},
+        {"whole words", u"fich", wholeWords, {}},
+        {"whole words in any column", u"file", wholeWords, {1, 2, 3}},
+        {"nothing looked for", u"", exactCase, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findRows(table, c.text, c.options, utf8(), utf8()).rows(), c.expected);
+    }
+}
+
+TEST_F(ReplaceAll, FindInTheTranslationsAloneListsTheRowsReplaceReaches) {
+    using Rows = std::vector<std::size_t>;
+    EXPECT_EQ(findRows(table, u"file", anyCase, utf8(), utf8(), FindIn::Translations).rows(), Rows{});
+    EXPECT_EQ(findRows(table, u"fichier", anyCase, utf8(), utf8(), FindIn::Translations).rows(), (Rows{1, 2, 3}));
+    EXPECT_EQ(findRows(table, u"LE", exactCase, utf8(), utf8(), FindIn::Translations).rows(), Rows{2});
+}
+
+TEST_F(ReplaceAll, FindUnderOptionsStaysNarrowAfterAnEdit) {
+    FindMatches matches = findRows(table, u"LE fichier", exactCase, utf8(), utf8());
+    table.setCell(TranslationColumn, 1, "LE fichier");
+    matches.update(table, 1);
+    table.setCell(TranslationColumn, 2, "le fichier");
+    matches.update(table, 2);
+    EXPECT_EQ(matches.rows(), (std::vector<std::size_t>{1}));
 }
 
 TEST_F(ReplaceAll, KeepsBytesThatAreNoTextAroundAReplacement) {

@@ -42,6 +42,32 @@ TEST(RowsToTranslate, AreTheRedYellowAndFailingRowsLessTheAccepted) {
     EXPECT_EQ(rowsToTranslate(tableOf({}), acceptances), Rows{});
 }
 
+TEST(RowsToTranslate, NarrowedToTheKindsAskedFor) {
+    struct Case {
+        const char* name;
+        WorkKinds kinds;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"every kind", {}, {2, 4, 5, 7}},
+        {"missing only", {true, false, false}, {2}},
+        {"unchanged only", {false, true, false}, {4, 7}},
+        {"failing a check only", {false, false, true}, {5}},
+        {"missing and failing", {true, false, true}, {2, 5}},
+        {"no kind", {false, false, false}, {}},
+    };
+    const TranslationTable table = tableOf(mixed);
+    Acceptances acceptances;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowsToTranslate(table, acceptances, c.kinds), c.expected);
+    }
+    // An accepted row is no work of any kind.
+    TranslationTable accepted = tableOf(mixed);
+    ASSERT_TRUE(acceptances.accept(accepted, 5));
+    EXPECT_EQ(rowsToTranslate(accepted, acceptances, {false, false, true}), Rows{});
+}
+
 // A table large enough to be read on several threads gives the rows Ctrl+J
 // visits one after another, in order, none lost or doubled where the blocks
 // meet.

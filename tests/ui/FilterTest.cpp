@@ -204,6 +204,57 @@ TEST_F(Filter, OnlyMatchesTogetherWithOnlyEntriesToTranslateShowsTheRowsInBoth) 
     EXPECT_EQ(shown(), "A B C D E F G");
 }
 
+// The kinds chosen are remembered for the next start.
+TEST_F(Filter, TheFilterShowsOnlyTheKindsChosenAndRemembersThem) {
+    toggleOnlyToTranslate();
+    const struct {
+        const char* kind;
+        bool shown;
+        const char* rows;
+    } steps[] = {
+        {"OnlyUnchanged1", false, "B D F"},
+        {"OnlyMissing1", false, "D F"},
+        {"OnlyFailing1", false, ""},
+        {"OnlyUnchanged1", true, "C"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.kind);
+        action(step.kind)->setChecked(step.shown);
+        EXPECT_EQ(shown(), step.rows);
+        if (*step.rows == '\0') EXPECT_EQ(statusMessage(), "No entries to translate");
+    }
+
+    form.reset();
+    start();
+    chooseLanguage(QStringLiteral("French"));
+    EXPECT_FALSE(action("OnlyMissing1")->isChecked());
+    EXPECT_TRUE(action("OnlyUnchanged1")->isChecked());
+    EXPECT_FALSE(action("OnlyFailing1")->isChecked());
+    EXPECT_EQ(shown(), "A B C D E F G");  // the filter itself starts off
+    toggleOnlyToTranslate();
+    EXPECT_EQ(shown(), "C");
+    action("OnlyFailing1")->setChecked(true);
+    EXPECT_EQ(shown(), "C D F");
+}
+
+// The count tells what F3 reaches: the matches shown, not those hidden.
+TEST_F(Filter, TheFindCountCountsOnlyTheMatchesShown) {
+    findOnlyMatches("e");  // A "One", C "Three", D "Open", E "Five", G "Seven"
+    clickRow("C");
+    EXPECT_EQ(findCount(), "2 of 5");
+    toggleOnlyToTranslate();
+    ASSERT_EQ(shown(), "C D");
+    EXPECT_EQ(findCount(), "1 of 2");
+    key(Qt::Key_F3);
+    EXPECT_EQ(findCount(), "2 of 2");
+    onlyMatches()->setChecked(false);  // B and F are shown too, but hold no "e"
+    ASSERT_EQ(shown(), "B C D F");
+    clickRow("B");
+    EXPECT_EQ(findCount(), "2 matches");
+    toggleOnlyToTranslate();
+    EXPECT_EQ(findCount(), "5 matches");
+}
+
 // "i" is in the translations of D, E and F; E is done, so hidden.
 TEST_F(Filter, ReplaceAndReplaceAllWorkOnTheRowsShown) {
     toggleOnlyToTranslate();

@@ -24,7 +24,8 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-",
                            "Next &to Translate", "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is",
                            "-", "F&ill from Identical English Texts", "-", "Spelling &Language"}));
-    EXPECT_EQ(captionsOf(menu("View1")), QStringList({"&Details", "&Suggestions", "&Only Entries to Translate"}));
+    EXPECT_EQ(captionsOf(menu("View1")),
+              QStringList({"&Details", "&Suggestions", "&Only Entries to Translate", "&Kinds to Translate"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {

@@ -1,6 +1,10 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <functional>
 
 using namespace torvel::test;
 
@@ -92,6 +96,41 @@ TEST_F(WindowTest, NextToTranslateScrollsAFarRowIntoView) {
     key(Qt::Key_J, Qt::ControlModifier);
     EXPECT_EQ(current(), index(280, 2));
     EXPECT_TRUE(isVisible(280, 2));
+}
+
+// A jump scrolls up or down only: with the English column wider than the
+// grid, scrolling to the translation would push the identifiers and English
+// texts out of sight on every jump.
+TEST_F(NextToTranslate, JumpsKeepTheIdentifierAndEnglishColumnsInView) {
+    click(1, 2);
+    type(QStringLiteral("Deux"));  // for the undo and redo below
+    key(Qt::Key_Return);
+    grid()->horizontalHeader()->resizeSection(1, grid()->viewport()->width() + 300);
+    QApplication::processEvents();  // the scroll bar takes the new width
+    QScrollBar* across = grid()->horizontalScrollBar();
+    ASSERT_GT(across->maximum(), 0);
+    const struct {
+        const char* name;
+        std::function<void()> jump;
+        int row;
+    } jumps[] = {
+        {"Ctrl+J", [this] { key(Qt::Key_J, Qt::ControlModifier); }, 2},
+        {"Ctrl+Shift+J", [this] { key(Qt::Key_J, back); }, 6},
+        {"Undo", [this] { action("Undo1")->trigger(); }, 1},
+        {"Ctrl+J again", [this] { key(Qt::Key_J, Qt::ControlModifier); }, 2},
+        {"Redo", [this] { action("Redo1")->trigger(); }, 1},
+        {"find", [this] { key(Qt::Key_F, Qt::ControlModifier); type(QStringLiteral("Cinq")); }, 4},
+        {"F3", [this] { action("Find1")->trigger(); type(QStringLiteral("Six")); key(Qt::Key_F3); }, 6},
+        {"the filter", [this] { key(Qt::Key_Escape); key(Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier); },
+         3},  // F, among C, D, the blank line and F
+    };
+    for (const auto& step : jumps) {
+        SCOPED_TRACE(step.name);
+        across->setValue(0);
+        step.jump();
+        EXPECT_EQ(currentRow(), step.row);
+        EXPECT_EQ(across->value(), 0);
+    }
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ enum class CheckKind {
     AccessKey,         // an "&" marker in one text and none in the other
     LeadingSpaces,
     TrailingSpaces,
-    FinalPunctuation,  // . : ! ? or … at the end, spaces after it ignored
+    FinalPunctuation,  // . : ! ? or … at the end, spaces and a final "\n" after it ignored
+    Escapes,           // \n, \t or \\ missing, extra or in another order
 };
 
 struct CheckFinding {

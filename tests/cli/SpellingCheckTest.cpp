@@ -22,7 +22,7 @@ const std::string english =
     "Reference\r\n\r\n"
     "MENU_OPEN &Open...\r\n"
     "MSG_DB Open the TorvelDB file %s\r\n"
-    "MSG_MAIL Write to help@torvel.example or see https://torvel.example/aide\r\n"
+    "MSG_MAIL Write to help@torvel.example\\nor see https://torvel.example/aide\r\n"
     "MSG_SAVED Saved.\r\n"
     "BTN_OK OK\r\n";
 

@@ -402,6 +402,17 @@ bool checkBraces(std::string_view english, std::string_view translation, Sink ou
     return false;
 }
 
+// "100% done" is a valid format, whose "% d" takes an int; but a directive
+// with the space flag right after its "%", and nothing else, is a percent
+// sign of prose, and translations move those ("100 % fait" has "% f").
+// Such a text is checked as one without directives, whose placeholders
+// leave the space flag out: a real directive in either text still counts.
+bool onlyProsePercentSigns(const PrintfFormat& format) {
+    return format.directives == format.arguments.size() &&
+           std::all_of(format.arguments.begin(), format.arguments.end(),
+                       [](const PrintfArgument& a) { return a.directive.size() > 1 && a.directive[1] == ' '; });
+}
+
 bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
     auto mayHavePlaceholders = [](std::string_view s) {
         return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;
@@ -409,7 +420,7 @@ bool checkPlaceholders(std::string_view english, std::string_view translation, S
     if (!mayHavePlaceholders(english) && !mayHavePlaceholders(translation)) return true;
     thread_local PrintfFormat format, translationFormat;  // kept from row to row, as the lists above
     parsePrintfFormat(english, FormatText::English, format);
-    if (format.isValid() && format.directives == 0)
+    if (format.isValid() && (format.directives == 0 || onlyProsePercentSigns(format)))
         return checkLoosePlaceholders(english, translation, Printf::Counted, out);
     if (!format.isValid()) return checkLoosePlaceholders(english, translation, Printf::Ignored, out);
     bool braces = checkBraces(english, translation, out);

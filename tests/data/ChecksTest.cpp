@@ -121,7 +121,7 @@ TEST(Checks, ATranslationOfAPrintfFormatMustBeOneToo) {
         {"%d%%", "%d %", {Placeholders}},
         {"%s: %d files", "%s : %d %y", {Placeholders}},
         {"100%% of %s", "100 % de %s", {Placeholders}},  // "% d" takes an int
-        {"50% off", "50 % de remise", {Placeholders, Placeholders}},   // "% o" and "% d", as printf reads them
+        {"50% off", "50 % de %s", {Placeholders}},  // "% o" is prose (see below), "%s" a directive
     });
 }
 
@@ -132,6 +132,24 @@ TEST(Checks, AnEnglishTextThatIsNoPrintfFormatLeavesPrintfAlone) {
         {"Use%", "%u\xC5\xBC", {}},
         {"%1 of %2 (100%)", "%2 sur %1 (100 %)", {}},
         {"%1 of %2 (100%)", "%1 sur %1 (100 %)", {Placeholders, Placeholders}},
+    });
+}
+
+// "100% done" reads as printf's "% d" (the space flag), but the only
+// directives there are a percent sign and a word: French typography may
+// move them ("100 % fait" reads "% f"). Only a directive that does not
+// start with a space, in either text, makes a difference.
+TEST(Checks, PercentSignsOfProseAreNoPlaceholders) {
+    expectVerdicts({
+        {"100% done", "100 % fait", {}},
+        {"100% done", "100% fait", {}},
+        {"50% off", "50 % de remise", {}},
+        {"100% done", "100 % fait en %s", {Placeholders}},   // a real directive the English text lacks
+        {"100% done", "100 %d fait", {Placeholders}},
+        {"Done: %d", "Fait : % d", {}},                      // the space flag, where a number is due
+        {"%s 100% done", "%s 100 % fait", {Placeholders, Placeholders}},  // with a real one, as msgfmt reads it
+        {"%s: 100% done", "%s : 100% fait", {Placeholders, Placeholders}},
+        {"%s: 100% done", "%s : 100% dépassé", {}},
     });
 }
 

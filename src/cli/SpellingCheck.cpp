@@ -8,6 +8,7 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace torvel::cli {
 
@@ -40,20 +41,46 @@ std::optional<std::string> chooseDictionary(platform::Speller& speller, const st
     return "no spelling dictionary for " + language + (package.empty() ? "" : ": install " + package);
 }
 
+// Each distinct word is asked once and suggestions are made only for the
+// words reported: a catalog repeats its words thousands of times, and a
+// suggestion costs the dictionary far more than a verdict.
 std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::Speller& speller) {
     std::vector<UnknownWord> unknown;
     if (!speller.isReady()) return unknown;
     const data::TranslationTable& table = session.table();
     const platform::TextCodec& englishCodec = session.reference().encoding.textCodec();
     const platform::TextCodec& translationCodec = session.languageFile().encoding.textCodec();
+    struct Occurrence {
+        std::size_t row;
+        std::size_t word;  // into `distinct`
+    };
+    std::vector<Occurrence> occurrences;
+    std::vector<std::u16string> distinct;
+    std::unordered_map<std::u16string, std::size_t> index;
     for (std::size_t row = 1; row < table.rowCount(); ++row) {
         const std::string_view translation = table.cell(data::TranslationColumn, row);
         if (translation.empty()) continue;
         const std::u16string text = translationCodec.decode(translation);
         const std::u16string english = englishCodec.decode(table.cell(data::EnglishColumn, row));
-        for (const data::SpellingWord& word : data::spellingWords(text, english))
-            if (!speller.check(word.word)) unknown.push_back({row, describe(word.word, speller.suggest(word.word))});
+        for (data::SpellingWord& word : data::spellingWords(text, english)) {
+            const auto [at, added] = index.try_emplace(word.word, distinct.size());
+            if (added) distinct.push_back(std::move(word.word));
+            occurrences.push_back({row, at->second});
+        }
     }
+    const std::vector<bool> known = speller.checkAll(distinct);
+    std::vector<std::u16string> reported;
+    std::vector<std::size_t> reportedAt(distinct.size(), 0);
+    for (std::size_t i = 0; i < distinct.size(); ++i)
+        if (!known[i]) {
+            reportedAt[i] = reported.size();
+            reported.push_back(distinct[i]);
+        }
+    const std::vector<std::vector<std::u16string>> suggestions = speller.suggestAll(reported);
+    std::vector<std::string> messages(reported.size());
+    for (std::size_t i = 0; i < reported.size(); ++i) messages[i] = describe(reported[i], suggestions[i]);
+    for (const Occurrence& occurrence : occurrences)
+        if (!known[occurrence.word]) unknown.push_back({occurrence.row, messages[reportedAt[occurrence.word]]});
     return unknown;
 }
 

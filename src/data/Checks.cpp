@@ -162,11 +162,11 @@ struct PlaceholderCounts {
 // One finding per placeholder whose count differs, in the order the texts
 // first show them.
 void reportCounts(const std::vector<Placeholder>& english, const std::vector<Placeholder>& translation,
-                  std::vector<CheckFinding>& out) {
+                  std::vector<CheckFinding>& out, CheckKind kind = CheckKind::Placeholders) {
     const PlaceholderCounts all(english, translation);
     for (std::string_view text : all.order) {
         const auto [e, t] = all.counts.at(text);
-        if (e != t) out.push_back({CheckKind::Placeholders, countMessage(text, e, t)});
+        if (e != t) out.push_back({kind, countMessage(text, e, t)});
     }
 }
 
@@ -402,6 +402,17 @@ bool checkBraces(std::string_view english, std::string_view translation, Sink ou
     return false;
 }
 
+// "100% done" is a valid format, whose "% d" takes an int; but a directive
+// with the space flag right after its "%", and nothing else, is a percent
+// sign of prose, and translations move those ("100 % fait" has "% f").
+// Such a text is checked as one without directives, whose placeholders
+// leave the space flag out: a real directive in either text still counts.
+bool onlyProsePercentSigns(const PrintfFormat& format) {
+    return format.directives == format.arguments.size() &&
+           std::all_of(format.arguments.begin(), format.arguments.end(),
+                       [](const PrintfArgument& a) { return a.directive.size() > 1 && a.directive[1] == ' '; });
+}
+
 bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
     auto mayHavePlaceholders = [](std::string_view s) {
         return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;
@@ -409,7 +420,7 @@ bool checkPlaceholders(std::string_view english, std::string_view translation, S
     if (!mayHavePlaceholders(english) && !mayHavePlaceholders(translation)) return true;
     thread_local PrintfFormat format, translationFormat;  // kept from row to row, as the lists above
     parsePrintfFormat(english, FormatText::English, format);
-    if (format.isValid() && format.directives == 0)
+    if (format.isValid() && (format.directives == 0 || onlyProsePercentSigns(format)))
         return checkLoosePlaceholders(english, translation, Printf::Counted, out);
     if (!format.isValid()) return checkLoosePlaceholders(english, translation, Printf::Ignored, out);
     bool braces = checkBraces(english, translation, out);
@@ -439,6 +450,35 @@ bool checkAccessKey(std::string_view english, std::string_view translation, Sink
     if (out)
         out->push_back({CheckKind::AccessKey, e ? "The English text has an access key (&); the translation has none."
                                                 : "The translation has an access key (&); the English text has none."});
+    return false;
+}
+
+// The escapes a program turns into a line break, a tab and a backslash.
+// Any other "\\x" is passed over whole, so that "\\\\n" is a backslash and
+// a letter, not a line break.
+void collectEscapes(std::string_view s, std::vector<Placeholder>& out) {
+    out.clear();
+    for (std::size_t i = s.find('\\'); i != std::string_view::npos && i + 1 < s.size(); i = s.find('\\', i + 2)) {
+        const char next = s[i + 1];
+        if (next == 'n' || next == 't' || next == '\\') out.push_back({s.substr(i, 2), true});
+    }
+}
+
+bool checkEscapes(std::string_view english, std::string_view translation, Sink out) {
+    if (english.find('\\') == std::string_view::npos && translation.find('\\') == std::string_view::npos)
+        return true;
+    thread_local std::vector<Placeholder> e, t;
+    collectEscapes(english, e);
+    collectEscapes(translation, t);
+    if (sameSequence(e, t)) return true;
+    if (!out) return false;
+    if (!sameTexts(e, t)) {
+        reportCounts(e, t, *out, CheckKind::Escapes);
+        return false;
+    }
+    out->push_back({CheckKind::Escapes, "The translation has the escapes " + joined(sequentialTexts(t)) +
+                                            " in another order than the English text (" +
+                                            joined(sequentialTexts(e)) + ")."});
     return false;
 }
 
@@ -491,6 +531,14 @@ struct Ending {
     std::string_view text;
 };
 
+// Whether the last two bytes of `s` are an escape: the backslash before
+// them is not itself escaped ("\\\\n" ends with a letter).
+bool endsWithEscape(std::string_view s) {
+    std::size_t backslashes = 0;
+    for (std::size_t i = s.size() - 1; i > 0 && s[i - 1] == '\\'; --i) ++backslashes;
+    return backslashes % 2 == 1;
+}
+
 // The punctuation that ends `s`, spaces after it ignored. Scripts that write
 // these marks differently (full-width forms, the Arabic and Greek question
 // marks, the Devanagari full stop) count as the same mark.
@@ -517,13 +565,21 @@ Ending finalPunctuation(std::string_view s) {
     }};
     std::size_t last = s.find_last_not_of(' ');
     if (last == std::string_view::npos) return {};
+    // "Done.\\n": the sentence ends before the line breaks that end the
+    // message, which the mark's text then includes.
+    const std::size_t end = last + 1;
+    while (last > 0 && s[last] == 'n' && s[last - 1] == '\\' && endsWithEscape(s.substr(0, last + 1))) {
+        if (last < 2) return {};
+        last = s.find_last_not_of(' ', last - 2);
+        if (last == std::string_view::npos) return {};
+    }
     // Most texts end in a letter: no mark needs a look.
-    if (unsigned char end = static_cast<unsigned char>(s[last]);
-        end < 0x80 && std::string_view(".:!?").find(static_cast<char>(end)) == std::string_view::npos)
+    if (unsigned char c = static_cast<unsigned char>(s[last]);
+        c < 0x80 && std::string_view(".:!?").find(static_cast<char>(c)) == std::string_view::npos)
         return {};
-    s = s.substr(0, last + 1);
+    const std::string_view text = s.substr(0, last + 1);
     for (const Mark& mark : marks)
-        if (s.ends_with(mark.bytes)) return {mark.kind, mark.bytes};
+        if (text.ends_with(mark.bytes)) return {mark.kind, s.substr(text.size() - mark.bytes.size(), end - (text.size() - mark.bytes.size()))};
     return {};
 }
 
@@ -589,6 +645,7 @@ std::vector<CheckFinding> checkTranslation(std::string_view english, std::string
     std::vector<CheckFinding> findings;
     if (!isChecked(english, translation)) return findings;
     checkPlaceholders(english, translation, &findings);
+    checkEscapes(english, translation, &findings);
     checkAccessKey(english, translation, &findings);
     checkSpaces(english, translation, &findings);
     checkFinalPunctuation(english, translation, &findings);
@@ -600,7 +657,8 @@ bool passesChecks(std::string_view english, std::string_view translation) {
     return checkSpaces(english, translation, nullptr) &&
            checkFinalPunctuation(english, translation, nullptr) &&
            checkAccessKey(english, translation, nullptr) &&
-           checkPlaceholders(english, translation, nullptr);
+           checkPlaceholders(english, translation, nullptr) &&
+           checkEscapes(english, translation, nullptr);
 }
 
 }  // namespace torvel::data

@@ -20,7 +20,8 @@ enum class CheckKind {
     AccessKey,         // an "&" marker in one text and none in the other
     LeadingSpaces,
     TrailingSpaces,
-    FinalPunctuation,  // . : ! ? or … at the end, spaces after it ignored
+    FinalPunctuation,  // . : ! ? or … at the end, spaces and a final "\n" after it ignored
+    Escapes,           // \n, \t or \\ missing, extra or in another order
 };
 
 struct CheckFinding {
@@ -48,6 +49,11 @@ struct CheckFinding {
 //             reordered: compared as a multiset. In an English text that is
 //             no printf format ("%b %e", "100%"), printf directives are left
 //             alone; in one without any "%", a translation's new one counts.
+//             A text whose only directives have the space flag right after
+//             their "%" ("100% done" reads "% d") holds percent signs of
+//             prose: it is taken as one without directives, where such
+//             directives are none in either text ("100 % fait" passes,
+//             "100 %d fait" does not). Here alone the check parts from msgfmt.
 // "&" followed by anything but "&", a space or the end marks an access key;
 // "&&" is an escaped ampersand.
 //

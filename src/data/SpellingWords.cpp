@@ -193,14 +193,50 @@ std::u16string folded(const std::u16string& word) {
     return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
 }
 
+// "USB", "HTTP", "TCP-IP": an abbreviation, which a dictionary cannot
+// judge. One capital alone ("À") is still a word.
+bool inCapitals(std::u16string_view word) {
+    std::size_t capitals = 0;
+    for (std::size_t i = 0; i < word.size();) {
+        UChar32 c;
+        U16_NEXT(word.data(), i, word.size(), c);
+        if (u_islower(c) || u_istitle(c)) return false;
+        if (u_isupper(c)) ++capitals;
+    }
+    return capitals >= 2;
+}
+
+bool isApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019'; }
+
+// What follows an elision ("l'", "d'", "qu'", "jusqu'"...), or nothing:
+// "aujourd'hui" elides nothing.
+std::u16string_view afterElision(std::u16string_view word) {
+    const auto apostrophe = std::find_if(word.begin(), word.end(), isApostrophe);
+    if (apostrophe == word.end()) return {};
+    const std::size_t at = static_cast<std::size_t>(apostrophe - word.begin());
+    std::u16string prefix(word.substr(0, at));
+    for (char16_t& c : prefix) c = static_cast<char16_t>(u_tolower(c));
+    static const std::unordered_set<std::u16string> elisions = {
+        u"c", u"d", u"j", u"l", u"m", u"n", u"s", u"t", u"qu", u"jusqu", u"lorsqu", u"puisqu", u"quoiqu", u"presqu",
+    };
+    return elisions.contains(prefix) ? word.substr(at + 1) : std::u16string_view();
+}
+
 }  // namespace
 
 std::vector<SpellingWord> spellingWords(std::u16string_view text, std::u16string_view english) {
     std::vector<SpellingWord> words = Scanner(text).words();
-    if (english.empty() || words.empty()) return words;
+    if (words.empty()) return words;
     std::unordered_set<std::u16string> shared;
-    for (const SpellingWord& word : Scanner(english).words()) shared.insert(folded(word.word));
-    std::erase_if(words, [&](const SpellingWord& word) { return shared.contains(folded(word.word)); });
+    if (!english.empty())
+        for (const SpellingWord& word : Scanner(english).words()) shared.insert(folded(word.word));
+    std::erase_if(words, [&](const SpellingWord& word) {
+        if (inCapitals(word.word)) return true;
+        if (shared.contains(folded(word.word))) return true;
+        // "l'ABI", "l'Explorer" where the English text says "Explorer".
+        const std::u16string_view elided = afterElision(word.word);
+        return !elided.empty() && (inCapitals(elided) || shared.contains(folded(std::u16string(elided))));
+    });
     return words;
 }
 

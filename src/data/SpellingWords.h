@@ -2,7 +2,9 @@
 // taken the way translators write: the "&" of an access key is no part of a
 // word ("&&" is a literal ampersand), and placeholders (%s, %1$s, %-5.2f,
 // %1, {0}, {name}), escapes (\n, \t, \x41, \u00e9), URLs, e-mail addresses
-// and words that also occur in the English text are left out. An apostrophe
+// and words that also occur in the English text are left out, as are
+// words in capitals ("USB", "l'ABI": abbreviations) and a word of the
+// English text after an elision ("l'Explorer" for "Explorer"). An apostrophe
 // or a hyphen between two letters is part of the word: the French
 // dictionary accepts "l'homme", "aujourd'hui" and "peut-être" whole and
 // rejects "aujourd" alone. A word with a digit in it is an identifier.
@@ -24,7 +26,7 @@ struct SpellingWord {
 };
 
 // The words to check in `text`, in order; a word that `english` also holds,
-// in any letter case, is left out.
+// in any letter case, is left out, alone or after an elision.
 std::vector<SpellingWord> spellingWords(std::u16string_view text, std::u16string_view english = {});
 
 // The word at `position` of `text` (an offset inside it or at its end), if

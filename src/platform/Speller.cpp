@@ -4,6 +4,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace torvel::platform {
 
@@ -18,6 +19,37 @@ std::string utf8(std::u16string_view word) {
 std::u16string utf16(const char* word) {
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(word);
     return std::u16string(text.getBuffer(), static_cast<std::size_t>(text.length()));
+}
+
+bool knows(EnchantDict* dictionary, std::u16string_view word) {
+    const std::string bytes = utf8(word);
+    return enchant_dict_check(dictionary, bytes.data(), static_cast<ssize_t>(bytes.size())) == 0;
+}
+
+std::vector<std::u16string> suggestionsOf(EnchantDict* dictionary, std::u16string_view word) {
+    std::vector<std::u16string> suggestions;
+    const std::string bytes = utf8(word);
+    std::size_t count = 0;
+    char** list = enchant_dict_suggest(dictionary, bytes.data(), static_cast<ssize_t>(bytes.size()), &count);
+    for (std::size_t i = 0; i < count; ++i) suggestions.push_back(utf16(list[i]));
+    if (list) enchant_dict_free_string_list(dictionary, list);
+    return suggestions;
+}
+
+// Runs `work(dictionary, i)` for every i below `count`: the even ones here
+// with `mine`, the odd ones on a thread with `other` (when there is one).
+// Interleaving keeps both halves alike when costly words cluster.
+template <typename Work>
+void splitBetween(EnchantDict* mine, EnchantDict* other, std::size_t count, Work work) {
+    if (!other) {
+        for (std::size_t i = 0; i < count; ++i) work(mine, i);
+        return;
+    }
+    std::thread second([&] {
+        for (std::size_t i = 1; i < count; i += 2) work(other, i);
+    });
+    for (std::size_t i = 0; i < count; i += 2) work(mine, i);
+    second.join();
 }
 
 }  // namespace
@@ -85,6 +117,7 @@ bool Speller::use(const std::string& tag) {
 
 bool Speller::use(const std::string& tag, std::shared_ptr<Opened> opened) {
     opened_ = std::move(opened);
+    helper_.reset();
     verdicts_.clear();
     tag_ = tag;
     return isReady();
@@ -94,20 +127,52 @@ bool Speller::check(std::u16string_view word) {
     if (!opened_ || word.empty()) return true;
     const std::u16string key(word);
     if (const auto known = verdicts_.find(key); known != verdicts_.end()) return known->second;
-    const std::string bytes = utf8(word);
-    const bool good = enchant_dict_check(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size())) == 0;
+    const bool good = knows(opened_->dictionary(), word);
     verdicts_.emplace(key, good);
     return good;
 }
 
 std::vector<std::u16string> Speller::suggest(std::u16string_view word) const {
-    std::vector<std::u16string> suggestions;
-    if (!opened_ || word.empty()) return suggestions;
-    const std::string bytes = utf8(word);
-    std::size_t count = 0;
-    char** list = enchant_dict_suggest(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size()), &count);
-    for (std::size_t i = 0; i < count; ++i) suggestions.push_back(utf16(list[i]));
-    if (list) enchant_dict_free_string_list(opened_->dictionary(), list);
+    if (!opened_ || word.empty()) return {};
+    return suggestionsOf(opened_->dictionary(), word);
+}
+
+// A second handle costs the opening of a dictionary (tens of milliseconds):
+// worth it only for more words than that time would check.
+Speller::Opened* Speller::helperFor(std::size_t words) {
+    constexpr std::size_t worthASecondHandle = 64;
+    if (words < worthASecondHandle || std::thread::hardware_concurrency() < 2) return nullptr;
+    if (!helper_) helper_ = open(tag_);
+    return helper_.get();
+}
+
+std::vector<bool> Speller::checkAll(const std::vector<std::u16string>& words) {
+    std::vector<bool> verdicts(words.size(), true);
+    if (!opened_) return verdicts;
+    // The words not decided yet, each once.
+    std::vector<std::u16string_view> asked;
+    std::unordered_map<std::u16string_view, std::size_t> place;
+    for (const std::u16string& word : words)
+        if (!word.empty() && !verdicts_.contains(word) && place.emplace(word, asked.size()).second)
+            asked.push_back(word);
+    std::vector<char> answers(asked.size());
+    Opened* helper = helperFor(asked.size());
+    splitBetween(opened_->dictionary(), helper ? helper->dictionary() : nullptr, asked.size(),
+                 [&](EnchantDict* dictionary, std::size_t i) { answers[i] = knows(dictionary, asked[i]); });
+    for (std::size_t i = 0; i < asked.size(); ++i) verdicts_.emplace(std::u16string(asked[i]), answers[i] != 0);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (!words[i].empty()) verdicts[i] = verdicts_.at(words[i]);
+    return verdicts;
+}
+
+// On this thread alone: Hunspell cuts a suggestion search short after a
+// share of the process's CPU time (clock()), which a second thread would
+// spend twice as fast, and the suggestions would come out fewer.
+std::vector<std::vector<std::u16string>> Speller::suggestAll(const std::vector<std::u16string>& words) const {
+    std::vector<std::vector<std::u16string>> suggestions(words.size());
+    if (!opened_) return suggestions;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (!words[i].empty()) suggestions[i] = suggestionsOf(opened_->dictionary(), words[i]);
     return suggestions;
 }
 
@@ -115,6 +180,7 @@ void Speller::add(std::u16string_view word) {
     if (!opened_ || word.empty()) return;
     const std::string bytes = utf8(word);
     enchant_dict_add(opened_->dictionary(), bytes.data(), static_cast<ssize_t>(bytes.size()));
+    helper_.reset();  // reopened with the word when needed
     verdicts_[std::u16string(word)] = true;
 }
 

@@ -45,6 +45,15 @@ public:
     bool check(std::u16string_view word);
     // The dictionary's suggestions, best first.
     std::vector<std::u16string> suggest(std::u16string_view word) const;
+    // The verdicts of many words at once, in their order, each distinct
+    // word asked once, on two threads: a dictionary handle is not safe to
+    // share, so the second thread asks a dictionary of the same tag opened
+    // for it alone. Words added or ignored are known from the kept verdicts
+    // and never reach that second handle. Same answers as check() one by one.
+    std::vector<bool> checkAll(const std::vector<std::u16string>& words);
+    // The suggestions of many words, in their order: the same as suggest()
+    // one by one (and on this thread only, see there why).
+    std::vector<std::vector<std::u16string>> suggestAll(const std::vector<std::u16string>& words) const;
     // Into the user's personal word list, for good.
     void add(std::u16string_view word);
     // Accepted until the program ends.
@@ -56,6 +65,8 @@ private:
     std::shared_ptr<Opened> opened_;  // none without a dictionary
     std::string tag_;
     std::unordered_map<std::u16string, bool> verdicts_;
+    std::shared_ptr<Opened> helper_;  // the second thread's dictionary, opened on first need
+    Opened* helperFor(std::size_t words);
 };
 
 }  // namespace torvel::platform

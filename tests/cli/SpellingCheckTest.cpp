@@ -1,6 +1,7 @@
 // `torvel check --spelling` with the real French dictionary (skipped where it
 // is missing): where unknown words are reported, what is not a word, and
 // how they weigh on the exit status.
+#include "Samples.h"
 #include "TestFolder.h"
 #include "TorvelProcess.h"
 
@@ -21,7 +22,7 @@ const std::string english =
     "Reference\r\n\r\n"
     "MENU_OPEN &Open...\r\n"
     "MSG_DB Open the TorvelDB file %s\r\n"
-    "MSG_MAIL Write to help@torvel.example or see https://torvel.example/aide\r\n"
+    "MSG_MAIL Write to help@torvel.example\\nor see https://torvel.example/aide\r\n"
     "MSG_SAVED Saved.\r\n"
     "BTN_OK OK\r\n";
 
@@ -88,6 +89,19 @@ TEST(SpellingCheckUsage, GoesWithCheckOnly) {
     const ProcessResult result = torvel::test::runTorvel({"stats", "--spelling"}, folder.path());
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, "torvel: --spelling goes with check only (see 'torvel --help')\n");
+}
+
+// A catalog of the kind programs ship, full of abbreviations and product
+// names after elisions ("l'ABI", "l’URI", "l'Explorer"): only its two
+// misspellings are reported (fourteen words were before).
+TEST_F(SpellingCheck, LeavesAbbreviationsAndElidedEnglishNamesAlone) {
+    folder.write("English.txt", torvel::test::sample("spelling/English.txt"));
+    folder.write("French.txt", torvel::test::sample("spelling/French.txt"));
+    const ProcessResult result = torvel({"check", "--spelling", "French"});
+    EXPECT_EQ(result.out,
+              "French.txt:49: \"MSG_ITEMS\": unknown word \"sélectionés\" (sélectionnés, sélections)\n"
+              "French.txt:52: \"MSG_TYPO\": unknown word \"L'impresion\" (L’impression)\n"
+              "French.txt: 60 entries, 0 unmatched, 0 missing, 0 unchanged, 0 failed checks, 2 unknown words\n");
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 // marked c-format (an entry with plural forms is checked as its English
 // singular against its first form), and msgfmt's verdict on it is compared
 // with ours: no entry msgfmt accepts may be flagged, and every entry it
-// rejects must be.
+// rejects must be. Entries whose English text's only directives are
+// percent signs of prose ("93% of" reads "% o") are left out: there the
+// check knowingly parts from msgfmt (see Checks.h) and they are only counted.
 //
 //   checks_oracle DOMAIN...   (for example: checks_oracle coreutils grep)
 //
 // Exit status 0 when both agree on every entry, 1 when not, 77 (skipped) when
 // msgfmt or msgunfmt is missing or no catalog of the domains is installed.
 #include "data/Checks.h"
+#include "data/PrintfFormat.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -194,8 +197,18 @@ bool flaggedForPlaceholders(const Entry& e) {
     return false;
 }
 
+// "default of 93% of width": valid as printf reads it ("% o" with the space
+// flag), but no directive a program meant.
+bool onlyProsePercentSigns(const std::string& english) {
+    const auto format = torvel::data::parsePrintfFormat(english, torvel::data::FormatText::English);
+    return format.isValid() && format.directives > 0 && format.directives == format.arguments.size() &&
+           std::all_of(format.arguments.begin(), format.arguments.end(), [](const auto& a) {
+               return a.directive.size() > 1 && a.directive[1] == ' ';
+           });
+}
+
 struct Tally {
-    std::size_t catalogs = 0, entries = 0, accepted = 0, rejected = 0, flagged = 0;
+    std::size_t catalogs = 0, entries = 0, accepted = 0, rejected = 0, flagged = 0, prose = 0;
     std::vector<std::string> disagreements;
 };
 
@@ -211,6 +224,10 @@ void compareCatalog(const fs::path& mo, const fs::path& work, Tally& tally) {
     ++tally.catalogs;
     for (std::size_t i = 0; i < corpus.entries.size(); ++i) {
         const Entry& e = corpus.entries[i];
+        if (onlyProsePercentSigns(e.english)) {
+            ++tally.prose;
+            continue;
+        }
         bool isRejected = rejected.count(i) > 0, isFlagged = flaggedForPlaceholders(e);
         ++tally.entries;
         ++(isRejected ? tally.rejected : tally.accepted);
@@ -253,7 +270,8 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
     std::cout << tally.catalogs << " catalogs, " << tally.entries << " c-format entries: msgfmt accepts "
               << tally.accepted << " and rejects " << tally.rejected << "; the check flags " << tally.flagged
-              << "; " << tally.disagreements.size() << " disagree.\n";
+              << "; " << tally.disagreements.size() << " disagree (" << tally.prose
+              << " more whose percent signs are prose left out).\n";
     for (const std::string& d : tally.disagreements) std::cout << d << "\n";
     return tally.disagreements.empty() && tally.catalogs == catalogs.size() ? 0 : 1;
 }

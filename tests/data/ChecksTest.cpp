@@ -17,6 +17,7 @@ constexpr CheckKind AccessKey = CheckKind::AccessKey;
 constexpr CheckKind Leading = CheckKind::LeadingSpaces;
 constexpr CheckKind Trailing = CheckKind::TrailingSpaces;
 constexpr CheckKind Punctuation = CheckKind::FinalPunctuation;
+constexpr CheckKind Escapes = CheckKind::Escapes;
 
 Kinds kindsOf(const std::vector<CheckFinding>& findings) {
     Kinds kinds;
@@ -120,7 +121,7 @@ TEST(Checks, ATranslationOfAPrintfFormatMustBeOneToo) {
         {"%d%%", "%d %", {Placeholders}},
         {"%s: %d files", "%s : %d %y", {Placeholders}},
         {"100%% of %s", "100 % de %s", {Placeholders}},  // "% d" takes an int
-        {"50% off", "50 % de remise", {Placeholders, Placeholders}},   // "% o" and "% d", as printf reads them
+        {"50% off", "50 % de %s", {Placeholders}},  // "% o" is prose (see below), "%s" a directive
     });
 }
 
@@ -131,6 +132,24 @@ TEST(Checks, AnEnglishTextThatIsNoPrintfFormatLeavesPrintfAlone) {
         {"Use%", "%u\xC5\xBC", {}},
         {"%1 of %2 (100%)", "%2 sur %1 (100 %)", {}},
         {"%1 of %2 (100%)", "%1 sur %1 (100 %)", {Placeholders, Placeholders}},
+    });
+}
+
+// "100% done" reads as printf's "% d" (the space flag), but the only
+// directives there are a percent sign and a word: French typography may
+// move them ("100 % fait" reads "% f"). Only a directive that does not
+// start with a space, in either text, makes a difference.
+TEST(Checks, PercentSignsOfProseAreNoPlaceholders) {
+    expectVerdicts({
+        {"100% done", "100 % fait", {}},
+        {"100% done", "100% fait", {}},
+        {"50% off", "50 % de remise", {}},
+        {"100% done", "100 % fait en %s", {Placeholders}},   // a real directive the English text lacks
+        {"100% done", "100 %d fait", {Placeholders}},
+        {"Done: %d", "Fait : % d", {}},                      // the space flag, where a number is due
+        {"%s 100% done", "%s 100 % fait", {Placeholders, Placeholders}},  // with a real one, as msgfmt reads it
+        {"%s: 100% done", "%s : 100% fait", {Placeholders, Placeholders}},
+        {"%s: 100% done", "%s : 100% dépassé", {}},
     });
 }
 
@@ -188,6 +207,38 @@ TEST(Checks, FinalPunctuationMustMatch) {
         {"Loading...", "Chargement.", {Punctuation}},
         {"Delete?", "Supprimer !", {Punctuation}},
         {"Stop!", "Halt", {Punctuation}},
+    });
+}
+
+// The escapes a program turns into a line break, a tab or a backslash:
+// each one of the English text kept, none added, in the same order.
+TEST(Checks, EscapesMustMatchInCountAndOrder) {
+    expectVerdicts({
+        {"Line\\nNext", "Ligne\\nSuivante", {}},
+        {"A\\tB\\n\\nC", "A\\tB\\n\\nC-fr", {}},
+        {"C:\\\\Temp", "C:\\\\Temp\\\\fr", {Escapes}},  // a backslash added
+        {"C:\\\\Temp", "C:\\\\Temporaire", {}},
+        {"Line\\nNext", "Ligne Suivante", {Escapes}},       // missing
+        {"Line Next", "Ligne\\nSuivante", {Escapes}},       // added
+        {"A\\n\\nB", "A\\nB", {Escapes}},                   // fewer
+        {"A\\tB\\nC", "A\\nB\\tC", {Escapes}},              // another order
+        {"C:\\\\new", "C:\\new", {Escapes, Escapes}},       // "\\\\n" is a backslash and a letter: \\ lost, \n new
+        {"Tab\\there", "Tab\there", {Escapes}},             // a real tab is no escape
+        {"Bell\\a \\r", "Cloche", {}},                      // only \n, \t and \\ are compared
+        {"Name\\", "Nom", {}},                              // a backslash at the end escapes nothing
+    });
+}
+
+// A message ending in a line break ends its sentence before it.
+TEST(Checks, FinalPunctuationBeforeATrailingLineBreak) {
+    expectVerdicts({
+        {"Done.\\n", "Fait.\\n", {}},
+        {"Done.\\n\\n", "Fait.\\n\\n", {}},
+        {"Done. \\n", "Fait.\\n", {}},
+        {"Done.\\n", "Fait\\n", {Punctuation}},
+        {"Done\\n", "Fait.\\n", {Punctuation}},
+        {"Done?\\n", "Fait !\\n", {Punctuation}},
+        {"Done.\\n", "Fait.", {Escapes}},
     });
 }
 
@@ -252,6 +303,14 @@ TEST(Checks, MessagesSayWhatDiffersInPlainWords) {
         {"%1$s", "%1$s %999999$s %3$d %99999$s",
          {"The translation has %3$d and 2 other placeholders that the English text does not have."}},
         {"%999999$s", "%999999$s", {}},
+        {"Line\\nNext", "Ligne Suivante", {"The English text has \\n; the translation has none."}},
+        {"Line Next", "Ligne\\tSuivante", {"The translation has \\t, which the English text does not have."}},
+        {"A\\n\\nB", "A\\nB", {"The English text has \\n twice; the translation has it once."}},
+        {"C:\\\\x\\\\y", "C:\\\\x", {"The English text has \\\\ twice; the translation has it once."}},
+        {"A\\tB\\nC", "A\\nB\\tC",
+         {"The translation has the escapes \\n \\t in another order than the English text (\\t \\n)."}},
+        {"Done.\\n", "Fait\\n", {"The English text ends with \".\\n\"; the translation does not."}},
+        {"Done!\\n", "Fait.\\n", {"The English text ends with \"!\\n\"; the translation with \".\\n\"."}},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(std::string(c.english) + " -> " + c.translation);

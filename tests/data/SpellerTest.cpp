@@ -63,6 +63,39 @@ TEST_F(SpellerTest, AddedWordsGoToThePersonalListAndIgnoredOnesLastTheSession) {
     EXPECT_NE(words.str().find("Torvelisme"), std::string::npos) << "in " << folder.listing();
 }
 
+// Enough words for the second thread's own dictionary, among them words
+// added and ignored before (which only the kept verdicts know), repeats and
+// an empty word: the same verdicts and suggestions as asked one by one (a
+// second thread would make Hunspell's CPU-timed suggestion searches stop
+// early: "enregistrerb" lost 8 of its 11 suggestions).
+TEST_F(SpellerTest, ManyWordsAtOnceGetTheAnswersOfOneByOne) {
+    speller.add(u"Torvelisme");
+    speller.ignore(u"Blorp");
+    std::vector<std::u16string> words = {u"Torvelisme", u"Blorp", u"", u"Ouvir", u"fichier", u"Ouvir"};
+    for (const char16_t* stem : {u"fichierr", u"dosier", u"enregistrer", u"fenêtre", u"anuler", u"clavier"})
+        for (char16_t c = u'a'; c < u'a' + 12; ++c) words.push_back(stem + std::u16string(1, c));
+    for (const char16_t* good : {u"ouvrir", u"fermer", u"aujourd'hui", u"peut-être"}) words.push_back(good);
+
+    Speller fresh;
+    ASSERT_TRUE(fresh.use("fr_FR"));
+    fresh.ignore(u"Blorp");
+    const std::vector<bool> verdicts = fresh.checkAll(words);
+    ASSERT_EQ(verdicts.size(), words.size());
+    std::vector<std::u16string> rejected;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(std::string(words[i].begin(), words[i].end()));
+        EXPECT_EQ(verdicts[i], speller.check(words[i]));
+        EXPECT_EQ(fresh.check(words[i]), speller.check(words[i])) << "the verdicts are kept";
+        if (!verdicts[i]) rejected.push_back(words[i]);
+    }
+    EXPECT_GT(rejected.size(), 64u);
+    rejected.resize(6);  // a suggestion costs a tenth of a second
+    const std::vector<std::vector<std::u16string>> suggestions = fresh.suggestAll(rejected);
+    ASSERT_EQ(suggestions.size(), rejected.size());
+    for (std::size_t i = 0; i < rejected.size(); ++i) EXPECT_EQ(suggestions[i], speller.suggest(rejected[i]));
+
+}
+
 TEST_F(SpellerTest, ADictionaryMissingLeavesEveryWordAlone) {
     EXPECT_FALSE(speller.use("xx_XX"));
     EXPECT_FALSE(speller.isReady());

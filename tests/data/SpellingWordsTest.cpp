@@ -69,6 +69,37 @@ TEST(SpellingWords, AreTakenTheWayTranslatorsWrite) {
     }
 }
 
+// Abbreviations and names are no dictionary's business: a word in
+// capitals, elided or not, and a word of the English text after an
+// elision ("l'Explorer" for "Explorer").
+TEST(SpellingWords, CapitalsAndEnglishWordsAfterAnElisionAreLeftOut) {
+    struct Case {
+        const char* name;
+        std::u16string text;
+        std::u16string english;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"an elided abbreviation", u"Version de l'ABI", u"", {"Version@0+7", "de@8+2"}},
+        {"after d' and a typographic apostrophe", u"d'UID l’URI L'API qu'USB", u"", {}},
+        {"words in capitals", u"Port USB et HTTP", u"", {"Port@0+4", "et@9+2"}},
+        {"a title in capitals is no word to check", u"OUVRIR LE FICHIER", u"", {}},
+        {"a single capital letter is still a word", u"À bientôt", u"", {"À@0+1", "bientôt@2+7"}},
+        {"a capital word with a hyphen", u"Wi-Fi ou TCP-IP", u"", {"Wi-Fi@0+5", "ou@6+2"}},
+        {"an English word after an elision", u"Ouvrir dans l'Explorer", u"Open in Explorer", {"Ouvrir@0+6", "dans@7+4"}},
+        {"after other elisions and in another case", u"qu’explorer, jusqu'Explorer, d'EXPLORER",
+         u"Explorer",
+         {}},
+        {"an elided word the English text does not hold", u"l'Explorer", u"Open", {"l'Explorer@0+10"}},
+        {"a word that only ends like an English one", u"aujourd'hui", u"hui", {"aujourd'hui@0+11"}},
+        {"capitals mixed with small letters are a word", u"l'AbI", u"", {"l'AbI@0+5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown(spellingWords(c.text, c.english)), c.expected);
+    }
+}
+
 // Painting a cell splits its text: a long run of words without a space
 // must not be scanned again from each of its words.
 TEST(SpellingWords, ALongRunWithoutSpacesIsSplitInOnePass) {

@@ -79,7 +79,9 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
       FMessages(messages),
       FCodec(platform::TextCodec::forUserLocale()) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Torvel Translator"));
+    // "[*]" is where the desktop's mark of unsaved edits goes ("Torvel
+    // Translator*"); without edits the caption is the name alone.
+    setWindowTitle(QStringLiteral("Torvel Translator[*]"));
     createActions();
     createEditActions();
     createEncodingActions();
@@ -269,6 +271,7 @@ void TMainForm::createUndoActions() {
     QAction* first = Edit1->actions().value(0);
     Edit1->insertActions(first, {FHistory->undoAction(), FHistory->redoAction()});
     Edit1->insertSeparator(first);
+    connect(FHistory, &UndoHistory::modifiedChanged, this, &QWidget::setWindowModified);
 }
 
 // The bar sits under the grid and takes no room while it is closed.
@@ -916,6 +919,8 @@ data::CellState TMainForm::cellState(std::size_t row) const {
 
 void TMainForm::showProgress() {
     Progress1->setText(FLanguage.empty() ? QString() : progressText(FWorkspace.statistics()));
+    // Every edit shows in the figures; the caption follows them too.
+    setWindowModified(FWorkspace.isModified());
 }
 
 // Without unsaved edits nothing can be lost: the files are read again at

@@ -11,6 +11,7 @@
 #include "ui/GridDelegate.h"
 #include "ui/GridFilter.h"
 #include "ui/GridSpelling.h"
+#include "ui/HelpMenu.h"
 #include "ui/SpellChecking.h"
 #include "ui/SpellingHighlighter.h"
 #include "ui/SelectedRows.h"
@@ -217,6 +218,7 @@ void TMainForm::createMenus() {
     Edit1->addActions({CopyFromEnglish1, AcceptAsIs1});
     Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
+    new HelpMenu(*MainMenu1, FMessages, *this);
 }
 
 void TMainForm::setupGrid() {
@@ -241,7 +243,8 @@ void TMainForm::setupGrid() {
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(std::max(minimumRowHeight, StringGrid1->fontMetrics().height() + 5));
 
-    // The header row is the table's row 0: it shows the texts, nothing more.
+    // The header row is the table's row 0: it shows the texts, nothing more
+    // (and, before a language is chosen, a hint in the translation column).
     QHeaderView* columns = StringGrid1->horizontalHeader();
     columns->setDefaultSectionSize(identColumnWidth);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -879,6 +882,10 @@ void TMainForm::updateLanguageActions() {
     AcceptAsIs1->setEnabled(chosen);
     FModel->setChecksShown(chosen);
     FEncodings->update();
+    // The empty column says what fills it.
+    static_cast<GridHeader*>(StringGrid1->horizontalHeader())
+        ->setPlaceholder(TranslationColumn,
+                         chosen ? QString() : QStringLiteral("Choose a language in the Languages menu"));
 }
 
 QString TMainForm::toText(std::string_view bytes) const {

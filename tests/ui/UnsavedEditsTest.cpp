@@ -73,8 +73,9 @@ TEST_P(UnsavedEdits, AreNeverLostWithoutAQuestion) {
     }
     // A cancelled question leaves the edits unsaved, and the caption says so
     // (a closed window shows none).
-    if (form->isVisible())
+    if (form->isVisible()) {
         EXPECT_EQ(caption(), answer == SaveAnswer::Cancel ? "Torvel Translator*" : "Torvel Translator");
+    }
 }
 
 // The desktop's mark of unsaved edits follows every way they come and go.

@@ -55,8 +55,8 @@ const std::vector<KeyHelp>& keyHelp() {
          QStringLiteral("Edit the current translation in the details pane")},
         {QStringLiteral("Enter, Escape (in the details pane)"),
          QStringLiteral("Back to the grid (what was typed stays)")},
-        {QStringLiteral("Alt+F, Alt+E, Alt+V, Alt+L"),
-         QStringLiteral("The Files, Edit, View and Languages menus")},
+        {QStringLiteral("Alt+F, Alt+E, Alt+V, Alt+L, Alt+H"),
+         QStringLiteral("The Files, Edit, View, Languages and Help menus")},
     };
     return keys;
 }

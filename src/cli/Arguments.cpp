@@ -77,7 +77,8 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
         return invocation;
     }
     if (!command) usageError("no command given");
-    if (json && *command != Command::Stats) usageError("--json goes with stats only");
+    if (json && *command != Command::Stats && *command != Command::Check)
+        usageError("--json goes with stats and check only");
     if (strict && *command != Command::Check) usageError("--strict goes with check only");
     if (spelling && *command != Command::Check) usageError("--spelling goes with check only");
     if (target && *command != Command::Convert) usageError("--to goes with convert only");
@@ -106,6 +107,9 @@ std::string helpText() {
            "                    the line whose text the window shows (the last one\n"
            "                    for that ID)\n"
            "                      FILE:LINE: \"ID\": what differs\n"
+           "                    and per missing translation (no LINE when the file\n"
+           "                    has no line for ID)\n"
+           "                      FILE:LINE: \"ID\": missing translation\n"
            "                    then a summary; exit status 1 when a language has\n"
            "                    unmatched or missing entries (with --strict, also\n"
            "                    failed checks)\n"
@@ -115,6 +119,9 @@ std::string helpText() {
            "                    text, placeholders, escapes and addresses are skipped\n"
            "                      FILE:LINE: \"ID\": unknown word \"Ouvir\" (Ouvrir)\n"
            "                    (with --strict they count as problems too)\n"
+           "  check --json      the same findings as one JSON array of objects\n"
+           "                    {\"file\", \"line\", \"identifier\", \"kind\",\n"
+           "                    \"message\"}, without the summaries\n"
            "  normalize         rewrite each language file as the window saves it,\n"
            "                    keeping the first backup as LANGUAGE.~txt; the dropped\n"
            "                    lines are listed on standard error\n"
@@ -150,7 +157,7 @@ std::string helpText() {
            "                    whose line breaks, spaces or identifiers are not\n"
            "                    their ASCII bytes (UTF-16, EBCDIC, ISO-2022 ...) is\n"
            "                    refused, with --to too, with exit status 2\n"
-           "  --json            (stats) print one JSON array\n"
+           "  --json            (stats, check) print one JSON array\n"
            "  --strict          (check) exit status 1 on failed checks too\n"
            "  --spelling        (check) report unknown words, with the Hunspell\n"
            "                    dictionary of the language (French: fr_FR)\n"

@@ -26,7 +26,7 @@ enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, 
 struct Invocation {
     Command command = Command::Help;
     std::filesystem::path folder;  // empty: the current folder
-    bool json = false;    // stats
+    bool json = false;    // stats, check
     bool strict = false;  // check: failed checks of a translation count as problems
     bool spelling = false;  // check: unknown words are findings too
     std::vector<std::string> languages;  // as given: "French" or "French.txt"

@@ -29,8 +29,10 @@ int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& e
 // With Spelling::Check, every unknown word of a translation is a finding
 // too, a warning like a failed check.
 enum class Spelling { Leave, Check };
+// Format::Json prints the findings as one JSON array and no summaries.
+enum class Format { Text, Json };
 int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err,
-             Spelling spelling = Spelling::Leave);
+             Spelling spelling = Spelling::Leave, Format format = Format::Text);
 int runNormalize(Workspace& workspace, std::ostream& err);
 int runFill(Workspace& workspace, std::ostream& out, std::ostream& err);
 

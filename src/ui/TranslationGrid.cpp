@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QStyleOptionHeader>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QScrollBar>
 
 namespace torvel::ui {
@@ -28,6 +29,38 @@ void GridHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logical
     else if (visual == last) option->position = QStyleOptionHeader::End;
     else option->position = QStyleOptionHeader::Middle;
     option->selectedPosition = QStyleOptionHeader::NotAdjacent;
+}
+
+void GridHeader::setPlaceholder(int column, const QString& text) {
+    placeholderColumn_ = column;
+    placeholder_ = text;
+    if (!placeholderLabel_) {
+        // A label over the section, so the style's header painting stays
+        // as it is; the mouse goes through it to the header.
+        placeholderLabel_ = new QLabel(viewport());
+        placeholderLabel_->setObjectName(QStringLiteral("HeaderPlaceholder1"));
+        placeholderLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette faded = placeholderLabel_->palette();
+        QColor colour = palette().color(QPalette::ButtonText);
+        colour.setAlpha(128);
+        faded.setColor(QPalette::WindowText, colour);
+        placeholderLabel_->setPalette(faded);
+        connect(this, &QHeaderView::sectionResized, this, &GridHeader::placePlaceholder);
+        connect(this, &QHeaderView::geometriesChanged, this, &GridHeader::placePlaceholder);
+    }
+    placePlaceholder();
+}
+
+void GridHeader::placePlaceholder() {
+    if (!placeholderLabel_) return;
+    const bool shown = !placeholder_.isEmpty() && placeholderColumn_ >= 0 && placeholderColumn_ < count();
+    placeholderLabel_->setVisible(shown);
+    if (!shown) return;
+    const QRect section(sectionViewportPosition(placeholderColumn_), 0, sectionSize(placeholderColumn_),
+                        viewport()->height());
+    const QRect area = section.adjusted(6, 0, -6, 0);
+    placeholderLabel_->setGeometry(area);
+    placeholderLabel_->setText(placeholderLabel_->fontMetrics().elidedText(placeholder_, Qt::ElideRight, area.width()));
 }
 
 void GridHeader::mouseDoubleClickEvent(QMouseEvent* event) {

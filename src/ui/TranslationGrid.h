@@ -9,6 +9,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+class QLabel;
+
 #include <functional>
 
 namespace torvel::ui {
@@ -69,8 +71,16 @@ private:
 // so it never asks.
 class GridHeader : public QHeaderView {
     Q_OBJECT
+    // A hint shown in one section whose column is empty, in a faded colour:
+    // no header text of the model, so nothing reads or saves it.
+    Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
 public:
     explicit GridHeader(QWidget* parent = nullptr) : QHeaderView(Qt::Horizontal, parent) {}
+
+    QString placeholderText() const { return placeholder_; }
+    void setPlaceholderText(const QString& text) { setPlaceholder(placeholderColumn_, text); }
+    // Empty `text` for none.
+    void setPlaceholder(int column, const QString& text);
 
 signals:
     // A double click anywhere on the header row, on a column border too.
@@ -82,6 +92,13 @@ protected:
     // border; on this grid a double click on the header row only opens the
     // editor, so the header takes the double click itself.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void placePlaceholder();
+
+    int placeholderColumn_ = -1;
+    QString placeholder_;
+    QLabel* placeholderLabel_ = nullptr;
 };
 
 // Keeps the selection inside the selectable cells and puts every move of the

@@ -80,6 +80,7 @@ void UndoHistory::write(const std::vector<CellChange>& changes, Direction direct
 
 void UndoHistory::followCleanState() {
     workspace_.setModified(!stack_->isClean());
+    emit modifiedChanged(workspace_.isModified());
 }
 
 QString UndoHistory::stepName(EditKind kind, std::size_t row) const {

@@ -67,6 +67,10 @@ public:
     // What is typed next is a new step, even in the same cell.
     void endTyping() { ++typingSession_; }
 
+signals:
+    // Whether there are unsaved edits, after every change of the history.
+    void modifiedChanged(bool modified);
+
 private:
     friend class CellStep;
     enum class Direction { Undo, Redo };

@@ -11,6 +11,7 @@
 #include "ui/GridDelegate.h"
 #include "ui/GridFilter.h"
 #include "ui/GridSpelling.h"
+#include "ui/HelpMenu.h"
 #include "ui/SpellChecking.h"
 #include "ui/SpellingHighlighter.h"
 #include "ui/SelectedRows.h"
@@ -79,7 +80,9 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
       FMessages(messages),
       FCodec(platform::TextCodec::forUserLocale()) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Torvel Translator"));
+    // "[*]" is where the desktop's mark of unsaved edits goes ("Torvel
+    // Translator*"); without edits the caption is the name alone.
+    setWindowTitle(QStringLiteral("Torvel Translator[*]"));
     createActions();
     createEditActions();
     createEncodingActions();
@@ -215,6 +218,7 @@ void TMainForm::createMenus() {
     Edit1->addActions({CopyFromEnglish1, AcceptAsIs1});
     Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
+    new HelpMenu(*MainMenu1, FMessages, *this);
 }
 
 void TMainForm::setupGrid() {
@@ -239,7 +243,8 @@ void TMainForm::setupGrid() {
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(std::max(minimumRowHeight, StringGrid1->fontMetrics().height() + 5));
 
-    // The header row is the table's row 0: it shows the texts, nothing more.
+    // The header row is the table's row 0: it shows the texts, nothing more
+    // (and, before a language is chosen, a hint in the translation column).
     QHeaderView* columns = StringGrid1->horizontalHeader();
     columns->setDefaultSectionSize(identColumnWidth);
     columns->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -269,6 +274,7 @@ void TMainForm::createUndoActions() {
     QAction* first = Edit1->actions().value(0);
     Edit1->insertActions(first, {FHistory->undoAction(), FHistory->redoAction()});
     Edit1->insertSeparator(first);
+    connect(FHistory, &UndoHistory::modifiedChanged, this, &QWidget::setWindowModified);
 }
 
 // The bar sits under the grid and takes no room while it is closed.
@@ -887,6 +893,10 @@ void TMainForm::updateLanguageActions() {
     AcceptAsIs1->setEnabled(chosen);
     FModel->setChecksShown(chosen);
     FEncodings->update();
+    // The empty column says what fills it.
+    static_cast<GridHeader*>(StringGrid1->horizontalHeader())
+        ->setPlaceholder(TranslationColumn,
+                         chosen ? QString() : QStringLiteral("Choose a language in the Languages menu"));
 }
 
 QString TMainForm::toText(std::string_view bytes) const {
@@ -927,6 +937,8 @@ data::CellState TMainForm::cellState(std::size_t row) const {
 
 void TMainForm::showProgress() {
     Progress1->setText(FLanguage.empty() ? QString() : progressText(FWorkspace.statistics()));
+    // Every edit shows in the figures; the caption follows them too.
+    setWindowModified(FWorkspace.isModified());
 }
 
 // Without unsaved edits nothing can be lost: the files are read again at

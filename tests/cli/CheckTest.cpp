@@ -1,10 +1,12 @@
 // `torvel check` on translations that fail a check: where each finding is
 // reported, and when findings change the exit status.
+#include "JsonReader.h"
 #include "TestFolder.h"
 #include "TorvelProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,40 @@ TEST_F(Check, ReportsEachFailedCheckAtTheLineWhoseTextTheRowHolds) {
               "earlier line\n"
               "French.txt:9: \"MSG_COPY\": The translation ends with \"%2\", an unfinished placeholder.\n"
               "French.txt: 5 entries, 1 unmatched, 0 missing, 1 unchanged, 4 failed checks, 2 repeated\n");
+}
+
+// Each kind of finding of the text report, as JSON: what differs without
+// the identifier it is about, which has a key of its own.
+TEST_F(Check, JsonGivesEachFindingItsLineIdentifierAndKind) {
+    const ProcessResult result = torvel({"check", "--json", "French", "Español"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 1);
+    struct Row {
+        std::int64_t line;
+        std::string identifier;
+        std::string kind;
+        std::string message;
+    };
+    const std::vector<Row> expected{
+        {3, "MENU_OPEN", "check", "The English text has an access key (&); the translation has none."},
+        {4, "MSG_SAVED", "check", "The English text has %s; the translation has none."},
+        {4, "MSG_SAVED", "check", "The English text ends with \".\"; the translation does not."},
+        {6, "OLD_ENTRY", "unmatched", "unmatched identifier \"OLD_ENTRY\""},
+        {7, "LABEL_NAME", "repeated", "\"LABEL_NAME\" named again: this line's text replaces \"Nom\" of an earlier line"},
+        {9, "msg_copy", "repeated",
+         "\"msg_copy\" named again: this line's text replaces \"%2$s re\xC3\xA7oit %1$s\" of an earlier line"},
+        {9, "MSG_COPY", "check", "The translation ends with \"%2\", an unfinished placeholder."},
+    };
+    const std::vector<torvel::test::JsonObject> objects = torvel::test::readJsonArrayOfObjects(result.out);
+    ASSERT_EQ(objects.size(), expected.size()) << result.out;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].message);
+        EXPECT_EQ(std::get<std::string>(objects[i].at("file")), "French.txt");
+        EXPECT_EQ(std::get<std::int64_t>(objects[i].at("line")), expected[i].line);
+        EXPECT_EQ(std::get<std::string>(objects[i].at("identifier")), expected[i].identifier);
+        EXPECT_EQ(std::get<std::string>(objects[i].at("kind")), expected[i].kind);
+        EXPECT_EQ(std::get<std::string>(objects[i].at("message")), expected[i].message);
+    }
 }
 
 TEST_F(Check, SumsUpEveryLanguageAfterItsOwnFindings) {

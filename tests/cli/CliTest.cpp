@@ -127,16 +127,60 @@ TEST_F(Cli, StatsOfAFolderWithoutLanguagesIsAnEmptyList) {
     EXPECT_EQ(result.out, "[]\n");
 }
 
-TEST_F(Cli, CheckPointsAtEachUnmatchedLineAndSumsUpEachLanguage) {
+// A missing entry is named at its line when the file has one (French's
+// "GREETING " line), and without a line when the file lacks it (German).
+TEST_F(Cli, CheckPointsAtEachUnmatchedLineAndMissingEntryAndSumsUpEachLanguage) {
     const ProcessResult result = torvel({"check"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.out,
               "Español.txt: 3 entries, 0 unmatched, 0 missing, 0 unchanged, 0 failed checks\n"
               "French.txt:5: unmatched identifier \"OLD_ENTRY\"\n"
+              "French.txt:6: \"GREETING\": missing translation\n"
               "French.txt:7: unmatched identifier \"OLD_ENTRY\"\n"
               "French.txt: 3 entries, 2 unmatched, 1 missing, 1 unchanged, 0 failed checks\n"
+              "German.txt: \"GREETING\": missing translation\n"
               "German.txt: 3 entries, 0 unmatched, 1 missing, 0 unchanged, 0 failed checks\n");
+}
+
+// The same findings as the text lines, without the summaries; a line the
+// file lacks is null.
+TEST_F(Cli, CheckJsonReadsBackAsOneObjectPerFinding) {
+    const ProcessResult result = torvel({"check", "--json"});
+    EXPECT_EQ(result.status, 1) << "the exit status does not depend on the format";
+    EXPECT_EQ(result.err, "");
+    const std::vector<JsonObject> objects = torvel::test::readJsonArrayOfObjects(result.out);
+    using V = torvel::test::JsonValue;
+    using I = std::int64_t;
+    auto finding = [](std::string file, V line, std::string identifier, std::string kind, std::string message) {
+        return JsonObject{{"file", V(file)}, {"line", line}, {"identifier", V(identifier)},
+                          {"kind", V(kind)}, {"message", V(message)}};
+    };
+    const std::vector<JsonObject> expected{
+        finding("French.txt", V(I{5}), "OLD_ENTRY", "unmatched", "unmatched identifier \"OLD_ENTRY\""),
+        finding("French.txt", V(I{6}), "GREETING", "missing", "missing translation"),
+        finding("French.txt", V(I{7}), "OLD_ENTRY", "unmatched", "unmatched identifier \"OLD_ENTRY\""),
+        finding("German.txt", V(nullptr), "GREETING", "missing", "missing translation"),
+    };
+    EXPECT_EQ(objects, expected);
+}
+
+// Whatever the files hold, the JSON is plain ASCII: a windows-1252 "É" as
+// \u00c9, an ESC of an identifier as \u001b, and in a message (the words
+// of the text line) as the text \x1b, as the terminal has it.
+TEST_F(Cli, CheckJsonIsAsciiWhateverTheFilesHold) {
+    folder.write("French.txt", "h\r\n\r\nMENU_OPEN Ouvrir\r\nCAF\xC9 Caf\xE9\r\nRED\x1b[31m x\r\n"
+                               "MENU_SAVE Enregistrer\r\nGREETING Bonjour\r\n");
+    const ProcessResult result = torvel({"check", "--json", "French"});
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(std::all_of(result.out.begin(), result.out.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '\x1b'; }))
+        << result.out;
+    const std::vector<JsonObject> objects = torvel::test::readJsonArrayOfObjects(result.out);
+    ASSERT_EQ(objects.size(), 2u) << result.out;
+    EXPECT_EQ(std::get<std::string>(objects[0].at("identifier")), "CAF\xC3\x89");
+    EXPECT_EQ(std::get<std::string>(objects[1].at("identifier")), "RED\x1b[31m");
+    EXPECT_EQ(std::get<std::string>(objects[1].at("message")), "unmatched identifier \"RED\\x1b[31m\"");
 }
 
 TEST_F(Cli, CheckFailsOnUnmatchedOrMissingEntriesOnly) {
@@ -306,7 +350,7 @@ TEST_F(Cli, FailuresExitWithTwoAndOneLineOnStandardError) {
         {{}, "torvel: no command given (see 'torvel --help')\n"},
         {{"translate"}, "torvel: unknown command 'translate' (see 'torvel --help')\n"},
         {{"stats", "--verbose"}, "torvel: unknown option '--verbose' (see 'torvel --help')\n"},
-        {{"check", "--json"}, "torvel: --json goes with stats only (see 'torvel --help')\n"},
+        {{"normalize", "--json"}, "torvel: --json goes with stats and check only (see 'torvel --help')\n"},
         {{"stats", "--strict"}, "torvel: --strict goes with check only (see 'torvel --help')\n"},
         {{"stats", "-C"}, "torvel: option -C needs a folder (see 'torvel --help')\n"},
         {{"-C", "Missing", "stats"}, "torvel: cannot work in Missing: No such file or directory\n"},

@@ -194,7 +194,19 @@ TEST_F(EncodingCli, CheckPrintsControlCharactersAsEscapesAndTextInTheTerminalsCh
     EXPECT_EQ(result.out,
               "French.txt:4: unmatched identifier \"CAFÉ\"\n"
               "French.txt:5: unmatched identifier \"RED\\x1b[31m\"\n"
+              "French.txt: \"MENU_SAVE\": missing translation\n"
+              "French.txt: \"MSG_CAFE\": missing translation\n"
+              "French.txt: \"MSG_SIZE\": missing translation\n"
+              "French.txt: \"MSG_QUOTE\": missing translation\n"
+              "French.txt: \"MSG_DONE\": missing translation\n"
+              "French.txt: \"MSG_WORDS\": missing translation\n"
               "French.txt: 7 entries, 2 unmatched, 6 missing, 0 unchanged, 0 failed checks\n"
+              "Evil\\x1b]0;owned\\x07.txt: \"MENU_SAVE\": missing translation\n"
+              "Evil\\x1b]0;owned\\x07.txt: \"MSG_CAFE\": missing translation\n"
+              "Evil\\x1b]0;owned\\x07.txt: \"MSG_SIZE\": missing translation\n"
+              "Evil\\x1b]0;owned\\x07.txt: \"MSG_QUOTE\": missing translation\n"
+              "Evil\\x1b]0;owned\\x07.txt: \"MSG_DONE\": missing translation\n"
+              "Evil\\x1b]0;owned\\x07.txt: \"MSG_WORDS\": missing translation\n"
               "Evil\\x1b]0;owned\\x07.txt: 7 entries, 0 unmatched, 6 missing, 0 unchanged, 0 failed checks\n");
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
 }

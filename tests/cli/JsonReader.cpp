@@ -41,6 +41,10 @@ private:
     JsonValue value() {
         skipSpace();
         if (peek() == '"') return string();
+        if (text_.substr(pos_, 4) == "null") {
+            pos_ += 4;
+            return nullptr;
+        }
         std::size_t start = pos_;
         if (peek() == '-') ++pos_;
         while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;

@@ -1,8 +1,9 @@
 // Just enough JSON for reading `torvel stats --json` back: an array of flat
-// objects whose values are strings or whole numbers. Anything else, and any
+// objects whose values are strings, whole numbers or null. Anything else, and any
 // malformed text, throws std::runtime_error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,7 +13,7 @@
 
 namespace torvel::test {
 
-using JsonValue = std::variant<std::string, std::int64_t>;
+using JsonValue = std::variant<std::string, std::int64_t, std::nullptr_t>;
 using JsonObject = std::map<std::string, JsonValue>;
 
 // Strings come back in UTF-8, with their \u escapes decoded.

@@ -37,6 +37,7 @@ const Case cases[] = {
     {"a NUL in the language file", english, bytes("h\r\n\r\nA un\r\nB de\0ux\r\nC trois\r\n"),
      "French.txt:4: line not read (a NUL byte on line 4 ends the text): ux\n"
      "French.txt:5: line not read (a NUL byte on line 4 ends the text): C trois\n"
+     "French.txt: \"C\": missing translation\n"
      "French.txt: 3 entries, 0 unmatched, 1 missing, 0 unchanged, 0 failed checks, 2 not read\n",
      "French.txt: A NUL byte on line 4 ends the text; these lines after it were not read and were deleted:\n"
      "ux\nC trois\n"},
@@ -80,6 +81,7 @@ TEST(LinesNotKept, LinesApartOnlyByADottedINameTheLocale) {
               "French.txt:3: unmatched identifier \"menu_file\" (it differs from an entry only in a dotted or "
               "dotless i, which the tr_TR locale tells apart)\n"
               "French.txt:5: unmatched identifier \"OLD\"\n"
+              "French.txt: \"MENU_FILE\": missing translation\n"
               "French.txt: 2 entries, 2 unmatched, 1 missing, 0 unchanged, 0 failed checks\n");
     EXPECT_EQ(checked.status, 1);
     const ProcessResult normalized = runTorvelUnderLocale("tr_TR.UTF-8", {"normalize"}, folder.path());

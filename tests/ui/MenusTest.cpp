@@ -16,7 +16,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     start();
     QStringList titles;
     for (QAction* item : form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) titles << item->text();
-    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&View", "&Languages"}));
+    EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&View", "&Languages", "&Help"}));
     EXPECT_EQ(captionsOf(menu("Files1")),
               QStringList({"&Open Folder...", "Recent &Folders", "&New Language...", "&Reload", "&Save", "&Encoding",
                            "Convert to &UTF-8", "-", "E&xit"}));

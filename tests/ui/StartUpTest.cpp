@@ -14,7 +14,7 @@ TEST_F(WindowTest, StartsWithTheReferenceAndAnEmptyTranslationColumn) {
     folder.write("English.txt", "header\r\n\r\nMENU_OPEN &Open...\r\nMENU_EXIT E&xit\r\nNOSPACE\r\n");
     start();
 
-    EXPECT_EQ(form->windowTitle(), "Torvel Translator");
+    EXPECT_EQ(caption(), "Torvel Translator");
     EXPECT_EQ(header(0), "Ident");
     EXPECT_EQ(header(1), "English");
     EXPECT_EQ(header(2), "");

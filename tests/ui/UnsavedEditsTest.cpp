@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+#include <vector>
+
 using namespace torvel::test;
 using torvel::ui::SaveAnswer;
 
@@ -68,7 +71,48 @@ TEST_P(UnsavedEdits, AreNeverLostWithoutAQuestion) {
         pull(trigger);
         EXPECT_EQ(messagesOf(Kind::Question).size(), goesOn ? 1u : 2u);
     }
-    EXPECT_EQ(form->windowTitle(), "Torvel Translator");
+    // A cancelled question leaves the edits unsaved, and the caption says so
+    // (a closed window shows none).
+    if (form->isVisible()) {
+        EXPECT_EQ(caption(), answer == SaveAnswer::Cancel ? "Torvel Translator*" : "Torvel Translator");
+    }
+}
+
+// The desktop's mark of unsaved edits follows every way they come and go.
+TEST_F(WindowTest, CaptionMarksUnsavedEditsTheDesktopsWay) {
+    startInFrench("\nA one\nB two\n", "\nA un\nB two\n");
+    EXPECT_EQ(caption(), "Torvel Translator");
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* caption;
+    };
+    const std::vector<Step> steps{
+        {"an edit", [&] { ASSERT_TRUE(model()->setData(index(0, 2), "changed")); }, "Torvel Translator*"},
+        {"undone", [&] { action("Undo1")->trigger(); }, "Torvel Translator"},
+        {"redone", [&] { action("Redo1")->trigger(); }, "Torvel Translator*"},
+        {"saved", [&] { action("Save1")->trigger(); }, "Torvel Translator"},
+        {"undone after the save", [&] { action("Undo1")->trigger(); }, "Torvel Translator*"},
+        {"redone to the saved state", [&] { action("Redo1")->trigger(); }, "Torvel Translator"},
+        {"an acceptance",
+         [&] {
+             click(1, 2);
+             action("AcceptAsIs1")->trigger();
+         },
+         "Torvel Translator*"},
+        {"reloaded, the edits discarded",
+         [&] {
+             messages.answers = {SaveAnswer::Discard};
+             action("Reload1")->trigger();
+         },
+         "Torvel Translator"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        QApplication::processEvents();
+        EXPECT_EQ(caption(), step.caption);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -203,6 +204,10 @@ std::vector<FakeMessages::Message> WindowTest::messagesOf(FakeMessages::Kind kin
     for (const auto& message : messages.shown)
         if (message.kind == kind) found.push_back(message);
     return found;
+}
+
+QString WindowTest::caption() const {
+    return form->windowHandle() ? form->windowHandle()->title() : QString();
 }
 
 QString WindowTest::progress() const {

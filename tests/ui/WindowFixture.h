@@ -107,6 +107,9 @@ protected:
 
     std::vector<FakeMessages::Message> messagesOf(FakeMessages::Kind kind) const;
 
+    // The caption as the desktop shows it: the title with its mark of
+    // unsaved edits put in ("Torvel Translator*") or left out.
+    QString caption() const;
     // The figures on the status bar's right side.
     QString progress() const;
     QWidget* findBar() const;

@@ -41,12 +41,16 @@ constexpr std::string_view language = "Fuzz";
 // reloaded into a new table, the language merged, the table saved.
 std::unique_ptr<data::Workspace> loadAndSave(const fs::path& folder, const platform::IdentifierCollator& collator) {
     auto session = std::make_unique<data::Workspace>(folder, collator);
-    (void)session->reload();
-    (void)session->chooseLanguage(language);
+    const data::ReloadResult reload = session->reload();
+    const data::MergeResult merge = session->chooseLanguage(language);
     // A temporary folder takes any file: a failed save ends the run as a
     // crash, but for the refusal to empty a language file when English.txt
-    // has no entries.
+    // has no entries, and the refusal to save over a file whose load failed.
     if (const auto error = session->save()) {
+        if (error->kind == data::FileError::Kind::NotLoaded) {
+            if (!merge.error && !reload.referenceError) fail("a save was refused though the load succeeded");
+            return nullptr;
+        }
         if (error->kind != data::FileError::Kind::NoReferenceEntries) fail("the save failed");
         if (session->table().rowCount() > 1 && session->referenceFound())
             fail("a save was refused though English.txt has entries");

@@ -59,28 +59,6 @@ std::unique_ptr<data::Workspace> loadAndSave(const fs::path& folder, const platf
     return session;
 }
 
-// A fresh folder under $TMPDIR, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/torvel-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -175,10 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string english = input.ConsumeRandomLengthString();
     const std::string translation = input.ConsumeRemainingBytesAsString();
 
-    TemporaryFolder folder;
+    fuzz::TemporaryFolder folder;
     const fs::path file = folder.path() / data::languageFileName(language);
-    writeFile(folder.path() / data::referenceFileName, english);
-    writeFile(file, translation);
+    fuzz::writeFile(folder.path() / data::referenceFileName, english);
+    fuzz::writeFile(file, translation);
 
     const auto first = loadAndSave(folder.path(), setup.collator);
     if (!first) {

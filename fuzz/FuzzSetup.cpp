@@ -1,6 +1,8 @@
 #include "FuzzSetup.h"
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 namespace torvel::fuzz {
@@ -36,6 +38,19 @@ const Setup& setupFor(std::uint8_t choice) {
     auto& owned = setups[choice % choices.size()];
     if (!owned) owned = std::make_unique<OwnedSetup>(choices[choice % choices.size()]);
     return owned->setup;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/torvel-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() { std::filesystem::remove_all(path_); }
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace torvel::fuzz

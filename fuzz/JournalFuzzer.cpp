@@ -24,7 +24,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -38,28 +37,6 @@ constexpr std::string_view language = "Fuzz";
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "FAIL: %s\n", what);
     std::abort();
-}
-
-// A fresh folder under $TMPDIR, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/torvel-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { fs::remove_all(path_); }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::unique_ptr<data::Workspace> open(const fs::path& folder, const platform::IdentifierCollator& collator) {
@@ -116,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const auto edits = data::RecoveryJournal::decode(journal);
     if (!edits) return 0;
 
-    TemporaryFolder folder;
-    writeFile(folder.path() / data::referenceFileName, english);
-    writeFile(folder.path() / data::languageFileName(language), translation);
+    fuzz::TemporaryFolder folder;
+    fuzz::writeFile(folder.path() / data::referenceFileName, english);
+    fuzz::writeFile(folder.path() / data::languageFileName(language), translation);
     const auto session = open(folder.path(), setup.collator);
     const data::RecoveryResult result = data::RecoveryJournal::apply(*edits, *session);
     if (result.applied + result.unmatched != edits->entries.size()) fail("an entry was neither applied nor counted");

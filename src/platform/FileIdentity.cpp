@@ -36,7 +36,8 @@ std::uint64_t hashBytes(std::string_view bytes) {
         h = std::rotl(h ^ (word * stepFactor), 31) * mixFactor;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    // An empty view may hold no pointer at all, which memcpy may not be given.
+    if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
     h = std::rotl(h ^ (tail * stepFactor), 31) * mixFactor;
     return finalMix(h);
 }

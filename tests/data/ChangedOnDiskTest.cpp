@@ -157,6 +157,8 @@ TEST_F(ChangedOnDisk, BothFilesAreWatchedFromTheirLastRead) {
 // must not take this one's place.
 TEST(FileHash, KeepsTheValuesStoredJournalsHold) {
     EXPECT_EQ(torvel::platform::hashBytes(""), 0x36ae4ed98394af04ULL);
+    // An empty cell is a view without a pointer: the same value, read from nowhere.
+    EXPECT_EQ(torvel::platform::hashBytes(std::string_view()), 0x36ae4ed98394af04ULL);
     EXPECT_EQ(torvel::platform::hashBytes("French"), 0x2d0d455b613fe8a3ULL);
     EXPECT_EQ(torvel::platform::hashBytes("The quick brown fox jumps"), 0xf4ed5f855b3a37b3ULL);
 }

@@ -4,12 +4,12 @@
 // the floor they are held to, both files read whole and one written.
 #include "DiskFloor.h"
 
-#include "data/EncodingChoice.h"
-#include "data/FileFormat.h"
-#include "data/IdentifierIndex.h"
-#include "data/Operations.h"
+#include "data/encodings/EncodingChoice.h"
+#include "data/files/FileFormat.h"
+#include "data/table/IdentifierIndex.h"
+#include "data/files/Operations.h"
 #include "data/Workspace.h"
-#include "data/TranslationTable.h"
+#include "data/table/TranslationTable.h"
 #include "platform/Files.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

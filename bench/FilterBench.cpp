@@ -1,9 +1,9 @@
 // Choosing the rows to show while the grid shows only the entries to
 // translate, at 1,000,000 rows: one in three missing, one in seven
 // unchanged, one in eleven failing a check, with and without acceptances.
-#include "data/Acceptances.h"
-#include "data/RowsToTranslate.h"
-#include "data/TranslationTable.h"
+#include "data/progress/Acceptances.h"
+#include "data/progress/RowsToTranslate.h"
+#include "data/table/TranslationTable.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // takes at its peak beyond the session's own table (VmHWM, reset before the
 // step through /proc/self/clear_refs).
 //   build/bench/journal_bench --benchmark_filter=1000000
-#include "data/RecoveryJournal.h"
+#include "data/recovery/RecoveryJournal.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

@@ -1,8 +1,8 @@
 // What Replace All costs on a table of 1,000,000 entries: planning the new
 // translations when a tenth of the rows hold the text (twice each), when
 // every row holds it, and when none does (the pass that only looks).
-#include "data/Replace.h"
-#include "data/TranslationTable.h"
+#include "data/find/Replace.h"
+#include "data/table/TranslationTable.h"
 #include "platform/TextCodec.h"
 
 #include <benchmark/benchmark.h>

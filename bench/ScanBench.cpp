@@ -2,7 +2,7 @@
 // into lines and each line into identifier and text, hashing it for its
 // identity and checking that it is UTF-8. Each runs on 50 MB shaped like a
 // French file of a million entries, a non-ASCII letter on every line.
-#include "data/FileFormat.h"
+#include "data/files/FileFormat.h"
 #include "platform/Encodings.h"
 #include "platform/FileIdentity.h"
 

@@ -2,10 +2,10 @@
 // generated folders of DataBench: the find bar's pass over every row, and
 // going to the next entry to translate when none is left (a pass over every
 // row with the checks).
-#include "data/Checks.h"
-#include "data/Navigation.h"
-#include "data/Search.h"
-#include "data/TranslationTable.h"
+#include "data/checks/Checks.h"
+#include "data/progress/Navigation.h"
+#include "data/find/Search.h"
+#include "data/table/TranslationTable.h"
 #include "platform/TextCodec.h"
 
 #include <benchmark/benchmark.h>

@@ -7,8 +7,8 @@
 // command once did, on a tenth of the entries.
 #include "cli/SpellingCheck.h"
 
-#include "data/SpellingWords.h"
-#include "data/TranslationTable.h"
+#include "data/spelling/SpellingWords.h"
+#include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/Speller.h"

@@ -7,11 +7,11 @@
 // brown fox number N jumps", where every text shares most trigrams with all
 // others: the worst case for the postings), and texts drawn from a few
 // thousand phrases, as real programs repeat "OK" and "Cancel".
-#include "data/FileFormat.h"
-#include "data/IdenticalFill.h"
-#include "data/Operations.h"
-#include "data/SuggestionIndex.h"
-#include "data/TranslationTable.h"
+#include "data/files/FileFormat.h"
+#include "data/suggestions/IdenticalFill.h"
+#include "data/files/Operations.h"
+#include "data/suggestions/SuggestionIndex.h"
+#include "data/table/TranslationTable.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -17,12 +17,12 @@
 #include "DiskFloor.h"
 
 #include "platform/LargeBlocks.h"
-#include "ui/Messages.h"
-#include "ui/SuggestionsPanel.h"
-#include "ui/TranslationGrid.h"
-#include "ui/TranslationModel.h"
+#include "ui/common/Messages.h"
+#include "ui/panes/SuggestionsPanel.h"
+#include "ui/grid/TranslationGrid.h"
+#include "ui/grid/TranslationModel.h"
 #include "ui/Unit1.h"
-#include "ui/UndoHistory.h"
+#include "ui/undo/UndoHistory.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,10 +9,10 @@
 // (the last) choosing the character set and collation locale.
 #include "FuzzSetup.h"
 
-#include "data/FileFormat.h"
-#include "data/Operations.h"
+#include "data/files/FileFormat.h"
+#include "data/files/Operations.h"
 #include "data/Workspace.h"
-#include "data/TranslationTable.h"
+#include "data/table/TranslationTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

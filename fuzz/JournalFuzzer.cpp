@@ -13,9 +13,9 @@
 // then the journal.
 #include "FuzzSetup.h"
 
-#include "data/FileFormat.h"
-#include "data/RecoveryJournal.h"
-#include "data/TranslationTable.h"
+#include "data/files/FileFormat.h"
+#include "data/recovery/RecoveryJournal.h"
+#include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/FileIdentity.h"
 

@@ -9,9 +9,9 @@
 // backslash), then one byte (the last) choosing the character set.
 #include "FuzzSetup.h"
 
-#include "data/Checks.h"
-#include "data/Search.h"
-#include "data/TranslationTable.h"
+#include "data/checks/Checks.h"
+#include "data/find/Search.h"
+#include "data/table/TranslationTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,9 +2,9 @@
 // current folder without one, the folder that holds it when it is a file).
 #include "platform/FileSizeSignal.h"
 #include "platform/LargeBlocks.h"
-#include "ui/Messages.h"
+#include "ui/common/Messages.h"
 #include "ui/Unit1.h"
-#include "ui/WorkingFolder.h"
+#include "ui/files/WorkingFolder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

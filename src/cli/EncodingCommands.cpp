@@ -4,7 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
 #include "cli/Workspace.h"
-#include "data/Unencodable.h"
+#include "data/encodings/Unencodable.h"
 #include "platform/Encodings.h"
 #include "platform/TextCodec.h"
 

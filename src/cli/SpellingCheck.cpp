@@ -1,8 +1,8 @@
 #include "cli/SpellingCheck.h"
 
 #include "cli/TerminalText.h"
-#include "data/SpellingLanguage.h"
-#include "data/SpellingWords.h"
+#include "data/spelling/SpellingLanguage.h"
+#include "data/spelling/SpellingWords.h"
 #include "data/Workspace.h"
 #include "platform/Speller.h"
 #include "platform/TextCodec.h"

@@ -2,7 +2,7 @@
 // array for scripts.
 #pragma once
 
-#include "data/Statistics.h"
+#include "data/progress/Statistics.h"
 
 #include <ostream>
 #include <string>

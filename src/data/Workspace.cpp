@@ -1,6 +1,6 @@
 #include "data/Workspace.h"
 
-#include "data/SavedEncoding.h"
+#include "data/encodings/SavedEncoding.h"
 
 #include "platform/FileSearch.h"
 

@@ -6,14 +6,14 @@
 // ends drive it through these operations and word what they hand back.
 #pragma once
 
-#include "data/Acceptances.h"
-#include "data/Conversion.h"
-#include "data/FileEncoding.h"
-#include "data/FileError.h"
-#include "data/FileFormat.h"
-#include "data/Operations.h"
-#include "data/Statistics.h"
-#include "data/TranslationTable.h"
+#include "data/progress/Acceptances.h"
+#include "data/encodings/Conversion.h"
+#include "data/encodings/FileEncoding.h"
+#include "data/files/FileError.h"
+#include "data/files/FileFormat.h"
+#include "data/files/Operations.h"
+#include "data/progress/Statistics.h"
+#include "data/table/TranslationTable.h"
 
 #include <cstdint>
 #include <filesystem>

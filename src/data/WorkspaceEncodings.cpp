@@ -3,9 +3,9 @@
 // language file's codec, which refuses what it cannot hold.
 #include "data/Workspace.h"
 
-#include "data/DottedI.h"
-#include "data/FileFormat.h"
-#include "data/SavedEncoding.h"
+#include "data/files/DottedI.h"
+#include "data/files/FileFormat.h"
+#include "data/encodings/SavedEncoding.h"
 #include "platform/Encodings.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TemporaryFile.h"

@@ -1,5 +1,27 @@
 // TMainForm, the one window of the editor.
 //
+// Where things live. The window is wired here and built from rooms, each of
+// which includes only the rooms before it in this list:
+//   common/   the message seam, the report box, the application's title,
+//             the words for figures, text conversion, worker failures;
+//   grid/     TranslationModel over the table, TranslationGrid (StringGrid1),
+//             its delegate and cell editor, the selected rows;
+//   undo/     UndoHistory and its steps;
+//   find/     the find and replace bars, GridFilter (the rows shown);
+//   panes/    the details pane, the suggestions panel, the check status;
+//   spelling/ the dictionary that follows the language, the underlines;
+//   files/    the working folder, Files > Encoding, the folder watcher, the
+//             changed-on-disk bar, the recovery keeper (these need common/);
+//   window/   what the window remembers, the Help menu (these need common/).
+// Below them all is data::Workspace, the session the command line shares.
+//
+// Names. Those fixed by the form's design keep its spelling: the widgets and
+// actions end in 1 (StringGrid1, Reload1), their handlers in Click or another
+// event (Save1Click, StringGrid1DrawCell), the form's members start with F
+// (FWorkspace, FHistory), and the form is TMainForm in Unit1. Every other
+// name is the code's own, in the usual C++ style (TranslationModel,
+// changeTable, goToRow).
+//
 // How data flows: FWorkspace (the data layer's session) owns the working
 // folder, the translation table, the current language (FLanguage reads it),
 // the progress figures and whether there are unsaved edits. StringGrid1 shows
@@ -38,9 +60,9 @@
 // the language file's.
 #pragma once
 
-#include "ui/Messages.h"
+#include "ui/common/Messages.h"
 
-#include "data/Statistics.h"
+#include "data/progress/Statistics.h"
 #include "data/Workspace.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // What the session keeps and refuses around a language choice: no text of
 // one language reaches another, texts typed before any language is chosen
 // survive, and a folder without a reference cannot empty a language file.
-#include "data/TranslationTable.h"
+#include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

@@ -1,8 +1,8 @@
 // Every text the session is given stays one entry line: a line break or a
 // NUL written raw would end the entry at the next load and lose the lines
 // after it. The rule is the paste rule of the cells, kept in one place.
-#include "data/FileFormat.h"
-#include "data/TranslationTable.h"
+#include "data/files/FileFormat.h"
+#include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

@@ -1,5 +1,5 @@
-#include "data/Operations.h"
-#include "data/TranslationTable.h"
+#include "data/files/Operations.h"
+#include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

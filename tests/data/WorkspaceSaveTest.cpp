@@ -2,8 +2,8 @@
 // file it could not load is never saved over, a reload holds exactly what
 // the file holds, and a folder renamed or a file removed under it is named
 // as such rather than taken for another program's change.
-#include "data/FileError.h"
-#include "data/TranslationTable.h"
+#include "data/files/FileError.h"
+#include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

@@ -43,18 +43,29 @@ fresh_copy
 bash "$here/layering-check.sh" "$work/src" >/dev/null || fail "the sources as they are fail the check"
 
 #            status file                       line
-expect_status 1 data/TranslationTable.cpp  '#include <QString>'
-expect_status 1 data/Checks.h              '#  include <QtCore/QFile>'
-expect_status 1 data/Search.cpp            '#include <QtCore>'
+expect_status 1 data/table/TranslationTable.cpp '#include <QString>'
+expect_status 1 data/checks/Checks.h       '#  include <QtCore/QFile>'
+expect_status 1 data/find/Search.cpp        '#include <QtCore>'
 expect_status 1 platform/Files.cpp         '#include <qglobal.h>'
 expect_status 1 platform/Files.h           '#include "ui/Unit1.h"'
-expect_status 1 data/Operations.cpp        '#include "app/Main.h"'
+expect_status 1 data/files/Operations.cpp  '#include "app/Main.h"'
 expect_status 1 data/New.h                 '#include "cli/Workspace.h"'
 expect_status 1 cli/Commands.cpp           '#include "ui/Messages.h"'
-expect_status 0 cli/Commands.cpp           '#include "data/Checks.h"'
-expect_status 0 data/Search.cpp            '#include <queue>'
-expect_status 0 data/Search.cpp            '// #include <QString> was here once'
+expect_status 0 cli/Commands.cpp           '#include "data/checks/Checks.h"'
+expect_status 0 data/find/Search.cpp        '#include <queue>'
+expect_status 0 data/find/Search.cpp        '// #include <QString> was here once'
 expect_status 0 ui/Unit1.cpp               '#include <QString>'
+# Rooms include only the rooms below them.
+expect_status 1 data/table/Parallel.h      '#include "data/files/FileFormat.h"'
+expect_status 1 data/files/FileFormat.cpp  '#include "data/Workspace.h"'
+expect_status 1 data/checks/Checks.cpp     '#include "data/progress/Statistics.h"'
+expect_status 1 ui/grid/GridDelegate.cpp   '#include "ui/undo/UndoHistory.h"'
+expect_status 1 ui/common/Messages.h       '#include "ui/Unit1.h"'
+expect_status 1 ui/panes/DetailsPane.h     '#  include <ui/find/FindBar.h>'
+expect_status 0 data/progress/Navigation.h '#include "data/checks/Checks.h"'
+expect_status 0 data/recovery/RecoveryJournal.h '#include "data/Workspace.h"'
+expect_status 0 ui/panes/DetailsPane.cpp   '#include "ui/undo/UndoHistory.h"'
+expect_status 0 ui/grid/GridDelegate.cpp   '#include "data/progress/Statistics.h"'
 
 [ "$failures" -eq 0 ] && echo "the layering check catches every bad include"
 exit "$failures"

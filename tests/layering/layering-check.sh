@@ -32,5 +32,49 @@ for folder in data platform; do
 done
 forbid cli 'ui/' "ui/"
 
+# Inside data/ and ui/, each room may include only the rooms below it, as the
+# README's map draws them; "top" is the layer's own top-level files
+# (data/Workspace.h, ui/Unit1.h). A room missing here may include no other room.
+declare -A below=(
+  [data/table]=""
+  [data/files]="table"
+  [data/encodings]="files table"
+  [data/checks]="files table"
+  [data/find]="files table"
+  [data/suggestions]="files table"
+  [data/spelling]="files table"
+  [data/progress]="checks files table"
+  [data/top]="table files encodings checks progress find suggestions spelling"
+  [data/recovery]="top table files encodings checks progress find suggestions spelling"
+  [ui/common]=""
+  [ui/grid]="common"
+  [ui/undo]="grid common"
+  [ui/find]="undo grid common"
+  [ui/panes]="undo grid common"
+  [ui/spelling]="undo grid common"
+  [ui/files]="common"
+  [ui/window]="common"
+  [ui/top]="common grid undo find panes spelling files window"
+)
+for layer in data ui; do
+  [ -d "$src/$layer" ] || continue
+  while IFS= read -r -d '' file; do
+    rel="${file#"$src/$layer/"}"
+    case "$rel" in */*) room="${rel%%/*}" ;; *) room=top ;; esac
+    allowed=" ${below[$layer/$room]-} "
+    while IFS= read -r hit; do
+      [ -n "$hit" ] || continue
+      line="${hit%%:*}"
+      target="$(sed -nE "s@^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$layer/([^\">]*)[\">].*@\1@p" <<<"${hit#*:}")"
+      case "$target" in */*) to="${target%%/*}" ;; *) to=top ;; esac
+      [ "$to" = "$room" ] && continue
+      if [[ "$allowed" != *" $to "* ]]; then
+        echo "$layer/$rel:$line: $layer/$room must not include $layer/$target"
+        failures=$((failures + 1))
+      fi
+    done < <(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$layer/" "$file")
+  done < <(find "$src/$layer" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+done
+
 [ "$failures" -eq 0 ] && echo "layers are clean"
 [ "$failures" -eq 0 ]

@@ -2,7 +2,7 @@
 // navigation write their cases: row 0 holds the headers, row i + 1 entry i.
 #pragma once
 
-#include "data/TranslationTable.h"
+#include "data/table/TranslationTable.h"
 
 #include <string>
 #include <vector>

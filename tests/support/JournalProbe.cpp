@@ -1,7 +1,7 @@
 // journal_probe FILE: exits 0 when FILE is a whole recovery journal (and says
 // how many edits it holds), 1 when it is not. For scripts that kill the
 // window while it writes one (scripts/kill-campaign.sh).
-#include "data/RecoveryJournal.h"
+#include "data/recovery/RecoveryJournal.h"
 #include "platform/Files.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // top of the table, and a look through the whole list of matches.
 #pragma once
 
-#include "data/Search.h"
-#include "data/TranslationTable.h"
+#include "data/find/Search.h"
+#include "data/table/TranslationTable.h"
 #include "platform/IdentifierCollator.h"
 
 #include <algorithm>

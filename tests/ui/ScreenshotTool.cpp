@@ -4,9 +4,9 @@
 // without one), so the details pane shows it, types FIND into the find bar
 // when given, and saves an image of the window. The report of dropped lines
 // is left unshown.
-#include "ui/Messages.h"
-#include "ui/SpellChecking.h"
-#include "ui/TranslationGrid.h"
+#include "ui/common/Messages.h"
+#include "ui/spelling/SpellChecking.h"
+#include "ui/grid/TranslationGrid.h"
 #include "ui/Unit1.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "ui/SpellChecking.h"
+#include "ui/spelling/SpellChecking.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

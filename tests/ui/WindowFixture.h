@@ -2,9 +2,9 @@
 // answered by a fake, and helpers that click, type and look like a user.
 #pragma once
 
-#include "ui/ApplicationTitle.h"
-#include "ui/Messages.h"
-#include "ui/TranslationGrid.h"
+#include "ui/common/ApplicationTitle.h"
+#include "ui/common/Messages.h"
+#include "ui/grid/TranslationGrid.h"
 #include "ui/Unit1.h"
 
 #include "TestFolder.h"

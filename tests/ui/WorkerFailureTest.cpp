@@ -5,8 +5,8 @@
 #include "WindowFixture.h"
 
 #include "platform/Speller.h"
-#include "ui/SpellChecking.h"
-#include "ui/SuggestionsPanel.h"
+#include "ui/spelling/SpellChecking.h"
+#include "ui/panes/SuggestionsPanel.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,0 +1,287 @@
+// The translation table: three columns of 8-bit strings over a header row and
+// one row per reference entry.
+//
+//   column 0: identifier      (row 0: "Ident")
+//   column 1: English text    (row 0: "English")
+//   column 2: translation     (row 0: the current language's name)
+//
+// The row count bounds what is shown, searched and saved; cells of rows beyond
+// it keep their values and show again when the count grows. Each column keeps
+// its bytes in one buffer, so a million rows cost little beyond their text.
+#pragma once
+
+#include "data/table/Parallel.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace torvel::platform {
+class IdentifierCollator;
+class TextCodec;
+}  // namespace torvel::platform
+
+namespace torvel::data {
+
+class IdentifierIndex;
+
+// Whether `text` lies wholly in `bytes`: compared as addresses, as the text
+// may lie in any object at all.
+inline bool liesWithin(std::string_view text, std::string_view bytes) {
+    const auto first = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+    return at >= first && at - first <= bytes.size() && text.size() <= bytes.size() - (at - first);
+}
+
+enum Column : int { IdentColumn = 0, EnglishColumn = 1, TranslationColumn = 2 };
+
+class TranslationTable {
+public:
+    static constexpr int columnCount = 3;
+
+    // The initial shape: 3 rows, all cells empty.
+    TranslationTable();
+    ~TranslationTable();
+    TranslationTable(TranslationTable&&) noexcept;
+    TranslationTable& operator=(TranslationTable&&) noexcept;
+
+    std::size_t rowCount() const { return rowCount_; }
+    // Shrinking hides rows but keeps their cells; growing shows them again.
+    void setRowCount(std::size_t rows);
+
+    // Empty for a cell never written. The view stays valid until the next
+    // write to the same column.
+    std::string_view cell(int column, std::size_t row) const {
+        assert(column >= 0 && column < columnCount);
+        return columns_[column].get(row);
+    }
+    void setCell(int column, std::size_t row, std::string_view text);
+    // Room for `rows` rows of the column and `bytes` more bytes of text, so
+    // a load that fills it row by row moves nothing.
+    void reserve(int column, std::size_t rows, std::size_t bytes);
+    // From now on, a cell of the column set from a view into `bytes` keeps
+    // pointing there rather than copying it; the column holds `bytes` while
+    // any cell does. Cells still in bytes shared before move into the
+    // column's own buffer first.
+    void shareBytes(int column, std::shared_ptr<const std::string> bytes);
+    // The bytes the column's cells may point into, if any.
+    std::shared_ptr<const std::string> sharedBytes(int column) const {
+        assert(column >= 0 && column < columnCount);
+        return columns_[column].sharedBytes();
+    }
+    // A load of the reference: writes the identifier and English cells of
+    // rows [first, end), all empty, from entryOf(row) (its `identifier` and
+    // `text`), as setCell would, on every core when there are many rows.
+    // Texts in the bytes shared with the column take a few nanoseconds each;
+    // any other is written after, one by one.
+    template <class EntryOf>
+    void fillReferenceRows(std::size_t first, std::size_t end, const EntryOf& entryOf);
+    // setCell(column, rows[i], texts[i]) for each i in order, but for rows
+    // that are notFound: what a merge writes. When the rows only go up, as
+    // they do for a file in the reference's order, they are written on
+    // every core.
+    void setCells(int column, const std::vector<std::size_t>& rows, const std::vector<std::string_view>& texts);
+    // Empties rows 0 to rowCount - 1 of the column (from `firstRow` on).
+    void clearColumn(int column, std::size_t firstRow = 0);
+    // Empties every stored cell of the column from `firstRow` on, the cells
+    // of rows hidden by a shrink included.
+    void clearStoredColumn(int column, std::size_t firstRow = 0);
+
+    // The first row, from row 0 (the header included) to rowCount - 1, whose
+    // identifier equals `identifier` under the collator. Column 0 is read
+    // with `tableCodec` (the reference file's), `identifier` with
+    // `identifierCodec` (its own file's); without them, both with the
+    // collator's codec. Uses an index built on first use and kept until
+    // column 0, the row count or the table's codec changes.
+    std::optional<std::size_t> findIdentifier(std::string_view identifier,
+                                              const platform::IdentifierCollator& collator) const;
+    std::optional<std::size_t> findIdentifier(std::string_view identifier,
+                                              const platform::IdentifierCollator& collator,
+                                              const platform::TextCodec& tableCodec,
+                                              const platform::TextCodec& identifierCodec) const;
+    // The rows of the lines of a language file naming `identifiers`, in file
+    // order, spread over the cores; `notFound` where there is no match. The
+    // k-th line naming an identifier goes to the k-th row with it, from the
+    // top; a line beyond the last such row goes to that last row. For an
+    // identifier that one row has, every line goes to findIdentifier's row.
+    // The codecs are those of findIdentifier.
+    static constexpr std::size_t notFound = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator) const;
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator,
+                                             const platform::TextCodec& tableCodec,
+                                             const platform::TextCodec& identifierCodec) const;
+    // The same for the lines of one file a run at a time, each run after the
+    // one before: `counts` carries how many lines so far named each
+    // identifier that several rows share.
+    class LineCounts {
+        friend class TranslationTable;
+        std::unordered_map<std::size_t, std::size_t> seen_;  // first row -> lines so far
+    };
+    std::vector<std::size_t> findIdentifiers(const std::vector<std::string_view>& identifiers,
+                                             const platform::IdentifierCollator& collator,
+                                             const platform::TextCodec& tableCodec,
+                                             const platform::TextCodec& identifierCodec, LineCounts& counts) const;
+
+    // The `occurrence`-th row (from 0) whose identifier equals `identifier`,
+    // or the last of them when there are fewer: where the merge puts the
+    // `occurrence`-th line naming it. `identifier` is one of column 0's, read
+    // with `tableCodec` as column 0 is.
+    std::optional<std::size_t> findOccurrence(std::string_view identifier, std::size_t occurrence,
+                                              const platform::IdentifierCollator& collator,
+                                              const platform::TextCodec& tableCodec) const;
+    // Which of the rows with its identifier `row` is, from 0 at the top.
+    std::size_t occurrenceOf(std::size_t row, const platform::IdentifierCollator& collator,
+                             const platform::TextCodec& tableCodec) const;
+
+    // Builds the index findIdentifier would build on first use, so that it
+    // can be built while something else runs. Nothing else may use the table
+    // meanwhile.
+    void prepareIdentifierIndex(const platform::IdentifierCollator& collator,
+                                const platform::TextCodec& tableCodec) const {
+        indexFor(collator, tableCodec);
+    }
+
+    // Bumped by every change to column 0 or the row count.
+    std::uint64_t identifierVersion() const { return identVersion_; }
+
+private:
+    friend class IdentifierIndex;
+    // The index's hashes of the identifiers, made by a load's fill while
+    // each identifier is at hand, for the index built next; none when an
+    // identifier changed since. Taken: given once.
+    std::unique_ptr<std::uint64_t[]> takeIdentifierHashes(bool& printable) const;
+    static bool hashIdentifier(std::string_view identifier, std::uint64_t& hash);
+    struct IdentifierHashes {
+        std::uint64_t version = 0;
+        std::unique_ptr<std::uint64_t[]> hashes;  // one a row, rows 0 to rowCount - 1
+        bool printable = false;                   // every identifier is printable ASCII
+    };
+    mutable IdentifierHashes loadHashes_;
+
+    const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator,
+                                    const platform::TextCodec& tableCodec) const;
+
+    class StringColumn {
+    public:
+        // Inline: every pass over the table reads its cells one by one.
+        std::string_view get(std::size_t row) const {
+            if (row >= spans_.size()) return {};
+            const Span span = spans_[row];
+            return {(span.shared() ? sharedData_ : bytes_.data()) + span.offset(), lengthOf(row)};
+        }
+        void set(std::size_t row, std::string_view text);
+        void clear(std::size_t first, std::size_t end);
+        void reserve(std::size_t rows, std::size_t bytes);
+        void share(std::shared_ptr<const std::string> bytes);
+        // Points the empty cell of `row` at `text` in the shared bytes, and
+        // counts it in `placed`; any number of threads at once, each with
+        // rows of its own, and the counts added after with addShared. False,
+        // with nothing written, for a cell not empty or not yet stored, and
+        // for a text that is elsewhere or long.
+        bool placeShared(std::size_t row, std::string_view text, std::size_t& placed) {
+            if (row >= spans_.size() || spans_[row].shortLength() != 0) return false;
+            if (text.empty()) return true;
+            if (!isShared(text) || text.size() >= Span::longLength) return false;
+            spans_[row] = Span(static_cast<std::uint64_t>(text.data() - sharedData_), text.size(), true);
+            ++placed;
+            return true;
+        }
+        void addShared(std::size_t cells) { sharedCells_ += cells; }
+        const std::shared_ptr<const std::string>& sharedBytes() const { return shared_; }
+
+    private:
+        // A cell's offset in the low 39 bits, whether it lies in the shared
+        // bytes in bit 39, its length above: eight bytes a cell. A cell of
+        // 16 MiB or more keeps its length aside. A column refuses text of its
+        // own past 512 GiB.
+        class Span {
+        public:
+            static constexpr std::uint64_t offsetLimit = std::uint64_t{1} << 39;
+            static constexpr std::uint64_t sharedBit = std::uint64_t{1} << 39;
+            static constexpr std::size_t longLength = (std::size_t{1} << 24) - 1;
+            Span() = default;
+            Span(std::uint64_t offset, std::size_t length, bool shared)
+                : bits_(offset | (shared ? sharedBit : 0) | (std::uint64_t{std::min(length, longLength)} << 40)) {}
+            std::uint64_t offset() const { return bits_ & (offsetLimit - 1); }
+            bool shared() const { return (bits_ & sharedBit) != 0; }
+            std::size_t shortLength() const { return static_cast<std::size_t>(bits_ >> 40); }
+            // An empty cell: nothing, nowhere.
+            bool empty() const { return bits_ == 0; }
+
+        private:
+            std::uint64_t bits_ = 0;
+        };
+        std::size_t lengthOf(std::size_t row) const {
+            const std::size_t length = spans_[row].shortLength();
+            return length == Span::longLength ? longLengths_.at(row) : length;
+        }
+        bool isShared(std::string_view text) const;
+        void place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared = false);
+        // The old text of a cell just written or emptied.
+        void forget(Span old, std::size_t length);
+        void compactIfWasteful();
+        std::string bytes_;
+        std::shared_ptr<const std::string> shared_;
+        const char* sharedData_ = nullptr;
+        std::size_t sharedCells_ = 0;  // cells pointing into shared_
+        std::vector<Span> spans_;
+        std::unordered_map<std::size_t, std::size_t> longLengths_;  // row -> length of a long cell
+        std::size_t garbage_ = 0;  // bytes of bytes_ no cell points to
+    };
+
+    StringColumn columns_[columnCount];
+    std::size_t rowCount_ = 3;
+    std::uint64_t identVersion_ = 0;
+    mutable std::unique_ptr<IdentifierIndex> index_;
+};
+
+template <class EntryOf>
+void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, const EntryOf& entryOf) {
+    const std::vector<RowBlock> blocks = splitIntoBlocks(first, end, balancedSplit(50'000));
+    struct Block {
+        std::size_t identifiers = 0, texts = 0;
+        std::vector<std::size_t> elsewhere;  // rows with a text outside the shared bytes
+        bool printable = true;
+    };
+    std::vector<Block> done(blocks.size());
+    // A fill of every row below the header also hashes the identifiers for
+    // the index, while each is at hand.
+    std::unique_ptr<std::uint64_t[]> hashes;
+    if (first == 1 && end == rowCount_) hashes = std::make_unique_for_overwrite<std::uint64_t[]>(rowCount_);
+    runBlocks(blocks, [&](std::size_t b, std::size_t firstRow, std::size_t lastRow) {
+        Block& block = done[b];
+        for (std::size_t row = firstRow; row < lastRow; ++row) {
+            const auto entry = entryOf(row);
+            const bool identifier = columns_[IdentColumn].placeShared(row, entry.identifier, block.identifiers);
+            const bool text = columns_[EnglishColumn].placeShared(row, entry.text, block.texts);
+            if (!identifier || !text) block.elsewhere.push_back(row);
+            if (hashes) block.printable &= hashIdentifier(entry.identifier, hashes[row]);
+        }
+    });
+    for (const Block& block : done) {
+        columns_[IdentColumn].addShared(block.identifiers);
+        columns_[EnglishColumn].addShared(block.texts);
+    }
+    ++identVersion_;
+    for (const Block& block : done)
+        for (const std::size_t row : block.elsewhere) {
+            const auto entry = entryOf(row);
+            setCell(IdentColumn, row, entry.identifier);
+            setCell(EnglishColumn, row, entry.text);
+        }
+    if (!hashes) return;
+    bool printable = hashIdentifier(cell(IdentColumn, 0), hashes[0]);
+    for (const Block& block : done) printable = printable && block.printable;
+    loadHashes_ = {identVersion_, std::move(hashes), printable};
+}
+
+}  // namespace torvel::data

@@ -1,0 +1,84 @@
+#include "ui/common/Messages.h"
+
+#include "ui/common/ReportBox.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace torvel::ui {
+
+void MessageBoxes::showReport(QWidget* parent, const QString& title, const QString& text) {
+    ReportBox box(title, text, parent);
+    box.exec();
+}
+
+void MessageBoxes::showError(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+SaveAnswer MessageBoxes::askSaveChanges(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, title, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+QString MessageBoxes::chooseFolder(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
+}
+
+bool MessageBoxes::askDiscard(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
+}
+
+RecoverAnswer MessageBoxes::askRecover(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Question, title, question, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == discard) return RecoverAnswer::Discard;
+    return box.clickedButton() == recover ? RecoverAnswer::Recover : RecoverAnswer::Later;
+}
+
+bool MessageBoxes::confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* go = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == go;
+}
+
+QString Messages::askName(QWidget*, const QString&, const QString&) {
+    return {};
+}
+
+QString MessageBoxes::askName(QWidget* parent, const QString& title, const QString& label) {
+    bool accepted = false;
+    const QString name = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &accepted);
+    if (!accepted) return {};
+    // Not null: an empty name given is refused, not taken for a cancel.
+    return name.trimmed().isEmpty() ? QStringLiteral("") : name.trimmed();
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,40 @@
+#include "ui/files/ChangedOnDiskBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace torvel::ui {
+
+ChangedOnDiskBar::ChangedOnDiskBar(QWidget* parent) : QFrame(parent), label_(new QLabel(this)) {
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    label_->setObjectName(QStringLiteral("ChangedOnDiskText"));
+    label_->setTextFormat(Qt::PlainText);
+    auto* reload = new QPushButton(QStringLiteral("&Reload"), this);
+    reload->setObjectName(QStringLiteral("ChangedOnDiskReload"));
+    auto* keepMine = new QPushButton(QStringLiteral("&Keep Mine"), this);
+    keepMine->setObjectName(QStringLiteral("ChangedOnDiskKeepMine"));
+    for (QPushButton* button : {reload, keepMine}) button->setFocusPolicy(Qt::NoFocus);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(label_, 1);
+    layout->addWidget(reload);
+    layout->addWidget(keepMine);
+    connect(reload, &QPushButton::clicked, this, &ChangedOnDiskBar::reloadClicked);
+    connect(keepMine, &QPushButton::clicked, this, &QWidget::hide);
+    hide();
+}
+
+void ChangedOnDiskBar::showMessage(const QString& text) {
+    label_->setText(text);
+    show();
+}
+
+QString ChangedOnDiskBar::text() const {
+    return label_->text();
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,69 @@
+#include "ui/files/EncodingMenu.h"
+
+#include "ui/files/EncodingSettings.h"
+
+#include "data/Workspace.h"
+#include "platform/Encodings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+
+namespace torvel::ui {
+
+EncodingMenu::EncodingMenu(data::Workspace& workspace, QWidget* parent)
+    : QObject(parent), workspace_(workspace) {
+    Encoding1 = new QMenu(QStringLiteral("&Encoding"), parent);
+    Encoding1->setObjectName(QStringLiteral("Encoding1"));
+    Encoding1->menuAction()->setStatusTip(QStringLiteral("Read the language file in another encoding"));
+    EncodingItems1 = new QActionGroup(this);
+    EncodingItems1->setExclusive(true);
+    for (const platform::KnownEncoding& known : platform::knownEncodings()) {
+        if (data::whyUnusable(known.name)) continue;  // no converter of this ICU keeps the format's ASCII
+        const QString name = QString::fromUtf8(known.name.data(), static_cast<qsizetype>(known.name.size()));
+        auto* item = Encoding1->addAction(
+            QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(known.description.data(),
+                                                                  static_cast<qsizetype>(known.description.size()))));
+        item->setCheckable(true);
+        item->setData(name);
+        EncodingItems1->addAction(item);
+        connect(item, &QAction::triggered, this, [this, name] { emit encodingChosen(name); });
+    }
+
+    ConvertToUtf81 = new QAction(QStringLiteral("Convert to &UTF-8"), parent);
+    ConvertToUtf81->setObjectName(QStringLiteral("ConvertToUtf81"));
+    ConvertToUtf81->setStatusTip(QStringLiteral("Write the whole language file in UTF-8 on the next save"));
+    connect(ConvertToUtf81, &QAction::triggered, this, &EncodingMenu::convertChosen);
+
+    EncodingStatus1 = new QLabel(parent);
+    EncodingStatus1->setObjectName(QStringLiteral("EncodingStatus1"));
+    EncodingStatus1->setMinimumWidth(1);
+
+    workspace_.setEncodingPreference(&rememberedEncoding);
+}
+
+void EncodingMenu::update() {
+    const bool chosen = workspace_.hasLanguage();
+    const std::string& language = workspace_.languageFile().encoding.name();
+    const std::string& reference = workspace_.reference().encoding.name();
+    Encoding1->setEnabled(chosen);
+    ConvertToUtf81->setEnabled(chosen && language != "UTF-8");
+    for (QAction* item : EncodingItems1->actions())
+        item->setChecked(chosen && item->data().toString().toStdString() == language);
+    QString status = QString::fromStdString(chosen ? language : reference);
+    if (chosen && language != reference)
+        status += QStringLiteral(" (English.txt: %1)").arg(QString::fromStdString(reference));
+    EncodingStatus1->setText(status);
+}
+
+void EncodingMenu::rememberForLanguage(const std::string& encoding) {
+    rememberEncoding(workspace_.languageFile().path, encoding);
+}
+
+void EncodingMenu::saved() {
+    const data::EncodingChoice& choice = workspace_.languageFile().encoding.choice;
+    if (choice.reason == data::EncodingReason::UserChoice) rememberForLanguage(choice.encoding);
+}
+
+}  // namespace torvel::ui

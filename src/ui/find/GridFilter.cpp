@@ -1,0 +1,107 @@
+#include "ui/find/GridFilter.h"
+
+#include "ui/find/FindBar.h"
+#include "ui/grid/TranslationGrid.h"
+#include "ui/grid/TranslationModel.h"
+
+#include "data/progress/RowsToTranslate.h"
+#include "data/table/TranslationTable.h"
+#include "data/Workspace.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace torvel::ui {
+
+namespace {
+
+// With the window's other memories.
+QSettings settings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
+                     QStringLiteral("Torvel Translator"));
+}
+
+const QString kindsKey = QStringLiteral("filter/kindsToTranslate");
+
+}  // namespace
+
+GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model, TranslationGrid& grid,
+                       FindBar& findBar, QObject* parent)
+    : QObject(parent), workspace_(workspace), model_(model), grid_(grid), findBar_(findBar) {
+    onlyToTranslate_ = new QAction(QStringLiteral("&Only Entries to Translate"), this);
+    onlyToTranslate_->setObjectName(QStringLiteral("OnlyToTranslate1"));
+    onlyToTranslate_->setCheckable(true);
+    onlyToTranslate_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
+    onlyToTranslate_->setStatusTip(
+        QStringLiteral("Show only the entries that are missing, unchanged or fail a check"));
+    connect(onlyToTranslate_, &QAction::toggled, this, &GridFilter::apply);
+    // "missing,failing"; an empty text when no kind is shown.
+    const QStringList shown = settings()
+                                  .value(kindsKey, QStringLiteral("missing,unchanged,failing"))
+                                  .toString()
+                                  .split(u',', Qt::SkipEmptyParts);
+    missing_ = kindAction(QStringLiteral("&Missing"), "OnlyMissing1", QStringLiteral("missing"), shown.contains(u"missing"));
+    unchanged_ = kindAction(QStringLiteral("&Unchanged"), "OnlyUnchanged1", QStringLiteral("unchanged"),
+                            shown.contains(u"unchanged"));
+    failing_ = kindAction(QStringLiteral("&Failing a Check"), "OnlyFailing1", QStringLiteral("failing"),
+                          shown.contains(u"failing"));
+    connect(&findBar_, &FindBar::rowFilterChanged, this, &GridFilter::apply);
+    findBar_.setRowShown([this](std::size_t row) { return model_.modelRow(row) >= 0; });
+}
+
+QAction* GridFilter::kindAction(const QString& caption, const char* name, const QString& key, bool checked) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setData(key);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    action->setStatusTip(QStringLiteral("Whether Only Entries to Translate shows these entries"));
+    connect(action, &QAction::toggled, this, &GridFilter::kindsChosen);
+    return action;
+}
+
+data::WorkKinds GridFilter::kinds() const {
+    return {missing_->isChecked(), unchanged_->isChecked(), failing_->isChecked()};
+}
+
+void GridFilter::kindsChosen() {
+    QStringList shown;
+    for (const QAction* action : kindActions())
+        if (action->isChecked()) shown << action->data().toString();
+    settings().setValue(kindsKey, shown.join(u','));
+    if (onlyToTranslate()) apply();
+}
+
+// Without a language no entry is one to translate: the marks that say so
+// are not drawn either.
+bool GridFilter::onlyToTranslate() const {
+    return onlyToTranslate_->isChecked() && workspace_.hasLanguage();
+}
+
+void GridFilter::apply() {
+    const QModelIndex current = grid_.currentIndex();
+    const std::size_t kept = current.isValid() ? model_.tableRow(current.row()) : 1;
+    std::optional<std::vector<std::size_t>> rows;
+    if (onlyToTranslate()) rows = data::rowsToTranslate(workspace_.table(), workspace_.acceptances(), kinds());
+    if (findBar_.filtersRows())
+        rows = rows ? data::rowsInBoth(*rows, findBar_.matchingRows()) : findBar_.matchingRows();
+    if (!rows && !model_.isFiltered()) return;  // every row shown, and still to be
+    if (rows) model_.showOnly(std::move(*rows));
+    else model_.showAll();
+    findBar_.showPosition();  // it counts the matches shown
+    const int row = model_.nearestModelRow(kept);
+    if (row < 0) {
+        if (model_.isFiltered()) emit said(onlyToTranslate() ? QStringLiteral("No entries to translate")
+                                                             : QStringLiteral("No matching entries"));
+        return;
+    }
+    const QModelIndex cell = model_.index(row, data::TranslationColumn);
+    grid_.selectCellDirectly(cell);
+    grid_.scrollToRow(cell);
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,150 @@
+#include "ui/grid/GridDelegate.h"
+
+#include "ui/grid/SpellingLineEdit.h"
+#include "ui/grid/SpellingUnderline.h"
+#include "ui/grid/TranslationModel.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPersistentModelIndex>
+
+#include <algorithm>
+#include <climits>
+
+namespace torvel::ui {
+
+void GridCanvas::fillRect(const QRect& rect) {
+    painter.fillRect(rect, brush);
+}
+
+void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) {
+    painter.save();
+    painter.setClipRect(clip, Qt::IntersectClip);
+    const QFontMetrics metrics(font);
+    for (const auto& [start, end] : highlights) {
+        const int left = x + metrics.horizontalAdvance(text.left(start));
+        painter.fillRect(QRect(left, y, metrics.horizontalAdvance(text.mid(start, end - start)), metrics.height()),
+                         highlightColor);
+    }
+    painter.setFont(font);
+    painter.setPen(fontColor);
+    const QString shown = elide == Qt::ElideNone ? text : metrics.elidedText(text, elide, clip.right() - 1 - x);
+    painter.drawText(QPoint(x, y + metrics.ascent()), shown);
+    for (const auto& [start, end] : misspellings)
+        drawMisspelling(painter, x + metrics.horizontalAdvance(text.left(start)),
+                        x + metrics.horizontalAdvance(text.left(end)) - 1, y + metrics.ascent() + 1);
+    painter.restore();
+}
+
+void GridCanvas::markCorner(const QRect& rect, const QColor& color, int size) {
+    // Filled as whole pixels, so its edge is crisp on any background.
+    for (int row = 0; row < size; ++row)
+        painter.fillRect(QRect(rect.right() - (size - 1 - row), rect.top() + row, size - row, 1), color);
+}
+
+void GridCanvas::markTick(const QRect& rect, const QColor& color) {
+    const QPoint corner(rect.right() - 8, rect.top() + 1);
+    auto dot = [&](int x, int y) { painter.fillRect(QRect(corner + QPoint(x, y), QSize(1, 2)), color); };
+    for (int i = 0; i < 3; ++i) dot(i, 3 + i);      // the short stroke, down to the right
+    for (int i = 1; i < 6; ++i) dot(2 + i, 5 - i);  // the long stroke, up to the right
+}
+
+GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+namespace {
+
+// Light cyan reads on white, on the red and yellow marks and on the selection.
+const QColor findMatchColor(128, 255, 255);
+
+bool isCurrent(const QStyleOptionViewItem& option, const QModelIndex& index) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return view && view->currentIndex() == index;
+}
+
+// A dotted frame that inverts what lies beneath it, so it shows on any mark.
+void drawFocusRect(QPainter& painter, const QRect& rect) {
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+}  // namespace
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    // The current cell is drawn as selected, and the selection keeps its
+    // colours when the window is not the active one.
+    const bool selected = (option.state & QStyle::State_Selected) || isCurrent(option, index);
+    const QPalette& palette = option.palette;
+    GridCanvas canvas{*painter, option.font,
+                      palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
+                      palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text),
+                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode, {}, findMatchColor, {}};
+    const QRect& rect = option.rect;
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (highlights_) canvas.highlights = highlights_(text);
+    if (misspellings_) canvas.misspellings = misspellings_(index, text);
+    canvas.fillRect(rect);
+    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, text);
+    if (drawCell_) drawCell_(canvas, index, rect);
+    if (option.state & QStyle::State_HasFocus) drawFocusRect(*painter, rect);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    auto* editor = new SpellingLineEdit(parent);
+    editor->setFrame(false);
+    // The line edit's own limit (32767) would cut longer texts on closing.
+    editor->setMaxLength(INT_MAX);
+    if (editorSetup_) editorSetup_(*editor, index);
+    const QPersistentModelIndex cell(index);
+    connect(editor, &QLineEdit::textEdited, editor, [this, editor, cell](const QString& text) {
+        const QString clean = TranslationModel::withoutLineBreaks(text);
+        if (clean != text) {
+            const int cursor = editor->cursorPosition();
+            editor->setText(clean);
+            editor->setCursorPosition(static_cast<int>(TranslationModel::withoutLineBreaks(text.left(cursor)).size()));
+        }
+        const int role = pasting_ ? TranslationModel::PasteRole : Qt::EditRole;
+        if (cell.isValid() && !const_cast<QAbstractItemModel*>(cell.model())->setData(cell, clean, role))
+            takeBack(*editor, cell.data(Qt::EditRole).toString());
+    });
+    return editor;
+}
+
+// A refused change leaves the editor with the cell's text, and the cursor
+// where the change began.
+void GridDelegate::takeBack(QLineEdit& editor, const QString& kept) {
+    const auto grown = editor.text().size() - kept.size();
+    const auto cursor = std::clamp<qsizetype>(editor.cursorPosition() - grown, 0, kept.size());
+    editor.setText(kept);
+    editor.setCursorPosition(static_cast<int>(cursor));
+}
+
+// The editor's paste key is taken here, so that the change it makes is
+// known as a paste. The editor may have been scrolled out of sight; the
+// user sees the cell the paste goes into.
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (!line || line->isReadOnly() || event->type() != QEvent::KeyPress ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return QStyledItemDelegate::eventFilter(object, event);
+    if (auto* view = qobject_cast<QAbstractItemView*>(parent())) view->scrollTo(view->currentIndex());
+    pasting_ = true;
+    line->paste();
+    pasting_ = false;
+    return true;
+}
+
+// The cell follows the editor on every change; giving the editor its own
+// text back would move its cursor and forget its undo steps.
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line && line->text() != text) line->setText(text);
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,117 @@
+#include "ui/panes/DetailsPane.h"
+
+#include "ui/panes/CheckStatus.h"
+#include "ui/panes/TranslationEdit.h"
+#include "ui/grid/TranslationModel.h"
+#include "ui/panes/VisibleSpaceEdit.h"
+
+#include "data/table/TranslationTable.h"
+#include "data/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace torvel::ui {
+
+using data::EnglishColumn;
+using data::IdentColumn;
+using data::TranslationColumn;
+
+DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& model, const platform::TextCodec& codec,
+                         QWidget* parent)
+    : QWidget(parent),
+      workspace_(workspace),
+      model_(model),
+      identifier_(new QLabel(this)),
+      english_(new VisibleSpaceEdit(this)),
+      translation_(new TranslationEdit(this)),
+      findings_(new CheckStatus(workspace, codec, this)),
+      tooLong_(new QLabel(this)) {
+    identifier_->setObjectName(QStringLiteral("DetailsIdent1"));
+    identifier_->setTextFormat(Qt::PlainText);
+    identifier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    identifier_->setMinimumWidth(1);
+    QFont bold = identifier_->font();
+    bold.setBold(true);
+    identifier_->setFont(bold);
+    english_->setObjectName(QStringLiteral("DetailsEnglish1"));
+    english_->setReadOnly(true);
+    english_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    english_->setFocusPolicy(Qt::ClickFocus);  // Tab from the grid goes to the translation
+    translation_->setObjectName(QStringLiteral("DetailsTranslation1"));
+    findings_->setObjectName(QStringLiteral("DetailsFindings1"));
+    findings_->setWordWrap(true);
+    findings_->followResets(model_);
+    tooLong_->setObjectName(QStringLiteral("DetailsTooLong1"));
+    tooLong_->setTextFormat(Qt::PlainText);
+    tooLong_->setWordWrap(true);
+    tooLong_->setMinimumWidth(1);
+
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(english_);
+    texts->addWidget(translation_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(identifier_);
+    layout->addLayout(texts, 1);
+    layout->addWidget(tooLong_);
+    layout->addWidget(findings_);
+
+    connect(translation_, &TranslationEdit::edited, this, [this](const QString& text, EditKind kind) {
+        writeTranslation(text, kind == EditKind::Paste ? TranslationModel::PasteRole : Qt::EditRole);
+    });
+    connect(translation_, &TranslationEdit::finished, this, &DetailsPane::finished);
+    connect(translation_, &TranslationEdit::left, this, &DetailsPane::typingEnded);
+    showEntry(0);
+}
+
+void DetailsPane::showEntry(std::size_t row) {
+    const bool anotherRow = row != row_;
+    row_ = row;
+    const bool shown = showsARow();
+    identifier_->setText(shown ? model_.shownText(IdentColumn, row) : QString());
+    english_->showText(shown ? textOf(EnglishColumn) : QString());
+    translation_->showTranslation(shown ? textOf(TranslationColumn) : QString());
+    const bool tooLong = shown && isLong(TranslationColumn);
+    translation_->setReadOnly(!shown || tooLong);
+    QStringList said;
+    for (const auto& [column, name] : {std::pair{EnglishColumn, "English text"}, std::pair{TranslationColumn, "translation"}})
+        if (shown && isLong(column))
+            said << QStringLiteral("The %1 is %2 bytes long, too long to show here whole: the pane shows its start.")
+                        .arg(QLatin1String(name))
+                        .arg(workspace_.table().cell(column, row).size());
+    if (tooLong) said << QStringLiteral("Edit it in its cell (F2), which takes it whole.");
+    tooLong_->setText(said.join(u' '));
+    tooLong_->setVisible(!said.isEmpty());
+    findings_->showEntry(shown ? row : 0);
+    // Another entry is read from its start.
+    if (anotherRow) {
+        english_->moveCursor(QTextCursor::Start);
+        translation_->moveCursor(QTextCursor::Start);
+    }
+}
+
+bool DetailsPane::isLong(int column) const {
+    return workspace_.table().cell(column, row_).size() > paneBytes;
+}
+
+// A long text shows as the grid shows it: its start and an ellipsis.
+QString DetailsPane::textOf(int column) const {
+    return isLong(column) ? model_.shownText(column, row_) : model_.text(column, row_);
+}
+
+bool DetailsPane::showsARow() const {
+    return row_ != 0 && row_ < workspace_.table().rowCount();
+}
+
+// The model writes the text as the cell's editor would; a text it refuses
+// (one the file's encoding cannot hold) leaves the cell's text here too.
+void DetailsPane::writeTranslation(const QString& text, int role) {
+    if (!showsARow() || isLong(TranslationColumn)) return;
+    if (!model_.setData(model_.index(model_.modelRow(row_), TranslationColumn), text, role))
+        translation_->takeBack(model_.text(TranslationColumn, row_));
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,74 @@
+#include "ui/window/WindowMemory.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSettings>
+
+#include <algorithm>
+#include <memory>
+
+namespace torvel::ui {
+
+namespace {
+
+// One settings file for the window, whatever the application object is named.
+std::unique_ptr<QSettings> settings() {
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
+                                       QStringLiteral("Torvel Translator"));
+}
+
+const QString geometryKey = QStringLiteral("window/geometry");
+const QString widthsKey = QStringLiteral("window/columnWidths");
+const QString recentKey = QStringLiteral("recentFolders");
+
+}  // namespace
+
+WindowMemory::WindowMemory(QMainWindow& window, QHeaderView& columns, QMenu& recentMenu, QObject* parent)
+    : QObject(parent), window_(window), columns_(columns), recentMenu_(recentMenu) {
+    fillMenu();
+}
+
+bool WindowMemory::restore() {
+    const auto stored = settings();
+    const QByteArray geometry = stored->value(geometryKey).toByteArray();
+    if (geometry.isEmpty() || !window_.restoreGeometry(geometry)) return false;
+    const QList<QVariant> widths = stored->value(widthsKey).toList();
+    for (int column = 0; column < std::min<int>(2, static_cast<int>(widths.size())); ++column)
+        if (const int width = widths[column].toInt(); width > 0) columns_.resizeSection(column, width);
+    return true;
+}
+
+void WindowMemory::remember() {
+    const auto stored = settings();
+    stored->setValue(geometryKey, window_.saveGeometry());
+    stored->setValue(widthsKey, QList<QVariant>{columns_.sectionSize(0), columns_.sectionSize(1)});
+}
+
+void WindowMemory::folderOpened(const std::filesystem::path& folder) {
+    const QString name = QFile::decodeName(folder.c_str());
+    QStringList folders = recentFolders();
+    folders.removeAll(name);
+    folders.prepend(name);
+    while (folders.size() > recentFolderCount) folders.removeLast();
+    settings()->setValue(recentKey, folders);
+    fillMenu();
+}
+
+QStringList WindowMemory::recentFolders() const {
+    return settings()->value(recentKey).toStringList();
+}
+
+void WindowMemory::fillMenu() {
+    qDeleteAll(recentMenu_.actions());
+    const QStringList folders = recentFolders();
+    for (const QString& folder : folders) {
+        QAction* item = recentMenu_.addAction(folder);
+        connect(item, &QAction::triggered, this, [this, folder] { emit recentFolderChosen(folder); });
+    }
+    recentMenu_.setEnabled(!folders.isEmpty());
+}
+
+}  // namespace torvel::ui

@@ -1,0 +1,141 @@
+// The spelling dictionary with the real French one that the test command
+// installs; skipped where it is missing. The personal word list goes to a
+// temporary folder through ENCHANT_CONFIG_DIR, never to the user's.
+#include "platform/Speller.h"
+
+#include "data/spelling/SpellingLanguage.h"
+#include "data/spelling/SpellingWords.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace torvel::platform {
+namespace {
+
+class SpellerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ENCHANT_CONFIG_DIR", folder.path().c_str(), 1);
+        if (!speller.use("fr_FR")) GTEST_SKIP() << "no fr_FR dictionary (install hunspell-fr)";
+    }
+
+    // The words of `text` that the dictionary rejects.
+    std::vector<std::u16string> misspelt(std::u16string_view text, std::u16string_view english) {
+        std::vector<std::u16string> found;
+        for (const data::SpellingWord& word : data::spellingWords(text, english))
+            if (!speller.check(word.word)) found.push_back(word.word);
+        return found;
+    }
+
+    test::TestFolder folder;
+    Speller speller;
+};
+
+TEST_F(SpellerTest, FindsAMisspeltWordAndSkipsOnesSharedWithEnglish) {
+    EXPECT_EQ(misspelt(u"&Ouvir le fichier de TorvelDB", u"&Open the TorvelDB file"),
+              std::vector<std::u16string>{u"Ouvir"});
+    EXPECT_EQ(misspelt(u"Aujourd'hui, l’homme peut-être %s", u""), std::vector<std::u16string>{});
+    const std::vector<std::u16string> suggestions = speller.suggest(u"Ouvir");
+    EXPECT_NE(std::find(suggestions.begin(), suggestions.end(), u"Ouvrir"), suggestions.end());
+}
+
+TEST_F(SpellerTest, AddedWordsGoToThePersonalListAndIgnoredOnesLastTheSession) {
+    ASSERT_FALSE(speller.check(u"Torvelisme"));
+    speller.add(u"Torvelisme");
+    EXPECT_TRUE(speller.check(u"Torvelisme"));
+    speller.ignore(u"Blorp");
+    EXPECT_TRUE(speller.check(u"Blorp"));
+
+    // A new session: the added word is known from the personal list, the
+    // ignored one is not.
+    Speller next;
+    ASSERT_TRUE(next.use("fr_FR"));
+    EXPECT_TRUE(next.check(u"Torvelisme"));
+    EXPECT_FALSE(next.check(u"Blorp"));
+    std::ifstream list(folder / "fr_FR.dic");
+    std::stringstream words;
+    words << list.rdbuf();
+    EXPECT_NE(words.str().find("Torvelisme"), std::string::npos) << "in " << folder.listing();
+}
+
+// Enough words for the second thread's own dictionary, among them words
+// added and ignored before (which only the kept verdicts know), repeats and
+// an empty word: the same verdicts and suggestions as asked one by one (a
+// second thread would make Hunspell's CPU-timed suggestion searches stop
+// early: "enregistrerb" lost 8 of its 11 suggestions).
+TEST_F(SpellerTest, ManyWordsAtOnceGetTheAnswersOfOneByOne) {
+    speller.add(u"Torvelisme");
+    speller.ignore(u"Blorp");
+    std::vector<std::u16string> words = {u"Torvelisme", u"Blorp", u"", u"Ouvir", u"fichier", u"Ouvir"};
+    for (const char16_t* stem : {u"fichierr", u"dosier", u"enregistrer", u"fenêtre", u"anuler", u"clavier"})
+        for (char16_t c = u'a'; c < u'a' + 12; ++c) words.push_back(stem + std::u16string(1, c));
+    for (const char16_t* good : {u"ouvrir", u"fermer", u"aujourd'hui", u"peut-être"}) words.push_back(good);
+
+    Speller fresh;
+    ASSERT_TRUE(fresh.use("fr_FR"));
+    fresh.ignore(u"Blorp");
+    const std::vector<bool> verdicts = fresh.checkAll(words);
+    ASSERT_EQ(verdicts.size(), words.size());
+    std::vector<std::u16string> rejected;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        SCOPED_TRACE(std::string(words[i].begin(), words[i].end()));
+        EXPECT_EQ(verdicts[i], speller.check(words[i]));
+        EXPECT_EQ(fresh.check(words[i]), speller.check(words[i])) << "the verdicts are kept";
+        if (!verdicts[i]) rejected.push_back(words[i]);
+    }
+    EXPECT_GT(rejected.size(), 64u);
+    rejected.resize(6);  // a suggestion costs a tenth of a second
+    const std::vector<std::vector<std::u16string>> suggestions = fresh.suggestAll(rejected);
+    ASSERT_EQ(suggestions.size(), rejected.size());
+    for (std::size_t i = 0; i < rejected.size(); ++i) EXPECT_EQ(suggestions[i], speller.suggest(rejected[i]));
+
+}
+
+TEST_F(SpellerTest, ADictionaryMissingLeavesEveryWordAlone) {
+    EXPECT_FALSE(speller.use("xx_XX"));
+    EXPECT_FALSE(speller.isReady());
+    EXPECT_TRUE(speller.check(u"Ouvir"));
+    EXPECT_TRUE(speller.suggest(u"Ouvir").empty());
+    const std::vector<std::string> tags = speller.availableTags();
+    EXPECT_NE(std::find(tags.begin(), tags.end(), "fr_FR"), tags.end());
+}
+
+}  // namespace
+}  // namespace torvel::platform
+
+namespace torvel::data {
+namespace {
+
+TEST(SpellingLanguage, NamesTheDictionaryAndItsPackage) {
+    struct Case {
+        const char* language;
+        std::optional<std::string> tag;
+        std::string package;
+    };
+    const std::vector<Case> cases = {
+        {"French", "fr_FR", "hunspell-fr"},
+        {"dir/German.txt", "de_DE", "hunspell-de-de"},
+        {"Brazilian Portuguese", "pt_BR", "hunspell-pt-br"},
+        {"Portuguese (Brazil).txt", "pt_BR", "hunspell-pt-br"},
+        {"Portuguese", "pt_PT", "hunspell-pt-pt"},
+        {"english", "en_US", "hunspell-en-us"},
+        {"Klingon", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(dictionaryTag(c.language), c.tag);
+        if (c.tag) {
+            EXPECT_EQ(dictionaryPackage(*c.tag), c.package);
+        }
+    }
+    EXPECT_EQ(dictionaryPackage("fr_CA"), "hunspell-fr");
+    EXPECT_EQ(dictionaryPackage("xx_XX"), "");
+}
+
+}  // namespace
+}  // namespace torvel::data

@@ -1,0 +1,234 @@
+#include "WindowFixture.h"
+
+#include "ui/undo/UndoHistory.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace torvel::test;
+using torvel::ui::SaveAnswer;
+using torvel::ui::UndoHistory;
+
+namespace {
+
+// Forty entries, more than the window shows; French translates the first two.
+class Undo : public WindowTest {
+protected:
+    void SetUp() override {
+        std::string english = "\n";
+        for (int i = 0; i < 40; ++i) english += "ID" + std::to_string(i) + " Text " + std::to_string(i) + "\n";
+        startInFrench(english, "\nID0 un\nID1 deux\n");
+    }
+    void undo() {
+        key(Qt::Key_Z, Qt::ControlModifier);
+    }
+    void redo() {
+        key(Qt::Key_Y, Qt::ControlModifier);
+    }
+    // The first key opens the editor, which takes the rest.
+    void write(const QString& text) {
+        type(text.left(1));
+        type(text.mid(1));
+    }
+    QString undoText() const { return action("Undo1")->text(); }
+    // Whether closing the window asks about unsaved edits; the question is
+    // cancelled, so the window stays.
+    bool asksBeforeClosing() {
+        const std::size_t before = messagesOf(FakeMessages::Kind::Question).size();
+        messages.answers.clear();
+        const bool closed = form->close();
+        if (closed) form->show();
+        QApplication::processEvents();
+        grid()->setFocus();
+        return messagesOf(FakeMessages::Kind::Question).size() > before;
+    }
+    void paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+TEST_F(Undo, AllKeysTypedWhileTheEditorStaysOpenAreOneStep) {
+    click(1, 2);
+    write("zwei");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+    ASSERT_EQ(cell(1, 2), "zwe");
+    EXPECT_EQ(undoText(), "Undo Typing in ID1");
+    undo();
+    EXPECT_EQ(cell(1, 2), "deux");
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+    EXPECT_EQ(action("Redo1")->text(), "Redo Typing in ID1");
+    redo();
+    EXPECT_EQ(cell(1, 2), "zwe");
+}
+
+TEST_F(Undo, AClosedEditorACopyAndAPasteEachMakeTheirOwnStep) {
+    click(2, 2);
+    type("a");
+    key(Qt::Key_Return);  // closes the editor and moves down
+    click(2, 2);
+    type("b");
+    paste(QStringLiteral("P"));
+    type("c");
+    key(Qt::Key_Escape);
+    key(Qt::Key_B, Qt::ControlModifier);
+    ASSERT_EQ(cell(2, 2), "Text 2");
+
+    const struct {
+        const char* step;
+        const char* textBefore;
+    } steps[] = {{"Undo Copy from English in ID2", "bPc"},
+                 {"Undo Typing in ID2", "bP"},
+                 {"Undo Paste in ID2", "b"},
+                 {"Undo Typing in ID2", "a"},
+                 {"Undo Typing in ID2", ""}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        EXPECT_EQ(undoText(), step.step);
+        undo();
+        EXPECT_EQ(cell(2, 2), step.textBefore);
+    }
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+}
+
+TEST_F(Undo, UndoAndRedoMakeTheChangedRowCurrentAndScrollToIt) {
+    key(Qt::Key_End, Qt::ControlModifier);
+    write("last");
+    key(Qt::Key_Return);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    grid()->verticalScrollBar()->setValue(0);
+    ASSERT_FALSE(isVisible(39, 2));
+    undo();
+    EXPECT_EQ(currentRow(), 39);
+    EXPECT_EQ(selection(), "39,2");
+    EXPECT_TRUE(isVisible(39, 2));
+    EXPECT_EQ(cell(39, 2), "");
+
+    key(Qt::Key_Home, Qt::ControlModifier);
+    grid()->verticalScrollBar()->setValue(0);
+    redo();
+    EXPECT_EQ(currentRow(), 39);
+    EXPECT_TRUE(isVisible(39, 2));
+    EXPECT_EQ(cell(39, 2), "last");
+}
+
+TEST_F(Undo, TheRedoKeysAreCtrlShiftZAndCtrlY) {
+    EXPECT_EQ(action("Undo1")->shortcut().toString(), "Ctrl+Z");
+    EXPECT_EQ(action("Redo1")->shortcuts(),
+              QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    click(0, 2);
+    type("x");
+    key(Qt::Key_Return);
+    undo();
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cell(0, 2), "x");
+}
+
+// Undoing back to the saved text leaves nothing unsaved; redoing past it
+// brings the unsaved edits back, and a save writes what the cells show.
+TEST_F(Undo, TheSavedStateIsTheCleanOne) {
+    click(0, 2);
+    write("one");
+    key(Qt::Key_Return);
+    key(Qt::Key_S, Qt::ControlModifier);
+    click(1, 2);
+    write("two");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(asksBeforeClosing());
+    undo();
+    EXPECT_FALSE(asksBeforeClosing());
+    undo();
+    EXPECT_EQ(cell(0, 2), "un");
+    EXPECT_TRUE(asksBeforeClosing());
+    redo();
+    EXPECT_FALSE(asksBeforeClosing());
+    redo();
+    EXPECT_TRUE(asksBeforeClosing());
+    undo();
+    undo();
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(asksBeforeClosing());
+    std::string expected = "French.txt - Generated by Torvel Translator\r\n\r\nID0 un\r\nID1 deux\r\n";
+    for (int i = 2; i < 40; ++i) expected += "ID" + std::to_string(i) + " \r\n";
+    EXPECT_EQ(folder.read("French.txt"), expected);
+    redo();
+    EXPECT_TRUE(asksBeforeClosing());
+}
+
+TEST_F(Undo, ALanguageChoiceAReloadAndANewFolderStartANewHistory) {
+    const std::function<void()> triggers[] = {
+        [&] { chooseLanguage("French"); },
+        [&] { action("Reload1")->trigger(); },
+        [&] {
+            messages.folders = {QString::fromStdString(folder.path().string())};
+            action("OpenFolder1")->trigger();
+            chooseLanguage("French");
+        },
+    };
+    for (const auto& trigger : triggers) {
+        click(0, 2);
+        type("x");
+        key(Qt::Key_Return);
+        ASSERT_TRUE(action("Undo1")->isEnabled());
+        messages.answers = {SaveAnswer::Discard};
+        trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(action("Undo1")->isEnabled());
+        EXPECT_FALSE(action("Redo1")->isEnabled());
+        EXPECT_EQ(cell(0, 2), "un");
+        EXPECT_FALSE(asksBeforeClosing());
+    }
+}
+
+// The way later features change many cells at once: one step for them all.
+TEST_F(Undo, AChangeOfSeveralCellsIsOneStep) {
+    auto* history = form->findChild<UndoHistory*>();
+    ASSERT_TRUE(history);
+    history->apply(QStringLiteral("Fill"), {{3, "drei"}, {2, "deux"}, {30, "dreissig"}});
+    EXPECT_EQ(cell(2, 2), "drei");
+    EXPECT_EQ(cell(29, 2), "dreissig");
+    EXPECT_EQ(undoText(), "Undo Fill");
+    key(Qt::Key_Home, Qt::ControlModifier);
+    undo();
+    EXPECT_EQ(cell(2, 2), "");
+    EXPECT_EQ(cell(29, 2), "");
+    EXPECT_EQ(cell(1, 2), "deux");
+    EXPECT_EQ(currentRow(), 2);
+    EXPECT_FALSE(action("Undo1")->isEnabled());
+    EXPECT_FALSE(asksBeforeClosing());
+    redo();
+    EXPECT_EQ(cell(2, 2), "drei");
+    EXPECT_EQ(cell(29, 2), "dreissig");
+}
+
+// While the editor is open, its own keys undo within it and the cell follows;
+// the menu's Undo takes back the typing so far, and what is typed next is a
+// step of its own.
+TEST_F(Undo, TheEditorAndTheCellAgreeWhateverUndoesTyping) {
+    click(1, 2);
+    key(Qt::Key_F2);
+    key(Qt::Key_End);
+    write("abc");
+    ASSERT_TRUE(openEditor());
+    key(Qt::Key_Z, Qt::ControlModifier);
+    auto* editor = qobject_cast<QLineEdit*>(openEditor());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(cell(1, 2), editor->text());
+
+    action("Undo1")->trigger();
+    EXPECT_EQ(cell(1, 2), "deux");
+    EXPECT_EQ(editor->text(), "deux");
+    type("!");
+    key(Qt::Key_Return);
+    EXPECT_EQ(cell(1, 2), "deux!");
+    EXPECT_EQ(undoText(), "Undo Typing in ID1");
+    undo();
+    EXPECT_EQ(cell(1, 2), "deux");
+    EXPECT_EQ(action("Redo1")->text(), "Redo Typing in ID1");
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include "cli/SpellingCheck.h"
 #include "cli/StatsOutput.h"
 #include "cli/TerminalText.h"
-#include "cli/Workspace.h"
+#include "cli/CommandFolder.h"
 #include "data/checks/Checks.h"
 #include "data/files/Diagnostics.h"
 #include "data/files/FileFormat.h"
@@ -297,22 +297,22 @@ void printReferenceUnread(std::ostream& err, const data::Workspace& session) {
 // the later of two rows with one identifier emptied. Whatever names it (in
 // another letter case where the file system ignores case, or through a link)
 // refuses the whole command.
-std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view verb) {
-    const std::filesystem::path reference = workspace.session().folder() / data::referenceFileName;
-    for (const std::string& language : workspace.languages()) {
+std::optional<std::string> referenceAmongLanguages(const CommandFolder& folder, std::string_view verb) {
+    const std::filesystem::path reference = folder.session().folder() / data::referenceFileName;
+    for (const std::string& language : folder.languages()) {
         const std::string file = data::languageFileName(language);
-        if (!platform::isSameFile(workspace.session().folder() / file, reference)) continue;
+        if (!platform::isSameFile(folder.session().folder() / file, reference)) continue;
         return (file == data::referenceFileName ? file : file + " is English.txt; it") +
                " is the reference, not a language to " + std::string(verb) + "; nothing was written.";
     }
     return std::nullopt;
 }
 
-int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err) {
+int runStats(CommandFolder& folder, bool json, std::ostream& out, std::ostream& err) {
     int status = exitSuccess;
     std::vector<LanguageStatistics> rows;
-    data::Workspace& session = workspace.session();
-    for (const std::string& language : workspace.languages()) {
+    data::Workspace& session = folder.session();
+    for (const std::string& language : folder.languages()) {
         const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
             reportFailure(err, data::describe(*merge.error));
@@ -328,11 +328,11 @@ int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& e
     return status;
 }
 
-int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err, Spelling spelling,
+int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream& err, Spelling spelling,
              Format format) {
     int status = exitSuccess;
     FindingOutput findings(out, format == Format::Json);
-    data::Workspace& session = workspace.session();
+    data::Workspace& session = folder.session();
     std::optional<platform::Speller> speller;
     if (spelling == Spelling::Check) speller.emplace();
     if (const data::UnreadLines& unread = session.referenceUnread(); !unread.empty()) {
@@ -341,7 +341,7 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
         for (const Diagnostic& diagnostic : diagnostics) findings.add(std::string(data::referenceFileName), diagnostic);
         status = exitProblemsFound;
     }
-    for (const std::string& language : workspace.languages()) {
+    for (const std::string& language : folder.languages()) {
         const std::string file = data::languageFileName(language);
         const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
@@ -384,16 +384,16 @@ int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream&
     return status;
 }
 
-int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostream& err, const RewriteStep& step,
+int rewriteLanguages(CommandFolder& folder, std::string_view command, std::ostream& err, const RewriteStep& step,
                      const std::function<void(const std::string& file)>& done) {
-    if (const auto refusal = referenceAmongLanguages(workspace, command)) {
+    if (const auto refusal = referenceAmongLanguages(folder, command)) {
         reportFailure(err, *refusal);
         return exitFailure;
     }
     int status = exitSuccess;
-    data::Workspace& session = workspace.session();
+    data::Workspace& session = folder.session();
     printReferenceUnread(err, session);
-    for (const std::string& language : workspace.languages()) {
+    for (const std::string& language : folder.languages()) {
         const std::string file = data::languageFileName(language);
         const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
@@ -421,14 +421,14 @@ int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostrea
     return status;
 }
 
-int runNormalize(Workspace& workspace, std::ostream& err) {
-    return rewriteLanguages(workspace, "normalize", err, [](data::Workspace&, const std::string&) {
+int runNormalize(CommandFolder& folder, std::ostream& err) {
+    return rewriteLanguages(folder, "normalize", err, [](data::Workspace&, const std::string&) {
         return Rewrite::Save;
     });
 }
 
 // A file with nothing to fill is left as it is.
-int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
+int runFill(CommandFolder& folder, std::ostream& out, std::ostream& err) {
     std::size_t filled = 0;
     auto fill = [&filled](data::Workspace& session, const std::string&) {
         const std::vector<data::FilledTranslation> fills = data::fillFromIdenticalEnglish(session.table());
@@ -440,7 +440,7 @@ int runFill(Workspace& workspace, std::ostream& out, std::ostream& err) {
         out << shownFile(file) << ": filled " << filled << (filled == 1 ? " entry" : " entries")
             << " from identical English texts\n";
     };
-    return rewriteLanguages(workspace, "fill", err, fill, report);
+    return rewriteLanguages(folder, "fill", err, fill, report);
 }
 
 int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::ostream& err) {
@@ -462,18 +462,18 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         // The reports never write a file.
         const bool reports = invocation.command == Command::Stats || invocation.command == Command::Check ||
                              invocation.command == Command::Encoding;
-        Workspace workspace(invocation.folder, invocation.languages, platform::IdentifierCollator::forUserLocale(),
-                            encoding, reports ? Workspace::Access::ReadOnly : Workspace::Access::ReadWrite);
+        CommandFolder folder(invocation.folder, invocation.languages, platform::IdentifierCollator::forUserLocale(),
+                             encoding, reports ? CommandFolder::Access::ReadOnly : CommandFolder::Access::ReadWrite);
         switch (invocation.command) {
-        case Command::Stats: return runStats(workspace, invocation.json, out, err);
+        case Command::Stats: return runStats(folder, invocation.json, out, err);
         case Command::Check:
-            return runCheck(workspace, invocation.strict, out, err,
+            return runCheck(folder, invocation.strict, out, err,
                             invocation.spelling ? Spelling::Check : Spelling::Leave,
                             invocation.json ? Format::Json : Format::Text);
-        case Command::Encoding: return runEncoding(workspace, out, err);
-        case Command::Convert: return runConvert(workspace, platform::TextCodec::forEncoding(*target), err);
-        case Command::Fill: return runFill(workspace, out, err);
-        default: return runNormalize(workspace, err);
+        case Command::Encoding: return runEncoding(folder, out, err);
+        case Command::Convert: return runConvert(folder, platform::TextCodec::forEncoding(*target), err);
+        case Command::Fill: return runFill(folder, out, err);
+        default: return runNormalize(folder, err);
         }
     } catch (const std::exception& failure) {
         // Failure, and anything unforeseen (out of memory): one line, status 2.

@@ -1,5 +1,5 @@
 // The commands of `torvel`: stats, check, normalize and fill, each a loop over the
-// chosen languages of one Workspace. A language file that cannot be loaded
+// chosen languages of one CommandFolder. A language file that cannot be loaded
 // is reported on the error stream and skipped; the others still run.
 #pragma once
 
@@ -17,7 +17,7 @@ struct MergeResult;
 
 namespace torvel::cli {
 
-class Workspace;
+class CommandFolder;
 
 // Exit statuses.
 inline constexpr int exitSuccess = 0;
@@ -25,16 +25,16 @@ inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing
                                              // or with --strict failed checks
 inline constexpr int exitFailure = 2;        // usage, or a folder or file that cannot be used
 
-int runStats(Workspace& workspace, bool json, std::ostream& out, std::ostream& err);
+int runStats(CommandFolder& folder, bool json, std::ostream& out, std::ostream& err);
 // With Spelling::Check, every unknown word of a translation is a finding
 // too, a warning like a failed check.
 enum class Spelling { Leave, Check };
 // Format::Json prints the findings as one JSON array and no summaries.
 enum class Format { Text, Json };
-int runCheck(Workspace& workspace, bool strict, std::ostream& out, std::ostream& err,
+int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream& err,
              Spelling spelling = Spelling::Leave, Format format = Format::Text);
-int runNormalize(Workspace& workspace, std::ostream& err);
-int runFill(Workspace& workspace, std::ostream& out, std::ostream& err);
+int runNormalize(CommandFolder& folder, std::ostream& err);
+int runFill(CommandFolder& folder, std::ostream& out, std::ostream& err);
 
 // Shared by the commands that write language files: "torvel: " and the
 // message on one line; the dropped lines of a merge; and the refusal to
@@ -46,7 +46,7 @@ void printUnmatched(std::ostream& err, const data::Workspace& session, const std
 // NUL: every line of the file a save leaves out.
 void printLinesNotKept(std::ostream& err, const data::Workspace& session, const std::string& file,
                        const data::MergeResult& merge);
-std::optional<std::string> referenceAmongLanguages(const Workspace& workspace, std::string_view verb);
+std::optional<std::string> referenceAmongLanguages(const CommandFolder& folder, std::string_view verb);
 
 // What a command that rewrites language files did to one chosen language.
 enum class Rewrite { Save, Leave, Refused };
@@ -55,7 +55,7 @@ using RewriteStep = std::function<Rewrite(data::Workspace& session, const std::s
 // each language chosen, a file that could not be merged left alone, `step`
 // applied, then the dropped lines reported and the file saved when it says
 // Save. `done` hears of each file saved or left; Refused gives exit status 1.
-int rewriteLanguages(Workspace& workspace, std::string_view command, std::ostream& err, const RewriteStep& step,
+int rewriteLanguages(CommandFolder& folder, std::string_view command, std::ostream& err, const RewriteStep& step,
                      const std::function<void(const std::string& file)>& done = {});
 
 // The whole program: `arguments` without the program's name. Returns the

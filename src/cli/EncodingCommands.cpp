@@ -3,7 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/TerminalText.h"
-#include "cli/Workspace.h"
+#include "cli/CommandFolder.h"
 #include "data/encodings/Unencodable.h"
 #include "platform/Encodings.h"
 #include "platform/TextCodec.h"
@@ -57,11 +57,11 @@ bool convertOne(data::Workspace& session, const std::string& file, const platfor
 
 }  // namespace
 
-int runEncoding(Workspace& workspace, std::ostream& out, std::ostream& err) {
+int runEncoding(CommandFolder& folder, std::ostream& out, std::ostream& err) {
     int status = exitSuccess;
-    data::Workspace& session = workspace.session();
+    data::Workspace& session = folder.session();
     printEncoding(out, data::referenceFileName, session.reference().encoding);
-    for (const std::string& language : workspace.languages()) {
+    for (const std::string& language : folder.languages()) {
         const data::MergeResult merge = session.chooseLanguage(language);
         if (merge.error) {
             reportFailure(err, data::describe(*merge.error));
@@ -73,8 +73,8 @@ int runEncoding(Workspace& workspace, std::ostream& out, std::ostream& err) {
     return status;
 }
 
-int runConvert(Workspace& workspace, const platform::TextCodec& target, std::ostream& err) {
-    return rewriteLanguages(workspace, "convert", err, [&](data::Workspace& session, const std::string& file) {
+int runConvert(CommandFolder& folder, const platform::TextCodec& target, std::ostream& err) {
+    return rewriteLanguages(folder, "convert", err, [&](data::Workspace& session, const std::string& file) {
         return convertOne(session, file, target, err) ? Rewrite::Save : Rewrite::Refused;
     });
 }

@@ -11,18 +11,18 @@ namespace torvel::platform { class TextCodec; }
 
 namespace torvel::cli {
 
-class Workspace;
+class CommandFolder;
 
 // One line per file, English.txt first:
 //   French.txt: windows-1252 (from its language name)
 // and for a file whose bytes are not all valid in that encoding:
 //   Custom.txt: UTF-8 (the locale's character set), but it is not valid
 //   UTF-8: choose its encoding with --encoding
-int runEncoding(Workspace& workspace, std::ostream& out, std::ostream& err);
+int runEncoding(CommandFolder& folder, std::ostream& out, std::ostream& err);
 
 // Exit status 1 when a file holds a text `target` cannot hold: that file is
 // not written, the others are.
-int runConvert(Workspace& workspace, const platform::TextCodec& target, std::ostream& err);
+int runConvert(CommandFolder& folder, const platform::TextCodec& target, std::ostream& err);
 
 // The display name of an encoding given on the command line, none for none.
 // Throws Failure for a name no converter knows.

@@ -1,4 +1,4 @@
-#include "cli/Workspace.h"
+#include "cli/CommandFolder.h"
 
 #include "cli/Arguments.h"
 
@@ -34,9 +34,9 @@ std::string languageName(std::string_view argument) {
 
 }  // namespace
 
-Workspace::Workspace(const fs::path& folder, const std::vector<std::string>& named,
-                     const platform::IdentifierCollator& collator, const std::optional<std::string>& encoding,
-                     Access access)
+CommandFolder::CommandFolder(const fs::path& folder, const std::vector<std::string>& named,
+                             const platform::IdentifierCollator& collator, const std::optional<std::string>& encoding,
+                             Access access)
     : session_(folder, collator) {
     session_.setReadOnly(access == Access::ReadOnly);
     if (encoding)
@@ -53,7 +53,7 @@ Workspace::Workspace(const fs::path& folder, const std::vector<std::string>& nam
     if (auto error = session_.reloadReference()) throw Failure(data::describe(*error));
 }
 
-void Workspace::findLanguages(const std::vector<std::string>& named, const fs::path& shown) {
+void CommandFolder::findLanguages(const std::vector<std::string>& named, const fs::path& shown) {
     if (named.empty()) {
         languages_ = session_.languages(data::Workspace::Reference::Omitted);
         return;

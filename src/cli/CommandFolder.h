@@ -15,7 +15,7 @@ namespace torvel::platform { class IdentifierCollator; }
 
 namespace torvel::cli {
 
-class Workspace {
+class CommandFolder {
 public:
     // `named` are the languages given on the command line ("French" or
     // "French.txt"); none means every language file of the folder but
@@ -24,11 +24,11 @@ public:
     // language whose file does not exist; then for an English.txt that
     // cannot be loaded. `encoding`, when given, is the encoding of every
     // language file (not of English.txt), whatever their bytes. A read-only
-    // workspace cannot save.
+    // folder cannot save.
     enum class Access { ReadOnly, ReadWrite };
-    Workspace(const std::filesystem::path& folder, const std::vector<std::string>& named,
-              const platform::IdentifierCollator& collator,
-              const std::optional<std::string>& encoding = std::nullopt, Access access = Access::ReadWrite);
+    CommandFolder(const std::filesystem::path& folder, const std::vector<std::string>& named,
+                  const platform::IdentifierCollator& collator,
+                  const std::optional<std::string>& encoding = std::nullopt, Access access = Access::ReadWrite);
 
     // The language names to work on, in the order given or found.
     const std::vector<std::string>& languages() const { return languages_; }

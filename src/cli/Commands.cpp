@@ -308,19 +308,30 @@ std::optional<std::string> referenceAmongLanguages(const CommandFolder& folder, 
     return std::nullopt;
 }
 
-int runStats(CommandFolder& folder, bool json, std::ostream& out, std::ostream& err) {
+int forEachLanguage(CommandFolder& folder, CommandKind kind, std::ostream& err, const LanguageStep& step) {
     int status = exitSuccess;
-    std::vector<LanguageStatistics> rows;
-    data::Workspace& session = folder.session();
     for (const std::string& language : folder.languages()) {
-        const data::MergeResult merge = session.chooseLanguage(language);
+        const std::string file = data::languageFileName(language);
+        const data::MergeResult merge = folder.session().chooseLanguage(language);
         if (merge.error) {
-            reportFailure(err, data::describe(*merge.error));
+            // A rewrite saved now would write the file without the texts it
+            // holds, so it says that it did not.
+            reportFailure(err, data::describe(*merge.error) +
+                                   (kind == CommandKind::Rewrite ? " " + file + " was left as it is." : ""));
             status = exitFailure;
             continue;
         }
-        rows.push_back({language, session.statistics()});
+        status = std::max(status, step({language, file, merge}));
     }
+    return status;
+}
+
+int runStats(CommandFolder& folder, bool json, std::ostream& out, std::ostream& err) {
+    std::vector<LanguageStatistics> rows;
+    const int status = forEachLanguage(folder, CommandKind::Report, err, [&](const ChosenLanguage& chosen) {
+        rows.push_back({chosen.name, folder.session().statistics()});
+        return exitSuccess;
+    });
     if (json)
         printStatsJson(out, rows);
     else
@@ -341,23 +352,17 @@ int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream
         for (const Diagnostic& diagnostic : diagnostics) findings.add(std::string(data::referenceFileName), diagnostic);
         status = exitProblemsFound;
     }
-    for (const std::string& language : folder.languages()) {
-        const std::string file = data::languageFileName(language);
-        const data::MergeResult merge = session.chooseLanguage(language);
-        if (merge.error) {
-            reportFailure(err, data::describe(*merge.error));
-            status = exitFailure;
-            continue;
-        }
+    const int languages = forEachLanguage(folder, CommandKind::Report, err, [&](const ChosenLanguage& chosen) {
+        const data::MergeResult& merge = chosen.merge;
         const std::vector<FailedRow> failed = failedRows(session);
         std::vector<UnknownWord> unknown;
         if (speller) {
-            if (const auto missing = chooseDictionary(*speller, language)) reportFailure(err, *missing);
+            if (const auto missing = chooseDictionary(*speller, chosen.name)) reportFailure(err, *missing);
             unknown = unknownWords(session, *speller);
         }
         const std::vector<std::size_t> missing = missingRows(session.table());
-        for (const Diagnostic& diagnostic : diagnosticsFor(session, file, merge, failed, unknown, missing))
-            findings.add(file, diagnostic);
+        for (const Diagnostic& diagnostic : diagnosticsFor(session, chosen.file, merge, failed, unknown, missing))
+            findings.add(chosen.file, diagnostic);
 
         const data::Statistics& figures = session.statistics();
         const std::size_t failedChecks = findingCount(failed);
@@ -365,23 +370,23 @@ int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream
         // drop a colon. --strict makes them count for a build that wants none.
         const bool problems = !merge.unmatched.empty() || !merge.repeated.empty() || !merge.unread.empty() ||
                               figures.missing != 0 || (strict && failedChecks + unknown.size() != 0);
-        if (problems) status = std::max(status, exitProblemsFound);
-        std::ostream* summary = findings.summaries();
-        if (!summary) continue;
-        *summary << shownFile(file) << ": " << figures.entries << " entries, " << merge.unmatched.size()
-            << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
-            << failedChecks << " failed checks";
-        // A language without a dictionary has no count to give.
-        if (speller && speller->isReady()) *summary << ", " << unknown.size() << (unknown.size() == 1 ? " unknown word" : " unknown words");
-        // Only when there are any, so the line of a language without
-        // acceptances reads as it always did.
-        if (figures.accepted != 0) *summary << ", " << figures.accepted << " accepted";
-        // Lines lost at the next save, as unmatched ones are.
-        if (!merge.repeated.empty()) *summary << ", " << merge.repeated.size() << " repeated";
-        if (!merge.unread.empty()) *summary << ", " << merge.unread.lines.size() << " not read";
-        *summary << '\n';
-    }
-    return status;
+        if (std::ostream* summary = findings.summaries()) {
+            *summary << shownFile(chosen.file) << ": " << figures.entries << " entries, " << merge.unmatched.size()
+                << " unmatched, " << figures.missing << " missing, " << figures.unchanged << " unchanged, "
+                << failedChecks << " failed checks";
+            // A language without a dictionary has no count to give.
+            if (speller && speller->isReady()) *summary << ", " << unknown.size() << (unknown.size() == 1 ? " unknown word" : " unknown words");
+            // Only when there are any, so the line of a language without
+            // acceptances reads as it always did.
+            if (figures.accepted != 0) *summary << ", " << figures.accepted << " accepted";
+            // Lines lost at the next save, as unmatched ones are.
+            if (!merge.repeated.empty()) *summary << ", " << merge.repeated.size() << " repeated";
+            if (!merge.unread.empty()) *summary << ", " << merge.unread.lines.size() << " not read";
+            *summary << '\n';
+        }
+        return problems ? exitProblemsFound : exitSuccess;
+    });
+    return std::max(status, languages);
 }
 
 int rewriteLanguages(CommandFolder& folder, std::string_view command, std::ostream& err, const RewriteStep& step,
@@ -390,35 +395,22 @@ int rewriteLanguages(CommandFolder& folder, std::string_view command, std::ostre
         reportFailure(err, *refusal);
         return exitFailure;
     }
-    int status = exitSuccess;
     data::Workspace& session = folder.session();
     printReferenceUnread(err, session);
-    for (const std::string& language : folder.languages()) {
-        const std::string file = data::languageFileName(language);
-        const data::MergeResult merge = session.chooseLanguage(language);
-        if (merge.error) {
-            // Saving now would write a file without the texts it holds.
-            reportFailure(err, data::describe(*merge.error) + " " + file + " was left as it is.");
-            status = exitFailure;
-            continue;
-        }
-        const Rewrite rewrite = step(session, file);
-        if (rewrite == Rewrite::Refused) {
-            status = std::max(status, exitProblemsFound);
-            continue;
-        }
+    return forEachLanguage(folder, CommandKind::Rewrite, err, [&](const ChosenLanguage& chosen) {
+        const Rewrite rewrite = step(session, chosen.file);
+        if (rewrite == Rewrite::Refused) return exitProblemsFound;
         if (rewrite == Rewrite::Save) {
             if (const auto error = session.save()) {
                 reportFailure(err, data::describe(*error));
-                status = exitFailure;
-                continue;
+                return exitFailure;
             }
             // Only a save that succeeded dropped them from the file.
-            printLinesNotKept(err, session, file, merge);
+            printLinesNotKept(err, session, chosen.file, chosen.merge);
         }
-        if (done) done(file);
-    }
-    return status;
+        if (done) done(chosen.file);
+        return exitSuccess;
+    });
 }
 
 int runNormalize(CommandFolder& folder, std::ostream& err) {

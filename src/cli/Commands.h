@@ -24,6 +24,8 @@ inline constexpr int exitSuccess = 0;
 inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing entries,
                                              // or with --strict failed checks
 inline constexpr int exitFailure = 2;        // usage, or a folder or file that cannot be used
+// A run that meets several ends with the gravest: the highest.
+static_assert(exitSuccess < exitProblemsFound && exitProblemsFound < exitFailure);
 
 int runStats(CommandFolder& folder, bool json, std::ostream& out, std::ostream& err);
 // With Spelling::Check, every unknown word of a translation is a finding
@@ -47,6 +49,24 @@ void printUnmatched(std::ostream& err, const data::Workspace& session, const std
 void printLinesNotKept(std::ostream& err, const data::Workspace& session, const std::string& file,
                        const data::MergeResult& merge);
 std::optional<std::string> referenceAmongLanguages(const CommandFolder& folder, std::string_view verb);
+
+// One language of the command's folder, just chosen in its session.
+struct ChosenLanguage {
+    const std::string& name;         // "French"
+    const std::string& file;         // "French.txt"
+    const data::MergeResult& merge;  // what the load found, without an error
+};
+// What a command does with a language once it is chosen; returns the exit
+// status it earns.
+using LanguageStep = std::function<int(const ChosenLanguage& chosen)>;
+// A command that rewrites files also says that one it could not load was
+// left as it is.
+enum class CommandKind { Report, Rewrite };
+// The loop of every command: each language of `folder` chosen in turn, in
+// order, and handed to `step`. A language whose file cannot be loaded is
+// reported on `err` and skipped with exit status 2; the others go on.
+// Returns the highest status of them all.
+int forEachLanguage(CommandFolder& folder, CommandKind kind, std::ostream& err, const LanguageStep& step);
 
 // What a command that rewrites language files did to one chosen language.
 enum class Rewrite { Save, Leave, Refused };

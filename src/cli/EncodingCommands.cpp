@@ -58,19 +58,12 @@ bool convertOne(data::Workspace& session, const std::string& file, const platfor
 }  // namespace
 
 int runEncoding(CommandFolder& folder, std::ostream& out, std::ostream& err) {
-    int status = exitSuccess;
-    data::Workspace& session = folder.session();
+    const data::Workspace& session = folder.session();
     printEncoding(out, data::referenceFileName, session.reference().encoding);
-    for (const std::string& language : folder.languages()) {
-        const data::MergeResult merge = session.chooseLanguage(language);
-        if (merge.error) {
-            reportFailure(err, data::describe(*merge.error));
-            status = exitFailure;
-            continue;
-        }
-        printEncoding(out, data::languageFileName(language), session.languageFile().encoding);
-    }
-    return status;
+    return forEachLanguage(folder, CommandKind::Report, err, [&](const ChosenLanguage& chosen) {
+        printEncoding(out, chosen.file, session.languageFile().encoding);
+        return exitSuccess;
+    });
 }
 
 int runConvert(CommandFolder& folder, const platform::TextCodec& target, std::ostream& err) {

@@ -385,6 +385,42 @@ TEST_F(Cli, AFileThatCannotBeReadFailsButTheOthersAreStillDone) {
     EXPECT_EQ(lineCount(result.out), 2u);
 }
 
+// Every command goes on past a file it cannot load, and words it the same
+// way; one that writes files also says that it left it alone.
+TEST_F(Cli, EveryCommandReportsAFileItCannotLoadAndGoesOn) {
+    fs::create_directory(folder / "Folder.txt");
+    const std::string unread = "torvel: Folder.txt could not be read: Is a directory.";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string err;
+        std::string outHolds;     // what the command said of German.txt, which comes after
+        std::string germanAfter;  // German.txt once it is done
+    };
+    const std::vector<Case> cases{
+        {{"stats"}, unread + "\n", "\nGerman ", german},
+        {{"stats", "--json"}, unread + "\n", "\"language\": \"German\"", german},
+        {{"check"}, unread + "\n", "German.txt: 3 entries, 0 unmatched, 1 missing", german},
+        {{"check", "--json"}, unread + "\n", "{\"file\": \"German.txt\", \"line\": null", german},
+        {{"encoding"}, unread + "\n", "German.txt: UTF-8", german},
+        {{"normalize"}, unread + " Folder.txt was left as it is.\n", "", germanNormalised},
+        {{"convert", "--to", "UTF-8"}, unread + " Folder.txt was left as it is.\n", "", germanNormalised},
+        {{"fill"}, unread + " Folder.txt was left as it is.\n",
+         "German.txt: filled 0 entries from identical English texts\n", german},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.front() + (c.arguments.size() > 1 ? " " + c.arguments[1] : ""));
+        folder.write("German.txt", german);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"Folder", "German"});
+        const ProcessResult result = torvel(arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_NE(result.out.find(c.outHolds), std::string::npos) << result.out;
+        EXPECT_EQ(folder.read("German.txt"), c.germanAfter);
+        EXPECT_TRUE(fs::is_directory(folder / "Folder.txt"));
+    }
+}
+
 TEST_F(Cli, AFileThatCannotBeWrittenFailsAndKeepsItsText) {
     fs::permissions(folder / "German.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const ProcessResult result = torvel({"normalize", "German", "French"});

@@ -1,6 +1,8 @@
-// The commands of `torvel`: stats, check, normalize and fill, each a loop over the
-// chosen languages of one CommandFolder. A language file that cannot be loaded
-// is reported on the error stream and skipped; the others still run.
+// The commands of `torvel` and what they share. Each is a loop over the
+// chosen languages of one CommandFolder, through forEachLanguage: a language
+// file that cannot be loaded is reported on the error stream and skipped; the
+// others still run. stats, normalize and fill are here; check is in
+// CheckReport, encoding and convert in EncodingCommands.
 #pragma once
 
 #include <functional>
@@ -28,19 +30,12 @@ inline constexpr int exitFailure = 2;        // usage, or a folder or file that 
 static_assert(exitSuccess < exitProblemsFound && exitProblemsFound < exitFailure);
 
 int runStats(CommandFolder& folder, bool json, std::ostream& out, std::ostream& err);
-// With Spelling::Check, every unknown word of a translation is a finding
-// too, a warning like a failed check.
-enum class Spelling { Leave, Check };
-// Format::Json prints the findings as one JSON array and no summaries.
-enum class Format { Text, Json };
-int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream& err,
-             Spelling spelling = Spelling::Leave, Format format = Format::Text);
 int runNormalize(CommandFolder& folder, std::ostream& err);
 int runFill(CommandFolder& folder, std::ostream& out, std::ostream& err);
 
-// Shared by the commands that write language files: "torvel: " and the
-// message on one line; the dropped lines of a merge; and the refusal to
-// `verb` ("normalize") English.txt, when a named language is it.
+// Shared by the commands: "torvel: " and the message on one line; for those
+// that write language files, the dropped lines of a merge and the refusal
+// to `verb` ("normalize") English.txt, when a named language is it.
 void reportFailure(std::ostream& err, const std::string& message);
 void printUnmatched(std::ostream& err, const data::Workspace& session, const std::string& file,
                     const std::vector<std::string>& unmatched);

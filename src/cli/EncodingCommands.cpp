@@ -12,10 +12,6 @@ namespace torvel::cli {
 
 namespace {
 
-std::string shownFile(std::string_view name) {
-    return terminalText(name, platform::TextCodec::forUserLocale());
-}
-
 // "Custom.txt: UTF-8 (the locale's character set), but it is not valid
 // UTF-8: choose its encoding with --encoding"
 void printEncoding(std::ostream& out, std::string_view file, const data::FileEncoding& encoding) {

@@ -100,4 +100,8 @@ std::string jsonString(std::string_view bytes, const platform::TextCodec& codec)
     return json + "\"";
 }
 
+std::string shownFile(std::string_view name) {
+    return terminalText(name, platform::TextCodec::forUserLocale());
+}
+
 }  // namespace torvel::cli

@@ -21,6 +21,10 @@ namespace torvel::cli {
 //   "\x1b[31mRED" in UTF-8: "\x1b[31mRED" as the seven letters, not a colour
 std::string terminalText(std::string_view bytes, const platform::TextCodec& codec);
 
+// A file's name as the terminal shows it: its bytes read in the locale's
+// character set, as the system gave them.
+std::string shownFile(std::string_view name);
+
 // `bytes`, read in `codec`, as a JSON string in quotes: ASCII as it is (quote,
 // backslash and controls escaped), everything beyond it as \u escapes, and
 // each byte not valid in `codec` as the text \xNN; valid UTF-8 in any case.

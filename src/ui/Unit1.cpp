@@ -70,6 +70,8 @@ const QColor unchangedColor(255, 255, 0);
 const QColor failedCheckColor(255, 140, 0);
 const QColor acceptedColor(0, 150, 0);
 constexpr int checkMarkSize = 7;
+// Rows of the grid the first start shows with its panes.
+constexpr int firstRowsShown = 20;
 
 }  // namespace
 
@@ -699,9 +701,23 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (FCentred) return;
     FCentred = true;
+    fitFirstSize();
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
+}
+
+// At 631x496 the details pane and the suggestions leave the grid about ten
+// rows, too few to see where one is in a file. The first start keeps its
+// width and grows as tall as twenty rows need, as far as the screen allows;
+// the panes are laid out by now, so the grid's height is what they leave.
+void TMainForm::fitFirstSize() {
+    const int missing = firstRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() -
+                        StringGrid1->viewport()->height();
+    if (missing <= 0) return;
+    const int frame = frameGeometry().height() - height();
+    const int tallest = screen()->availableGeometry().height() - frame;
+    resize(width(), std::max(height(), std::min(height() + missing, tallest)));
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

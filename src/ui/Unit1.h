@@ -122,6 +122,7 @@ private:
 
     void FormCreate();
     void FormResize();
+    void fitFirstSize();
     void Reload1Click();
     void Save1Click();
     void LoadLanguage(const std::string& name);

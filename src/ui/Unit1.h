@@ -88,8 +88,11 @@ class UndoHistory;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up in `folder`; every message goes to `messages`.
-    TMainForm(Messages& messages, const std::filesystem::path& folder, QWidget* parent = nullptr);
+    // Runs the start-up in `folder`; every message goes to `messages`. Once
+    // the window shows, `language` (none when empty) is chosen as from the
+    // Languages menu, if the folder still has its file.
+    TMainForm(Messages& messages, const std::filesystem::path& folder, std::string language = {},
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The folder the window works in, absolute.
@@ -121,6 +124,9 @@ private:
     void setupFilter();
 
     void FormCreate();
+    // The panes and the filter as the window last closed with them.
+    void restoreMemory();
+    void chooseStartLanguage();
     void FormResize();
     void fitFirstSize();
     void Reload1Click();
@@ -215,6 +221,8 @@ private:
     Messages& FMessages;
     const platform::TextCodec& FCodec;
     bool FCentred = false;
+    bool FShown = false;
+    std::string FStartLanguage;  // chosen once the window shows
 
     RecoveryKeeper* FRecovery = nullptr;
     FolderWatcher* FWatcher = nullptr;

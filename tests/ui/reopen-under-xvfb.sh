@@ -7,6 +7,8 @@
 # Usage: reopen-under-xvfb.sh PROGRAM
 set -u
 program="$1"
+# The second start runs from another folder.
+case "$program" in /*) ;; *) program="$PWD/$program" ;; esac
 if ! command -v xdotool >/dev/null; then
   echo "skipped: xdotool is not installed"
   exit 77

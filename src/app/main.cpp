@@ -1,9 +1,12 @@
 // TorvelTranslator [FOLDER]: the editor's window, working in FOLDER (the
-// current folder without one, the folder that holds it when it is a file).
+// folder that holds it when it is a file). Without one it picks up the work
+// it was last closed on, or starts in the current folder.
 #include "platform/FileSizeSignal.h"
 #include "platform/LargeBlocks.h"
 #include "ui/common/Messages.h"
+#include "ui/window/StartPlace.h"
 #include "ui/Unit1.h"
+#include "ui/window/WindowMemory.h"
 #include "ui/files/WorkingFolder.h"
 
 #include <QApplication>
@@ -13,6 +16,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     torvel::platform::ignoreFileSizeSignal();
@@ -36,9 +40,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "TorvelTranslator: one folder at most\nUsage: TorvelTranslator [FOLDER]\n");
         return 2;
     }
-    const torvel::ui::FolderChange entered = torvel::ui::findWorkingFolder(
-        folders.isEmpty() ? std::filesystem::path(".")
-                          : std::filesystem::path(QFile::encodeName(folders.front()).toStdString()));
+    std::optional<std::filesystem::path> argument;
+    if (!folders.isEmpty()) argument = QFile::encodeName(folders.front()).toStdString();
+    const torvel::ui::FolderChange entered = torvel::ui::findWorkingFolder(argument.value_or("."));
     if (entered.error) {
         std::fprintf(stderr, "TorvelTranslator: cannot work in the folder \"%s\": %s\n",
                      entered.folder.c_str(), entered.error.message().c_str());
@@ -50,7 +54,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);  // the window's and every message box's
 
     torvel::ui::MessageBoxes messages;
-    torvel::ui::TMainForm MainForm(messages, entered.folder);
+    const torvel::ui::StartPlace start =
+        torvel::ui::findStartPlace(argument, entered.folder, torvel::ui::WindowMemory::lastWork());
+    torvel::ui::TMainForm MainForm(messages, start.folder, start.language);
     MainForm.show();
     return application.exec();
 }

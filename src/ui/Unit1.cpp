@@ -52,6 +52,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace torvel::ui {
 
@@ -70,15 +72,18 @@ const QColor unchangedColor(255, 255, 0);
 const QColor failedCheckColor(255, 140, 0);
 const QColor acceptedColor(0, 150, 0);
 constexpr int checkMarkSize = 7;
+// Rows of the grid the first start shows with its panes.
+constexpr int firstRowsShown = 20;
 
 }  // namespace
 
-TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QWidget* parent)
+TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, std::string language, QWidget* parent)
     : QMainWindow(parent),
       FWorkspace(folder, platform::IdentifierCollator::forUserLocale()),
       FLanguage(FWorkspace.language()),
       FMessages(messages),
-      FCodec(platform::TextCodec::forUserLocale()) {
+      FCodec(platform::TextCodec::forUserLocale()),
+      FStartLanguage(std::move(language)) {
     setObjectName(QStringLiteral("MainForm"));
     // "[*]" is where the desktop's mark of unsaved edits goes ("Torvel
     // Translator*"); without edits the caption is the name alone.
@@ -102,8 +107,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, QW
     setupFilter();
     resize(631, 496);
     FormCreate();
-    // A remembered place is where the user left the window: no centring.
-    if (FMemory->restore()) FCentred = true;
+    restoreMemory();
     FMemory->folderOpened(FWorkspace.folder());
 }
 
@@ -467,6 +471,25 @@ void TMainForm::FormCreate() {
     Reload1Click();
 }
 
+// A remembered place is where the user left the window: no centring, and
+// no first size.
+void TMainForm::restoreMemory() {
+    if (FMemory->restore()) FCentred = true;
+    const WindowMemory::LastWork last = WindowMemory::lastWork();
+    OnlyToTranslate1->setChecked(last.onlyToTranslate);
+    Suggestions1->toggleAction()->setChecked(last.suggestionsShown);
+}
+
+// Chosen as from the Languages menu, so a journal of unsaved edits left for
+// the language is offered, with the window on the screen behind the
+// question. A file gone since leaves none chosen, silently.
+void TMainForm::chooseStartLanguage() {
+    const std::string language = std::exchange(FStartLanguage, {});
+    if (language.empty() || FWorkspace.hasLanguage() || FWorkspace.isModified()) return;
+    const std::vector<std::string> listed = FWorkspace.languages(data::Workspace::Reference::Listed);
+    if (std::find(listed.begin(), listed.end(), language) != listed.end()) LoadLanguage(language);
+}
+
 void TMainForm::FormResize() {
     const int w0 = StringGrid1->columnWidth(IdentColumn);
     const int w1 = StringGrid1->columnWidth(EnglishColumn);
@@ -690,18 +713,37 @@ void TMainForm::FillFromIdentical1Click() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (!maybeSave()) return event->ignore();
-    FMemory->remember();
+    FMemory->remember({FWorkspace.folder(), FLanguage, OnlyToTranslate1->isChecked(),
+                       Suggestions1->toggleAction()->isChecked()});
     event->accept();
 }
 
-// Centred once, when the window first shows and its frame is known.
+// Centred once, when the window first shows and its frame is known. The
+// start's language waits for the event loop: the window is on the screen by
+// then.
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (!FShown && !FStartLanguage.empty()) QTimer::singleShot(0, this, &TMainForm::chooseStartLanguage);
+    FShown = true;
     if (FCentred) return;
     FCentred = true;
+    fitFirstSize();
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
     move(frame.topLeft());
+}
+
+// At 631x496 the details pane and the suggestions leave the grid about ten
+// rows, too few to see where one is in a file. The first start keeps its
+// width and grows as tall as twenty rows need, as far as the screen allows;
+// the panes are laid out by now, so the grid's height is what they leave.
+void TMainForm::fitFirstSize() {
+    const int missing = firstRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() -
+                        StringGrid1->viewport()->height();
+    if (missing <= 0) return;
+    const int frame = frameGeometry().height() - height();
+    const int tallest = screen()->availableGeometry().height() - frame;
+    resize(width(), std::max(height(), std::min(height() + missing, tallest)));
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

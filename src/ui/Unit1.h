@@ -12,7 +12,8 @@
 //   spelling/ the dictionary that follows the language, the underlines;
 //   files/    the working folder, Files > Encoding, the folder watcher, the
 //             changed-on-disk bar, the recovery keeper (these need common/);
-//   window/   what the window remembers, the Help menu (these need common/).
+//   window/   where a start picks up, what the window remembers, the Help
+//             menu (these need files/ and common/).
 // Below them all is data::Workspace, the session the command line shares.
 //
 // Names. Those fixed by the form's design keep its spelling: the widgets and
@@ -110,8 +111,11 @@ class UndoHistory;
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start-up in `folder`; every message goes to `messages`.
-    TMainForm(Messages& messages, const std::filesystem::path& folder, QWidget* parent = nullptr);
+    // Runs the start-up in `folder`; every message goes to `messages`. Once
+    // the window shows, `language` (none when empty) is chosen as from the
+    // Languages menu, if the folder still has its file.
+    TMainForm(Messages& messages, const std::filesystem::path& folder, std::string language = {},
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The folder the window works in, absolute.
@@ -143,7 +147,11 @@ private:
     void setupFilter();
 
     void FormCreate();
+    // The panes and the filter as the window last closed with them.
+    void restoreMemory();
+    void chooseStartLanguage();
     void FormResize();
+    void fitFirstSize();
     void Reload1Click();
     void Save1Click();
     void LoadLanguage(const std::string& name);
@@ -236,6 +244,8 @@ private:
     Messages& FMessages;
     const platform::TextCodec& FCodec;
     bool FCentred = false;
+    bool FShown = false;
+    std::string FStartLanguage;  // chosen once the window shows
 
     RecoveryKeeper* FRecovery = nullptr;
     FolderWatcher* FWatcher = nullptr;

@@ -53,7 +53,7 @@ declare -A below=(
   [ui/panes]="undo grid common"
   [ui/spelling]="undo grid common"
   [ui/files]="common"
-  [ui/window]="common"
+  [ui/window]="files common"
   [ui/top]="common grid undo find panes spelling files window"
 )
 for layer in data ui; do

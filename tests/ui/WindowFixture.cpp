@@ -71,13 +71,18 @@ QString FakeMessages::askName(QWidget*, const QString& title, const QString& lab
 }
 
 void WindowTest::start() {
-    form = std::make_unique<ui::TMainForm>(messages, folder.path());
+    startAt(folder.path(), {});
+}
+
+void WindowTest::startAt(const std::filesystem::path& where, const std::string& language) {
+    form = std::make_unique<ui::TMainForm>(messages, where, language);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     grid()->setFocus();
     QApplication::processEvents();
+    if (!language.empty()) waitForSpelling();
 }
 
 void WindowTest::startInFrench(std::string_view english, std::string_view french) {

@@ -71,6 +71,9 @@ protected:
     // Creates the window working in `folder` (its start-up runs there), shows
     // it and makes it the active window.
     void start();
+    // As start(), in `where`, choosing `language` once the window shows (as
+    // the program does where it picks up the last work).
+    void startAt(const std::filesystem::path& where, const std::string& language);
     // The usual set-up: English.txt and French.txt written, the window
     // started, and French chosen.
     void startInFrench(std::string_view english, std::string_view french);

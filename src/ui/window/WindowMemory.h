@@ -1,14 +1,18 @@
 // What the window remembers between starts, in the user's settings: its
-// size and place, the widths of the identifier and English columns, and the
-// folders recently opened, which Files > Recent Folders lists. The window's
-// state is written when it closes, so a first start (nothing written yet)
-// keeps the window's own defaults.
+// size and place, the details pane's size and whether it is shown, the
+// widths of the identifier and English columns, the folders recently
+// opened, which Files > Recent Folders lists, and the work it was closed
+// on (the folder, the language, the filter, the suggestions shown or not),
+// which the next start picks up again. The window's state is written when
+// it closes, so a first start (nothing written yet) keeps the window's own
+// defaults.
 #pragma once
 
 #include <QObject>
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
 
 class QHeaderView;
 class QMainWindow;
@@ -21,14 +25,26 @@ class WindowMemory : public QObject {
 public:
     static constexpr int recentFolderCount = 8;
 
+    // What the user worked on when the window last closed; the defaults of
+    // a first start when nothing was remembered.
+    struct LastWork {
+        std::filesystem::path folder;  // absolute; empty when none was remembered
+        std::string language;          // the file's name without ".txt"; empty when none was chosen
+        bool onlyToTranslate = false;  // View > Only Entries to Translate
+        bool suggestionsShown = true;  // View > Suggestions
+    };
+    static LastWork lastWork();
+
     // Fills `recentMenu` now and after every folder opened.
     WindowMemory(QMainWindow& window, QHeaderView& columns, QMenu& recentMenu, QObject* parent = nullptr);
 
-    // Puts the window and the two columns as they were when it last closed;
-    // false, changing nothing, when nothing was remembered.
+    // Puts the window, its details pane and the two columns as they were
+    // when it last closed; false, changing nothing, when nothing was
+    // remembered.
     bool restore();
-    // Keeps the window's size and place and the two column widths.
-    void remember();
+    // Keeps the window's size and place, its details pane, the two column
+    // widths and the work it closes on.
+    void remember(const LastWork& work);
     // Puts `folder` first among the recent folders, and keeps the list at once.
     void folderOpened(const std::filesystem::path& folder);
     QStringList recentFolders() const;

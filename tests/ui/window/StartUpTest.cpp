@@ -1,8 +1,12 @@
 #include "WindowFixture.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
 #include <QTest>
+
+#include <algorithm>
+#include <string>
 
 using namespace torvel::test;
 
@@ -34,10 +38,39 @@ TEST_F(WindowTest, StartsWithTheReferenceAndAnEmptyTranslationColumn) {
 
 TEST_F(WindowTest, OpensCentredAtItsSize) {
     start();
-    EXPECT_EQ(form->size(), QSize(631, 496));
+    // As wide as ever, and as tall as twenty rows of the grid need above its
+    // panes (the offscreen screen has room for them).
+    EXPECT_EQ(form->width(), 631);
+    EXPECT_EQ(grid()->viewport()->height(), 20 * grid()->verticalHeader()->defaultSectionSize());
     const QPoint screenCentre = form->screen()->availableGeometry().center();
     // Centred with its frame, which the platform may add around it.
     EXPECT_LE((form->frameGeometry().center() - screenCentre).manhattanLength(), 2);
+}
+
+// The grid's rows that show whole, from the first one in view.
+int wholeRowsShown(const QAbstractItemView& grid) {
+    const QRect area = grid.viewport()->rect();
+    int shown = 0;
+    for (int row = std::max(0, grid.indexAt(QPoint(0, 0)).row()); row < grid.model()->rowCount(); ++row) {
+        if (!area.contains(grid.visualRect(grid.model()->index(row, 0)))) break;
+        ++shown;
+    }
+    return shown;
+}
+
+// Twenty rows show at once above the details pane and the suggestions, and
+// the window still fits the screen.
+TEST_F(WindowTest, TheFirstStartShowsTwentyRowsWithItsPanes) {
+    std::string english = "\n", french = "\n";
+    for (int entry = 1; entry <= 100; ++entry) {
+        english += "ENTRY_" + std::to_string(entry) + " Text number " + std::to_string(entry) + "\n";
+        french += "ENTRY_" + std::to_string(entry) + " Texte " + std::to_string(entry) + "\n";
+    }
+    startInFrench(english, french);
+    ASSERT_TRUE(form->findChild<QWidget*>(QStringLiteral("DetailsPane1"))->isVisible());
+    ASSERT_TRUE(form->findChild<QWidget*>(QStringLiteral("Suggestions1"))->isVisible());
+    EXPECT_GE(wholeRowsShown(*grid()), 20);
+    EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()));
 }
 
 // Centring is for the first show only: a window the user moved comes back

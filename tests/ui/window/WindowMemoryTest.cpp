@@ -30,7 +30,8 @@ protected:
 };
 
 TEST_F(WindowMemory, TheFirstStartKeepsItsDefaultsAndTheSecondRestoresTheLastState) {
-    EXPECT_EQ(form->size(), QSize(631, 496));
+    EXPECT_EQ(form->width(), 631);
+    EXPECT_EQ(grid()->viewport()->height(), 20 * grid()->verticalHeader()->defaultSectionSize());
     EXPECT_EQ(grid()->columnWidth(0), 128);
     EXPECT_EQ(grid()->columnWidth(1), 220);
     const QRect available = form->screen()->availableGeometry();

@@ -2,9 +2,11 @@
 // entries: sentences drawn from a few hundred French words, as real
 // catalogs repeat theirs, with one entry in twenty misspelling a word and a
 // few words made up once. `checkAll` is the command's own path (each
-// distinct word asked once, suggestions only for the words reported, on
-// two threads); `oneByOne` asks the dictionary at every occurrence, as the
-// command once did, on a tenth of the entries.
+// distinct word asked once on two threads, suggestions only for the words
+// reported, half of them in a child process); `checkAllInOneProcess` the
+// same with every suggestion made in this process; `oneByOne` asks the
+// dictionary at every occurrence, as the command once did, on a tenth of
+// the entries.
 #include "cli/SpellingCheck.h"
 
 #include "data/spelling/SpellingWords.h"
@@ -85,7 +87,7 @@ const platform::IdentifierCollator& collator() {
 }
 
 // The dictionary is opened anew each time, as each run of torvel does.
-void checkAll(benchmark::State& state) {
+void checkAllWith(benchmark::State& state, platform::SuggestionWork where) {
     data::Workspace session(folderFor(static_cast<std::size_t>(state.range(0))), collator());
     session.reload();
     session.chooseLanguage("French");
@@ -97,10 +99,14 @@ void checkAll(benchmark::State& state) {
     for (auto _ : state) {
         platform::Speller speller;
         speller.use("fr_FR");
-        reported = cli::unknownWords(session, speller).size();
+        reported = cli::unknownWords(session, speller, where).size();
     }
     state.counters["unknown"] = static_cast<double>(reported);
 }
+
+void checkAll(benchmark::State& state) { checkAllWith(state, platform::SuggestionWork::SharedWithChild); }
+
+void checkAllInOneProcess(benchmark::State& state) { checkAllWith(state, platform::SuggestionWork::ThisProcess); }
 
 void oneByOne(benchmark::State& state) {
     data::Workspace session(folderFor(static_cast<std::size_t>(state.range(0))), collator());
@@ -133,6 +139,7 @@ void oneByOne(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(checkAll)->Arg(35736)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(checkAllInOneProcess)->Arg(35736)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(oneByOne)->Arg(3574)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 BENCHMARK_MAIN();

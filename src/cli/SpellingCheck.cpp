@@ -43,8 +43,10 @@ std::optional<std::string> chooseDictionary(platform::Speller& speller, const st
 
 // Each distinct word is asked once and suggestions are made only for the
 // words reported: a catalog repeats its words thousands of times, and a
-// suggestion costs the dictionary far more than a verdict.
-std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::Speller& speller) {
+// suggestion costs the dictionary far more than a verdict (a tenth of a
+// second, most of the command's time, hence the second process).
+std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::Speller& speller,
+                                      platform::SuggestionWork where) {
     std::vector<UnknownWord> unknown;
     if (!speller.isReady()) return unknown;
     const data::TranslationTable& table = session.table();
@@ -76,7 +78,7 @@ std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::
             reportedAt[i] = reported.size();
             reported.push_back(distinct[i]);
         }
-    const std::vector<std::vector<std::u16string>> suggestions = speller.suggestAll(reported);
+    const std::vector<std::vector<std::u16string>> suggestions = speller.suggestAll(reported, where);
     std::vector<std::string> messages(reported.size());
     for (std::size_t i = 0; i < reported.size(); ++i) messages[i] = describe(reported[i], suggestions[i]);
     for (const Occurrence& occurrence : occurrences)

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/Speller.h"
+
 namespace torvel::data { class Workspace; }
-namespace torvel::platform { class Speller; }
 
 namespace torvel::cli {
 
@@ -24,7 +25,10 @@ std::optional<std::string> chooseDictionary(platform::Speller& speller, const st
 
 // Every unknown word of the session's translations, row by row. A word the
 // English text of its entry also holds is left out, as are placeholders,
-// escapes and addresses.
-std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::Speller& speller);
+// escapes and addresses. The suggestions are shared with a child process
+// unless told otherwise, which is safe since the command runs no other
+// thread meanwhile; the words and suggestions are the same either way.
+std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::Speller& speller,
+                                      platform::SuggestionWork where = platform::SuggestionWork::SharedWithChild);
 
 }  // namespace torvel::cli

@@ -1,10 +1,14 @@
 #include "platform/Speller.h"
 
+#include "platform/ChildShare.h"
+
 #include <enchant.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstring>
 #include <thread>
+#include <utility>
 
 namespace torvel::platform {
 
@@ -33,6 +37,31 @@ std::vector<std::u16string> suggestionsOf(EnchantDict* dictionary, std::u16strin
     char** list = enchant_dict_suggest(dictionary, bytes.data(), static_cast<ssize_t>(bytes.size()), &count);
     for (std::size_t i = 0; i < count; ++i) suggestions.push_back(utf16(list[i]));
     if (list) enchant_dict_free_string_list(dictionary, list);
+    return suggestions;
+}
+
+// Suggestions as bytes and back: each one's UTF-16 code units, then a NUL
+// (Enchant hands them over as C strings, so none holds one).
+std::string packed(const std::vector<std::u16string>& suggestions) {
+    std::string bytes;
+    for (const std::u16string& suggestion : suggestions) {
+        bytes.append(reinterpret_cast<const char*>(suggestion.data()), suggestion.size() * sizeof(char16_t));
+        bytes.append(sizeof(char16_t), '\0');
+    }
+    return bytes;
+}
+
+std::vector<std::u16string> unpacked(std::string_view bytes) {
+    std::vector<std::u16string> suggestions;
+    std::u16string suggestion;
+    for (std::size_t at = 0; at + sizeof(char16_t) <= bytes.size(); at += sizeof(char16_t)) {
+        char16_t unit;
+        std::memcpy(&unit, bytes.data() + at, sizeof unit);
+        if (unit != u'\0')
+            suggestion += unit;
+        else
+            suggestions.push_back(std::exchange(suggestion, {}));
+    }
     return suggestions;
 }
 
@@ -167,12 +196,22 @@ std::vector<bool> Speller::checkAll(const std::vector<std::u16string>& words) {
 
 // On this thread alone: Hunspell cuts a suggestion search short after a
 // share of the process's CPU time (clock()), which a second thread would
-// spend twice as fast, and the suggestions would come out fewer.
-std::vector<std::vector<std::u16string>> Speller::suggestAll(const std::vector<std::u16string>& words) const {
+// spend twice as fast, and the suggestions would come out fewer. A child
+// process has a clock of its own, so its half comes out as this one's would.
+std::vector<std::vector<std::u16string>> Speller::suggestAll(const std::vector<std::u16string>& words,
+                                                             SuggestionWork where) const {
     std::vector<std::vector<std::u16string>> suggestions(words.size());
     if (!opened_) return suggestions;
-    for (std::size_t i = 0; i < words.size(); ++i)
-        if (!words[i].empty()) suggestions[i] = suggestionsOf(opened_->dictionary(), words[i]);
+    EnchantDict* dictionary = opened_->dictionary();
+    if (where == SuggestionWork::ThisProcess) {
+        for (std::size_t i = 0; i < words.size(); ++i)
+            if (!words[i].empty()) suggestions[i] = suggestionsOf(dictionary, words[i]);
+        return suggestions;
+    }
+    const std::vector<std::string> answers = shareWithChild(words.size(), [&](std::size_t i) {
+        return words[i].empty() ? std::string() : packed(suggestionsOf(dictionary, words[i]));
+    });
+    for (std::size_t i = 0; i < words.size(); ++i) suggestions[i] = unpacked(answers[i]);
     return suggestions;
 }
 

@@ -14,6 +14,9 @@
 
 namespace torvel::platform {
 
+// Where suggestAll() makes its suggestions.
+enum class SuggestionWork { ThisProcess, SharedWithChild };
+
 class Speller {
 public:
     Speller();
@@ -52,8 +55,11 @@ public:
     // and never reach that second handle. Same answers as check() one by one.
     std::vector<bool> checkAll(const std::vector<std::u16string>& words);
     // The suggestions of many words, in their order: the same as suggest()
-    // one by one (and on this thread only, see there why).
-    std::vector<std::vector<std::u16string>> suggestAll(const std::vector<std::u16string>& words) const;
+    // one by one. Never on a second thread (see there why); with
+    // SuggestionWork::SharedWithChild, half of them in a child process
+    // forked for it (see shareWithChild: only while no other thread runs).
+    std::vector<std::vector<std::u16string>> suggestAll(const std::vector<std::u16string>& words,
+                                                        SuggestionWork where = SuggestionWork::ThisProcess) const;
     // Into the user's personal word list, for good.
     void add(std::u16string_view word);
     // Accepted until the program ends.

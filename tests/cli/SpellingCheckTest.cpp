@@ -1,16 +1,26 @@
 // `torvel check --spelling` with the real French dictionary (skipped where it
 // is missing): where unknown words are reported, what is not a word, and
-// how they weigh on the exit status.
+// how they weigh on the exit status; and its suggestions made half in a
+// child process, which changes none of them, whatever becomes of the child.
 #include "Samples.h"
 #include "TestFolder.h"
 #include "TorvelProcess.h"
 
+#include "cli/SpellingCheck.h"
+#include "data/Workspace.h"
+#include "platform/ChildShare.h"
+#include "platform/IdentifierCollator.h"
 #include "platform/Speller.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 using torvel::test::ProcessResult;
@@ -102,6 +112,85 @@ TEST_F(SpellingCheck, LeavesAbbreviationsAndElidedEnglishNamesAlone) {
               "French.txt:49: \"MSG_ITEMS\": unknown word \"sélectionés\" (sélectionnés, sélections)\n"
               "French.txt:52: \"MSG_TYPO\": unknown word \"L'impresion\" (L’impression)\n"
               "French.txt: 60 entries, 0 unmatched, 0 missing, 0 unchanged, 0 failed checks, 2 unknown words\n");
+}
+
+// The sample above with four more misspellings (cheap ones: a suggestion
+// costs a twentieth of a second at least), two an entry, so the child has
+// several words to take.
+const std::string moreEnglish =
+    "MSG_MORE_1 Open the file\r\n"
+    "MSG_MORE_2 Cancel the folder\r\n";
+const std::string moreFrench =
+    "MSG_MORE_1 Ouvir le fichierr\r\n"
+    "MSG_MORE_2 Anuler le dosier\r\n";
+
+// The child's words, logged from inside it by each hook below.
+const char* childLog = nullptr;
+
+void logChildWord(std::size_t word) {
+    const int fd = ::open(childLog, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const std::string line = std::to_string(::getpid()) + " " + std::to_string(word) + "\n";
+    if (fd < 0 || ::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) ::_exit(5);
+    ::close(fd);
+}
+
+class SharedSuggestions : public SpellingCheck {
+protected:
+    void SetUp() override {
+        SpellingCheck::SetUp();
+        if (IsSkipped()) return;
+        if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core: no child is made";
+        folder.write("English.txt", torvel::test::sample("spelling/English.txt") + moreEnglish);
+        folder.write("French.txt", torvel::test::sample("spelling/French.txt") + moreFrench);
+        log = (folder / "child.log").string();
+        childLog = log.c_str();
+        session.reload();
+        session.chooseLanguage("French");
+        ASSERT_TRUE(speller.use("fr_FR"));
+    }
+    void TearDown() override { torvel::platform::testSeams::setChildHook(nullptr); }
+
+    // Each word reported, as "ROW: MESSAGE".
+    std::vector<std::string> reported(torvel::platform::SuggestionWork where) {
+        std::vector<std::string> lines;
+        for (const torvel::cli::UnknownWord& word : torvel::cli::unknownWords(session, speller, where))
+            lines.push_back(std::to_string(word.row) + ": " + word.message);
+        return lines;
+    }
+
+    std::string log;
+    torvel::data::Workspace session{folder.path(), torvel::platform::IdentifierCollator::forUserLocale()};
+    torvel::platform::Speller speller;
+};
+
+TEST_F(SharedSuggestions, AreThoseOfOneProcessWhateverBecomesOfTheChild) {
+    using torvel::platform::SuggestionWork;
+    const std::vector<std::string> alone = reported(SuggestionWork::ThisProcess);
+    ASSERT_EQ(alone.size(), 6u) << ::testing::PrintToString(alone);
+    EXPECT_EQ(alone[0], "47: unknown word \"sélectionés\" (sélectionnés, sélections)");
+    EXPECT_FALSE(folder.exists("child.log")) << "no child for the plain path";
+
+    struct Case {
+        const char* name;
+        torvel::platform::testSeams::ChildHook hook;
+    };
+    const Case cases[] = {
+        {"does its share", [](std::size_t word) { logChildWord(word); }},
+        {"exits", [](std::size_t word) { logChildWord(word), ::_exit(3); }},
+        {"is killed", [](std::size_t word) { logChildWord(word), ::raise(SIGKILL); }},
+        {"throws", [](std::size_t word) { logChildWord(word), throw std::runtime_error("out of memory"); }},
+        {"exits at its second word", [](std::size_t word) {
+             logChildWord(word);
+             if (word != 0) ::_exit(3);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.write("child.log", "");
+        torvel::platform::testSeams::setChildHook(c.hook);
+        EXPECT_EQ(reported(SuggestionWork::SharedWithChild), alone);
+        EXPECT_NE(folder.read("child.log").find(" 0\n"), std::string::npos) << "a child took the first word";
+    }
 }
 
 }  // namespace

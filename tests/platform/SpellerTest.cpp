@@ -94,6 +94,13 @@ TEST_F(SpellerTest, ManyWordsAtOnceGetTheAnswersOfOneByOne) {
     ASSERT_EQ(suggestions.size(), rejected.size());
     for (std::size_t i = 0; i < rejected.size(); ++i) EXPECT_EQ(suggestions[i], speller.suggest(rejected[i]));
 
+    // Half of them made in a child process, every suggestion whole (not
+    // only the three a report shows), and none for an empty word.
+    rejected.insert(rejected.begin() + 2, u"");
+    const std::vector<std::vector<std::u16string>> shared =
+        fresh.suggestAll(rejected, SuggestionWork::SharedWithChild);
+    ASSERT_EQ(shared.size(), rejected.size());
+    for (std::size_t i = 0; i < rejected.size(); ++i) EXPECT_EQ(shared[i], speller.suggest(rejected[i]));
 }
 
 TEST_F(SpellerTest, ADictionaryMissingLeavesEveryWordAlone) {

@@ -150,6 +150,7 @@ private:
     void BuildLanguageMenu();
     void LanguageItemClick(QAction* Sender);
     void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+    // The grid's own drawing, from the cell's states and CellPalette.
     void StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect);
     void StringGrid1DblClick();
 
@@ -192,9 +193,7 @@ private:
     // Makes the row's translation cell current and scrolls it into view.
     void goToRow(std::size_t row);
     void goToTranslate(std::optional<std::size_t> row);
-    void drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect);
     void cellEdited(std::size_t row);
-    data::CellState cellState(std::size_t row) const;
     void showProgress();
     // Another program wrote English.txt or the language file.
     void filesChangedOnDisk(const QStringList& names);

@@ -54,8 +54,9 @@
 // every change of the whole table; every rule of the grid works on the
 // rows shown, while saving writes every row.
 //
-// Encodings: FWorkspace reads each file in its own (EncodingMenu keeps the
-// user's choices and offers Files > Encoding and Convert to UTF-8); the
+// Encodings: FWorkspace reads each file in its own, asking EncodingMenu's
+// settings for the user's choices (data::ChosenEncodings); the menu offers
+// Files > Encoding and Convert to UTF-8; the
 // model decodes each column with its file's codec and writes typed text in
 // the language file's.
 #pragma once

@@ -37,12 +37,9 @@ std::string languageName(std::string_view argument) {
 CommandFolder::CommandFolder(const fs::path& folder, const std::vector<std::string>& named,
                              const platform::IdentifierCollator& collator, const std::optional<std::string>& encoding,
                              Access access)
-    : session_(folder, collator) {
+    : encoding_(encoding), session_(folder, collator) {
     session_.setReadOnly(access == Access::ReadOnly);
-    if (encoding)
-        session_.setEncodingPreference([encoding](const fs::path& file) {
-            return file.filename() == data::referenceFileName ? std::nullopt : encoding;
-        });
+    session_.setChosenEncodings(&encoding_);
     const fs::path& shown = folder.empty() ? fs::path(".") : folder;
     requireFolder(shown);
     const std::string reference(data::referenceFileName);
@@ -51,6 +48,10 @@ CommandFolder::CommandFolder(const fs::path& folder, const std::vector<std::stri
     // The first language's file is read while English.txt is.
     if (!languages_.empty()) session_.readAhead(languages_.front());
     if (auto error = session_.reloadReference()) throw Failure(data::describe(*error));
+}
+
+std::optional<std::string> CommandFolder::EncodingOption::chosenEncoding(const fs::path& file) const {
+    return file.filename() == data::referenceFileName ? std::nullopt : encoding_;
 }
 
 void CommandFolder::findLanguages(const std::vector<std::string>& named, const fs::path& shown) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace torvel::platform { class IdentifierCollator; }
@@ -30,6 +31,10 @@ public:
                   const platform::IdentifierCollator& collator,
                   const std::optional<std::string>& encoding = std::nullopt, Access access = Access::ReadWrite);
 
+    // The session keeps a pointer to the encoding option.
+    CommandFolder(const CommandFolder&) = delete;
+    CommandFolder& operator=(const CommandFolder&) = delete;
+
     // The language names to work on, in the order given or found.
     const std::vector<std::string>& languages() const { return languages_; }
     data::Workspace& session() { return session_; }
@@ -39,6 +44,17 @@ private:
     // `shown` is the folder as the user named it, for messages.
     void findLanguages(const std::vector<std::string>& named, const std::filesystem::path& shown);
 
+    // --encoding: the encoding of every language file, not of English.txt.
+    class EncodingOption final : public data::ChosenEncodings {
+    public:
+        explicit EncodingOption(std::optional<std::string> encoding) : encoding_(std::move(encoding)) {}
+        std::optional<std::string> chosenEncoding(const std::filesystem::path& file) const override;
+
+    private:
+        std::optional<std::string> encoding_;
+    };
+
+    EncodingOption encoding_;  // before session_, which asks it to its end
     data::Workspace session_;
     std::vector<std::string> languages_;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "data/progress/Acceptances.h"
+#include "data/encodings/ChosenEncodings.h"
 #include "data/encodings/Conversion.h"
 #include "data/encodings/FileEncoding.h"
 #include "data/files/FileError.h"
@@ -129,12 +130,13 @@ public:
     enum class Overwrite { IfUnchanged, Always };
     std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
-    // The user's own encoding for a file of the folder (by full path), if
-    // any: asked on every read of English.txt and of a language file. Without
-    // one, a language file this program saved is read in the encoding it was
-    // saved in (see SavedEncoding), so a save never changes how it reads.
-    using EncodingPreference = std::function<std::optional<std::string>(const std::filesystem::path& file)>;
-    void setEncodingPreference(EncodingPreference preference) { preference_ = std::move(preference); }
+    // Where the user's own encodings for the folder's files are asked, on
+    // every read of English.txt and of a language file; not owned, and kept
+    // until the session ends or another is set (nullptr: none). Without a
+    // choice for a file, a language file this program saved is read in the
+    // encoding it was saved in (see SavedEncoding), so a save never changes
+    // how it reads.
+    void setChosenEncodings(const ChosenEncodings* chosen) { chosenEncodings_ = chosen; }
     // The user's edit as text (typed, pasted, copied, replaced, or replayed
     // from the recovery journal): written in the language file's encoding.
     // A text that encoding cannot hold is refused whole: its first such
@@ -188,7 +190,7 @@ private:
     std::uint64_t referenceGeneration_ = 0;
     std::vector<bool> edited_;
     UnreadLines referenceUnread_;
-    EncodingPreference preference_;
+    const ChosenEncodings* chosenEncodings_ = nullptr;  // not owned
     std::unique_ptr<LanguageReadAhead> readAhead_;
     // Why the last load of the language file, or an interrupted one of the
     // reference, left the table without all the file holds: save() refuses.

@@ -16,7 +16,7 @@ namespace torvel::data {
 
 const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes,
                                                      const platform::Utf8Scan* scanned) {
-    std::optional<std::string> chosen = preference_ ? preference_(file.path) : std::nullopt;
+    std::optional<std::string> chosen = chosenEncodings_ ? chosenEncodings_->chosenEncoding(file.path) : std::nullopt;
     const bool saved = !chosen && &file == &languageFile_ && !bytes.empty() &&
                        (chosen = readSavedEncoding(folder_ / savedEncodingFileName(language_), bytes));
     file.encoding = FileEncoding::choose(file.path.filename().string(), bytes,

@@ -67,11 +67,6 @@ constexpr int identColumnWidth = 128;
 constexpr int englishColumnWidth = 220;
 constexpr int translationColumnMargin = 10;
 constexpr int minimumRowHeight = 18;
-const QColor missingColor(255, 0, 0);
-const QColor unchangedColor(255, 255, 0);
-const QColor failedCheckColor(255, 140, 0);
-const QColor acceptedColor(0, 150, 0);
-constexpr int checkMarkSize = 7;
 // Rows of the grid the first start shows with its panes.
 constexpr int firstRowsShown = 20;
 
@@ -257,9 +252,7 @@ void TMainForm::setupGrid() {
     columns->setStretchLastSection(false);
 
     FDelegate->setDrawCell([this](GridCanvas& canvas, const QModelIndex& index, const QRect& rect) {
-        const std::size_t row = FModel->tableRow(index.row());
-        StringGrid1DrawCell(canvas, index.column(), static_cast<int>(row), rect);
-        drawCheckMark(canvas, index.column(), row, rect);
+        StringGrid1DrawCell(canvas, index.column(), static_cast<int>(FModel->tableRow(index.row())), rect);
     });
     StringGrid1->setSelectCellRule([this](int column, int row, bool& canSelect) {
         StringGrid1SelectCell(column, static_cast<int>(FModel->tableRow(row)), canSelect);
@@ -546,37 +539,12 @@ void TMainForm::StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect) {
             FModel->index(FModel->modelRow(static_cast<std::size_t>(ARow)), TranslationColumn));
 }
 
-void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect) {
-    if (ARow <= 0) return;
-    const auto row = static_cast<std::size_t>(ARow);
-    if (ACol == IdentColumn) {
-        Canvas.font.setBold(true);
-    } else if (ACol == TranslationColumn && !FLanguage.empty()) {
-        switch (cellState(row)) {
-        case data::CellState::Missing: Canvas.brush = missingColor; break;
-        case data::CellState::Unchanged: Canvas.brush = unchangedColor; break;
-        default: return;
-        }
-        // The highlight-text colour (white) cannot be read on a mark.
-        Canvas.fontColor = Canvas.textColor;
-    } else {
-        return;
-    }
-    Canvas.fillRect(Rect);
-    Canvas.textRect(Rect, Rect.left() + 2, Rect.top() + 2, FModel->shownText(ACol, row));
+void TMainForm::StringGrid1DrawCell(GridCanvas& Canvas, int, int, const QRect& Rect) {
+    FDelegate->drawCell(Canvas, Rect);
 }
 
 void TMainForm::StringGrid1DblClick() {
     StringGrid1->edit(StringGrid1->currentIndex());
-}
-
-void TMainForm::drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect) {
-    if (column != TranslationColumn || FLanguage.empty()) return;
-    // An accepted entry fails on purpose: its own mark takes the corner.
-    if (FWorkspace.isAccepted(row))
-        canvas.markTick(rect, acceptedColor);
-    else if (!FModel->passesChecks(row))
-        canvas.markCorner(rect, failedCheckColor, checkMarkSize);
 }
 
 // The question about unsaved edits comes before the folder is chosen; then
@@ -969,12 +937,6 @@ void TMainForm::cellEdited(std::size_t row) {
     FRecovery->edited();
     showProgress();
     FindBar1->rowEdited(row);
-}
-
-data::CellState TMainForm::cellState(std::size_t row) const {
-    const data::TranslationTable& table = FWorkspace.table();
-    return data::classify(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
-                          table.cell(TranslationColumn, row));
 }
 
 void TMainForm::showProgress() {

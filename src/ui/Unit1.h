@@ -55,8 +55,9 @@
 // every change of the whole table; every rule of the grid works on the
 // rows shown, while saving writes every row.
 //
-// Encodings: FWorkspace reads each file in its own (EncodingMenu keeps the
-// user's choices and offers Files > Encoding and Convert to UTF-8); the
+// Encodings: FWorkspace reads each file in its own, asking EncodingMenu's
+// settings for the user's choices (data::ChosenEncodings); the menu offers
+// Files > Encoding and Convert to UTF-8; the
 // model decodes each column with its file's codec and writes typed text in
 // the language file's.
 #pragma once
@@ -158,6 +159,7 @@ private:
     void BuildLanguageMenu();
     void LanguageItemClick(QAction* Sender);
     void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+    // The grid's own drawing, from the cell's states and CellPalette.
     void StringGrid1DrawCell(GridCanvas& Canvas, int ACol, int ARow, const QRect& Rect);
     void StringGrid1DblClick();
 
@@ -200,9 +202,7 @@ private:
     // Makes the row's translation cell current and scrolls it into view.
     void goToRow(std::size_t row);
     void goToTranslate(std::optional<std::size_t> row);
-    void drawCheckMark(GridCanvas& canvas, int column, std::size_t row, const QRect& rect);
     void cellEdited(std::size_t row);
-    data::CellState cellState(std::size_t row) const;
     void showProgress();
     // Another program wrote English.txt or the language file.
     void filesChangedOnDisk(const QStringList& names);

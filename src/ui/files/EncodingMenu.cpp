@@ -1,7 +1,5 @@
 #include "ui/files/EncodingMenu.h"
 
-#include "ui/files/EncodingSettings.h"
-
 #include "data/Workspace.h"
 #include "platform/Encodings.h"
 
@@ -40,7 +38,7 @@ EncodingMenu::EncodingMenu(data::Workspace& workspace, QWidget* parent)
     EncodingStatus1->setObjectName(QStringLiteral("EncodingStatus1"));
     EncodingStatus1->setMinimumWidth(1);
 
-    workspace_.setEncodingPreference(&rememberedEncoding);
+    workspace_.setChosenEncodings(&settings_);
 }
 
 void EncodingMenu::update() {
@@ -58,7 +56,7 @@ void EncodingMenu::update() {
 }
 
 void EncodingMenu::rememberForLanguage(const std::string& encoding) {
-    rememberEncoding(workspace_.languageFile().path, encoding);
+    settings_.remember(workspace_.languageFile().path, encoding);
 }
 
 void EncodingMenu::saved() {

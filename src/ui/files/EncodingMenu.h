@@ -2,9 +2,11 @@
 // encodings with a check mark on the language file's, to read that file
 // in another; Files > Convert to UTF-8; and the status bar's note of the
 // encodings in use ("windows-1252", with English.txt's when it differs).
-// The user's choices are asked of the settings on every read, through the
-// session's preference; what to do on a choice is the window's.
+// The session asks the menu's EncodingSettings for the user's choices on
+// every read; what to do on a choice is the window's.
 #pragma once
+
+#include "ui/files/EncodingSettings.h"
 
 #include <QObject>
 
@@ -44,6 +46,9 @@ signals:
 
 private:
     data::Workspace& workspace_;  // not owned
+    // What the session asks for the user's encodings: it lives as long as
+    // the window, which ends the session first.
+    EncodingSettings settings_;
     QMenu* Encoding1 = nullptr;
     QActionGroup* EncodingItems1 = nullptr;
     QAction* ConvertToUtf81 = nullptr;

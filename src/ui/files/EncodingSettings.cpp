@@ -21,13 +21,13 @@ QSettings settings() {
 
 }  // namespace
 
-std::optional<std::string> rememberedEncoding(const std::filesystem::path& file) {
+std::optional<std::string> EncodingSettings::chosenEncoding(const std::filesystem::path& file) const {
     const QVariant value = settings().value(keyOf(file));
     if (!value.isValid()) return std::nullopt;
     return value.toString().toStdString();
 }
 
-void rememberEncoding(const std::filesystem::path& file, const std::string& encoding) {
+void EncodingSettings::remember(const std::filesystem::path& file, const std::string& encoding) {
     settings().setValue(keyOf(file), QString::fromStdString(encoding));
 }
 

@@ -4,6 +4,8 @@
 #include "ui/grid/SpellingUnderline.h"
 #include "ui/grid/TranslationModel.h"
 
+#include "data/table/TranslationTable.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,8 +57,8 @@ GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 namespace {
 
-// Light cyan reads on white, on the red and yellow marks and on the selection.
-const QColor findMatchColor(128, 255, 255);
+// The short sides of the orange corner of a translation that fails a check.
+constexpr int checkMarkSize = 7;
 
 bool isCurrent(const QStyleOptionViewItem& option, const QModelIndex& index) {
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
@@ -76,22 +78,35 @@ void drawFocusRect(QPainter& painter, const QRect& rect) {
 }  // namespace
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    // The current cell is drawn as selected, and the selection keeps its
-    // colours when the window is not the active one.
+    // The current cell is drawn as selected.
     const bool selected = (option.state & QStyle::State_Selected) || isCurrent(option, index);
-    const QPalette& palette = option.palette;
-    GridCanvas canvas{*painter, option.font,
-                      palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base),
-                      palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text),
-                      palette.color(QPalette::Active, QPalette::Text), option.textElideMode, {}, findMatchColor, {}};
-    const QRect& rect = option.rect;
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (highlights_) canvas.highlights = highlights_(text);
-    if (misspellings_) canvas.misspellings = misspellings_(index, text);
+    const auto states = CellStates::fromInt(index.data(TranslationModel::CellStateRole).toInt());
+    GridCanvas canvas{*painter,
+                      option.font,
+                      palette_.background(states, selected, option.palette),
+                      palette_.text(states, selected, option.palette),
+                      index.data(Qt::DisplayRole).toString(),
+                      states,
+                      option.textElideMode,
+                      {},
+                      palette_.findMatch,
+                      {}};
+    if (index.column() == data::IdentColumn) canvas.font.setBold(true);
+    if (highlights_) canvas.highlights = highlights_(canvas.cellText);
+    if (misspellings_) canvas.misspellings = misspellings_(index, canvas.cellText);
+    if (drawCell_) drawCell_(canvas, index, option.rect);
+    else drawCell(canvas, option.rect);
+    if (option.state & QStyle::State_HasFocus) drawFocusRect(*painter, option.rect);
+}
+
+// An accepted entry fails on purpose: its own mark takes the corner.
+void GridDelegate::drawCell(GridCanvas& canvas, const QRect& rect) const {
     canvas.fillRect(rect);
-    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, text);
-    if (drawCell_) drawCell_(canvas, index, rect);
-    if (option.state & QStyle::State_HasFocus) drawFocusRect(*painter, rect);
+    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, canvas.cellText);
+    if (canvas.states.testFlag(CellState::Accepted))
+        canvas.markTick(rect, palette_.accepted);
+    else if (canvas.states.testFlag(CellState::FailsCheck))
+        canvas.markCorner(rect, palette_.failedCheck, checkMarkSize);
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {

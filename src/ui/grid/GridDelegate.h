@@ -1,10 +1,15 @@
-// How the grid paints and edits a cell. Painting is the grid's default
-// drawing (the cell's background and its text at 2 pixels from the left and
-// top edges, clipped to the cell and cut as the view's text elide mode says), then the owner's draw-cell handler on the
-// same canvas, then the focus rectangle on the current cell. Editing is a
-// line edit that writes every change into the cell at once; a paste is
-// written as one, after its cell is scrolled into view.
+// How the grid paints and edits a cell. Painting reads the cell's states
+// from the model (TranslationModel::CellStateRole) and takes every colour
+// from CellPalette: the cell's background, its text at 2 pixels from the left
+// and top edges (clipped to the cell and cut as the view's text elide mode
+// says; bold for an identifier), the mark of its state in the top right
+// corner, then the focus rectangle on the current cell. An owner's draw-cell
+// handler, when there is one, is handed the prepared canvas in place of
+// drawCell. Editing is a line edit that writes every change into the cell at
+// once; a paste is written as one, after its cell is scrolled into view.
 #pragma once
+
+#include "ui/grid/CellPalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -19,16 +24,16 @@ class QPainter;
 
 namespace torvel::ui {
 
-// What the draw-cell handler paints with: the default drawing has set the
-// font, the brush (the cell's background) and the font colour for this cell.
-// `textColor` is the colour of text on an unselected cell, for a handler
-// that paints a selected cell in a colour of its own.
+// What a cell is painted with: the font, the brush (the cell's background)
+// and the font colour, chosen for this cell from its states; and the cell's
+// text as the view shows it, with its states.
 struct GridCanvas {
     QPainter& painter;
     QFont font;
     QColor brush;
     QColor fontColor;
-    QColor textColor;
+    QString cellText;
+    CellStates states;
     // How a text too long for its cell is cut: with an ellipsis on a grid
     // that elides.
     Qt::TextElideMode elide = Qt::ElideNone;
@@ -61,7 +66,11 @@ public:
     using DrawCell = std::function<void(GridCanvas& canvas, const QModelIndex& index, const QRect& rect)>;
 
     explicit GridDelegate(QObject* parent = nullptr);
+    // The owner's draw-cell handler, called in place of drawCell.
     void setDrawCell(DrawCell drawCell) { drawCell_ = std::move(drawCell); }
+    // Paints a cell on its prepared canvas: the background, the text and
+    // the mark of its states.
+    void drawCell(GridCanvas& canvas, const QRect& rect) const;
     // The ranges of a cell's text to highlight; asked only for the cells painted.
     using Highlights = std::function<std::vector<std::pair<int, int>>(const QString& text)>;
     void setHighlights(Highlights highlights) { highlights_ = std::move(highlights); }
@@ -83,6 +92,7 @@ protected:
 private:
     static void takeBack(QLineEdit& editor, const QString& kept);
 
+    const CellPalette& palette_ = CellPalette::standard();
     DrawCell drawCell_;
     Highlights highlights_;
     Misspellings misspellings_;

@@ -1,5 +1,7 @@
 #include "ui/grid/SpellingUnderline.h"
 
+#include "ui/grid/CellPalette.h"
+
 #include <QPainter>
 #include <QPolygon>
 
@@ -11,7 +13,7 @@ void drawMisspelling(QPainter& painter, int left, int right, int top) {
     for (int x = left, step = 0; x <= right; x += halfWave, ++step) wave << QPoint(x, top + (step % 2) * halfWave);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(misspellingColor, 1));
+    painter.setPen(QPen(CellPalette::standard().misspelling, 1));
     painter.drawPolyline(wave);
     painter.restore();
 }

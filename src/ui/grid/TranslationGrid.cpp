@@ -1,5 +1,7 @@
 #include "ui/grid/TranslationGrid.h"
 
+#include "ui/grid/CellPalette.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -41,9 +43,7 @@ void GridHeader::setPlaceholder(int column, const QString& text) {
         placeholderLabel_->setObjectName(QStringLiteral("HeaderPlaceholder1"));
         placeholderLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette faded = placeholderLabel_->palette();
-        QColor colour = palette().color(QPalette::ButtonText);
-        colour.setAlpha(128);
-        faded.setColor(QPalette::WindowText, colour);
+        faded.setColor(QPalette::WindowText, CellPalette::standard().hint(palette()));
         placeholderLabel_->setPalette(faded);
         connect(this, &QHeaderView::sectionResized, this, &GridHeader::placePlaceholder);
         connect(this, &QHeaderView::geometriesChanged, this, &GridHeader::placePlaceholder);

@@ -1,6 +1,7 @@
 #include "ui/grid/TranslationModel.h"
 
 #include "data/checks/Checks.h"
+#include "data/progress/Statistics.h"
 #include "data/table/TranslationTable.h"
 #include "data/encodings/Unencodable.h"
 #include "data/Workspace.h"
@@ -40,6 +41,7 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ToolTipRole && index.column() != TranslationColumn)
         return textTip(index.column(), tableRow(index.row()));
     if (role == Qt::DisplayRole) return shownText(index.column(), tableRow(index.row()));
+    if (role == CellStateRole) return cellState(index.column(), tableRow(index.row())).toInt();
     if (role != Qt::EditRole) return {};
     return text(index.column(), tableRow(index.row()));
 }
@@ -177,6 +179,21 @@ QString TranslationModel::shownText(int column, std::size_t row) const {
 
 // Short texts are checked again on every paint, which costs less than
 // keeping their verdicts would.
+CellStates TranslationModel::cellState(int column, std::size_t row) const {
+    if (column != TranslationColumn || !workspace_.hasLanguage()) return {};
+    CellStates states;
+    switch (data::classify(table().cell(data::IdentColumn, row), table().cell(data::EnglishColumn, row),
+                           table().cell(TranslationColumn, row))) {
+    case data::CellState::Missing: states |= CellState::Missing; break;
+    case data::CellState::Unchanged: states |= CellState::Unchanged; break;
+    case data::CellState::Translated:
+    case data::CellState::Blank: break;
+    }
+    if (workspace_.isAccepted(row)) states |= CellState::Accepted;
+    else if (!passesChecks(row)) states |= CellState::FailsCheck;
+    return states;
+}
+
 bool TranslationModel::passesChecks(std::size_t row) const {
     const std::string_view english = table().cell(data::EnglishColumn, row);
     const std::string_view translation = table().cell(TranslationColumn, row);

@@ -14,6 +14,8 @@
 // files) with the locale's.
 #pragma once
 
+#include "ui/grid/CellState.h"
+
 #include <QAbstractTableModel>
 
 #include <cstddef>
@@ -37,6 +39,8 @@ class TranslationModel : public QAbstractTableModel {
 public:
     // setData's role for a text the editor took from the clipboard.
     static constexpr int PasteRole = Qt::UserRole + 1;
+    // data's role for a cell's CellStates, as an int (see cellState).
+    static constexpr int CellStateRole = Qt::UserRole + 2;
     // The most bytes of a cell decoded for display: more characters than
     // the widest cell or tooltip shows.
     static constexpr std::size_t shownBytes = 4096;
@@ -96,6 +100,10 @@ public:
     // text(), but for the ellipsis, so offsets into it are offsets into the
     // whole text.
     QString shownText(int column, std::size_t row) const;
+    // The states of a cell (column, table row): none but for a translation
+    // once a language is chosen. The one place that says what a cell is, for
+    // painting it and for wording it.
+    CellStates cellState(int column, std::size_t row) const;
     // Whether the translation of a table row passes its checks. The verdict
     // on a long text is kept until the row or the table changes, so that
     // painting it again costs nothing.

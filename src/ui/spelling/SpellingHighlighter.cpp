@@ -1,7 +1,7 @@
 #include "ui/spelling/SpellingHighlighter.h"
 
 #include "ui/spelling/SpellChecking.h"
-#include "ui/grid/SpellingUnderline.h"
+#include "ui/grid/CellPalette.h"
 
 namespace torvel::ui {
 
@@ -14,7 +14,7 @@ SpellingHighlighter::SpellingHighlighter(SpellChecking& spelling, std::function<
 void SpellingHighlighter::highlightBlock(const QString& text) {
     QTextCharFormat misspelt;
     misspelt.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    misspelt.setUnderlineColor(misspellingColor);
+    misspelt.setUnderlineColor(CellPalette::standard().misspelling);
     for (const data::SpellingWord& word : spelling_.misspelt(text, english_()))
         setFormat(static_cast<int>(word.offset), static_cast<int>(word.length), misspelt);
 }

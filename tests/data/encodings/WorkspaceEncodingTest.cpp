@@ -7,6 +7,7 @@
 #include "platform/TextCodec.h"
 
 #include "Samples.h"
+#include "TestEncodings.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 using namespace torvel::data;
 using torvel::platform::IdentifierCollator;
 using torvel::platform::TextCodec;
 using torvel::platform::Unencodable;
+using torvel::test::TestEncodings;
 using torvel::test::TestFolder;
 using torvel::test::legacySamples;
 using torvel::test::sample;
@@ -69,11 +72,7 @@ class WorkspaceEncodingTest : public ::testing::Test {
 protected:
     WorkspaceEncodingTest() {
         folder.write("English.txt", sample("English.txt"));
-        session.setEncodingPreference([this](const std::filesystem::path& file) -> std::optional<std::string> {
-            const auto chosen = choices.find(file.filename().string());
-            if (chosen == choices.end()) return std::nullopt;
-            return chosen->second;
-        });
+        session.setChosenEncodings(&encodings);
     }
     void open(const std::string& file) {
         folder.write(file, sample(file));
@@ -88,8 +87,8 @@ protected:
     }
 
     TestFolder folder;
+    TestEncodings encodings;  // the user's, by file name
     Workspace session{folder.path(), collator()};
-    std::map<std::string, std::string> choices;  // file name -> the user's encoding
 };
 
 // Every identifier of the ASCII English.txt finds its line in each legacy
@@ -198,7 +197,7 @@ TEST_F(WorkspaceEncodingTest, ARefusedTextIsNoUnsavedEdit) {
 TEST_F(WorkspaceEncodingTest, ReinterpretingShowsTheSameBytesAnewAndDropsEdits) {
     open("French.txt");
     ASSERT_EQ(session.setTranslationText(1, u"Changé"), std::nullopt);
-    choices["French.txt"] = "windows-1251";
+    encodings.byName["French.txt"] = "windows-1251";
     const MergeResult merge = session.reinterpretLanguage();
     EXPECT_EQ(merge.error, std::nullopt);
     EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1251", EncodingReason::UserChoice}));
@@ -206,7 +205,7 @@ TEST_F(WorkspaceEncodingTest, ReinterpretingShowsTheSameBytesAnewAndDropsEdits) 
     EXPECT_EQ(shown(1), "Ouvrir");
     EXPECT_EQ(shown(3), "Cafй crиme а emporter");
 
-    choices.clear();
+    encodings.byName.clear();
     session.reinterpretLanguage();
     EXPECT_EQ(session.languageFile().encoding.name(), "windows-1252");
     EXPECT_EQ(shown(3), "Café crème à emporter");
@@ -278,13 +277,44 @@ TEST_F(WorkspaceEncodingTest, AByteOrderMarkIsSeenAndKeptInTheHeaderLine) {
 
 // The user's choice wins over the language name; a missing file takes it too.
 TEST_F(WorkspaceEncodingTest, TheUsersChoiceDecidesAlsoForAFileNotWrittenYet) {
-    choices["Greek.txt"] = "cp1253";
+    encodings.byName["Greek.txt"] = "cp1253";
     session.reload();
     session.chooseLanguage("Greek");
     EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1253", EncodingReason::UserChoice}));
     EXPECT_EQ(session.setTranslationText(1, u"Άνοιγμα"), std::nullopt);
     ASSERT_EQ(session.save(), std::nullopt);
     EXPECT_NE(folder.read("Greek.txt").find("MENU_OPEN \xA2\xED\xEF\xE9\xE3\xEC\xE1\r\n"), std::string::npos);
+}
+
+// The session asks for every file it reads, English.txt too, by its full
+// path; once its choices are taken away it asks nothing and reads as the
+// bytes and the file's name say.
+TEST(WorkspaceChosenEncodings, AreAskedForEveryFileReadByItsFullPath) {
+    struct Recording final : ChosenEncodings {
+        mutable std::set<std::filesystem::path> asked;
+        std::optional<std::string> chosenEncoding(const std::filesystem::path& file) const override {
+            asked.insert(file);
+            if (file.filename() != "French.txt") return std::nullopt;
+            return "windows-1251";
+        }
+    };
+    TestFolder folder;
+    folder.write("English.txt", "English\r\n\r\nA One\r\n");
+    folder.write("French.txt", "French\r\n\r\nA Un\xE9\r\n");
+    Recording recording;
+    Workspace session{folder.path(), collator()};
+    session.setChosenEncodings(&recording);
+    ASSERT_EQ(session.reload().referenceError, std::nullopt);
+    ASSERT_EQ(session.chooseLanguage("French").error, std::nullopt);
+    EXPECT_EQ(recording.asked, (std::set<std::filesystem::path>{folder.path() / "English.txt",
+                                                                 folder.path() / "French.txt"}));
+    EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1251", EncodingReason::UserChoice}));
+
+    recording.asked.clear();
+    session.setChosenEncodings(nullptr);
+    ASSERT_EQ(session.reinterpretLanguage().error, std::nullopt);
+    EXPECT_TRUE(recording.asked.empty());
+    EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1252", EncodingReason::LanguageName}));
 }
 
 // A UTF-8 English.txt names an entry "CAFÉ"; the windows-1252 French.txt

@@ -10,6 +10,7 @@
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
+#include "TestEncodings.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@ using namespace torvel::data;
 using torvel::platform::IdentifierCollator;
 using torvel::platform::hashBytes;
 using torvel::platform::TextCodec;
+using torvel::test::TestEncodings;
 using torvel::test::TestFolder;
 namespace fs = std::filesystem;
 
@@ -458,10 +461,10 @@ TEST(RecoveredText, TheEncodingCannotHoldIsTreatedAsTyped) {
         TestFolder folder;
         folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\nQUIT Quit\r\n");
         folder.write("French.txt", "French\r\n\r\nQUIT Quitter\r\n");
+        std::list<TestEncodings> encodings;  // each session's, kept while it lives
         auto session = [&](const char* encoding) {
             auto opened = std::make_unique<Workspace>(folder.path(), collator());
-            const std::string chosen = encoding;
-            opened->setEncodingPreference([chosen](const fs::path&) { return std::optional<std::string>(chosen); });
+            opened->setChosenEncodings(&encodings.emplace_back(encoding));
             opened->reload();
             opened->chooseLanguage("French");
             return opened;

@@ -296,7 +296,7 @@ protected:
     void startCustom() {
         folder.write("English.txt", sample("English.txt"));
         folder.write("Custom.txt", custom);
-        torvel::ui::rememberEncoding(folder.path() / "Custom.txt", "UTF-8");
+        torvel::ui::EncodingSettings().remember(folder.path() / "Custom.txt", "UTF-8");
         start();
         chooseLanguage(QStringLiteral("Custom"));
     }

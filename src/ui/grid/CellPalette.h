@@ -1,0 +1,40 @@
+// Every colour the grid paints a cell with, in one place: the marks of a
+// cell's states, the find bar's matches, the misspelling underline (the
+// editors draw theirs in it too, so a misspelt word looks alike in both),
+// the hint over an empty column's header, and which of the view's own
+// colours (base, highlight, text) a cell takes.
+#pragma once
+
+#include "ui/grid/CellState.h"
+
+#include <QColor>
+
+class QPalette;
+
+namespace torvel::ui {
+
+struct CellPalette {
+    QColor missing{255, 0, 0};
+    QColor unchanged{255, 255, 0};
+    QColor failedCheck{255, 140, 0};
+    QColor accepted{0, 150, 0};
+    // Light cyan reads on white, on the red and yellow marks and on the selection.
+    QColor findMatch{128, 255, 255};
+    QColor misspelling{255, 0, 0};
+
+    // A red or yellow mark, else the view's highlight on a selected cell and
+    // its base on another. The view's colours are the active ones, so the
+    // selection keeps them while the window is not the active one.
+    QColor background(CellStates states, bool selected, const QPalette& view) const;
+    // The view's text colour, or its highlighted-text colour on a selected
+    // cell without a red or yellow mark: that colour (white) cannot be read
+    // on a mark.
+    QColor text(CellStates states, bool selected, const QPalette& view) const;
+    // The header's text colour, faded: a hint, never a text of the file.
+    QColor hint(const QPalette& header) const;
+
+    // The palette the grid and the editors paint with.
+    static const CellPalette& standard();
+};
+
+}  // namespace torvel::ui

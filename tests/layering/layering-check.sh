@@ -52,7 +52,7 @@ declare -A below=(
   [ui/find]="undo grid common"
   [ui/panes]="undo grid common"
   [ui/spelling]="undo grid common"
-  [ui/files]="common"
+  [ui/files]="grid common"
   [ui/window]="common"
   [ui/top]="common grid undo find panes spelling files window"
 )

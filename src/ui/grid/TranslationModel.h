@@ -130,9 +130,10 @@ signals:
     // modelReset (a reset that only a filter makes is not such a change).
     // Every piece that follows the table connects itself to this, and Qt
     // calls them in the order they connected, that is, the order the window
-    // makes them in: the grid first (it puts the current row back), then the
-    // undo history, the find bar, ..., and the filter last, which chooses
-    // its rows from the find bar's new matches and the row kept.
+    // makes them in. What depends on that order: the grid, made with the
+    // model, puts the current row back before the others look at it, and
+    // the filter, made after the find bar it takes, chooses its rows from
+    // the find bar's matches in the new table.
     void tableReplaced();
 
 private:

@@ -89,7 +89,7 @@ TEST_F(TranslationGrid, GoesToATableRowRevealingItAndScrollingOnlyUpOrDown) {
         grid()->goToRow(c.row);
         added += c.added;
         EXPECT_EQ(grid()->currentRow(), c.row);
-        EXPECT_EQ(currentIdentifier(), c.identifier);
+        EXPECT_EQ(currentIdentifier(), QString::fromLatin1(c.identifier));
         EXPECT_EQ(selection(), std::to_string(current().row()) + ",2");
         EXPECT_EQ(model()->rowCount(), shown + added);
         EXPECT_EQ(across->value(), scrolled);
@@ -129,8 +129,9 @@ TEST_F(TranslationGrid, AnotherTableKeepsTheCurrentRowByItsPlaceInTheTable) {
         else ASSERT_EQ(model()->rowCount(), 0);
 
         chooseLanguage(c.language);
-        EXPECT_EQ(currentIdentifier(), c.expected);
-        EXPECT_EQ(grid()->currentRow(), QString::fromLatin1(c.expected).mid(2).toULong() + 1);
+        const QString expected = QString::fromLatin1(c.expected);
+        EXPECT_EQ(currentIdentifier(), expected);
+        EXPECT_EQ(grid()->currentRow(), expected.mid(2).toULong() + 1);
     }
 }
 

@@ -83,6 +83,9 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, st
     // "[*]" is where the desktop's mark of unsaved edits goes ("Torvel
     // Translator*"); without edits the caption is the name alone.
     setWindowTitle(QStringLiteral("Torvel Translator[*]"));
+    // The model first: each piece made after it listens to it for new tables
+    // and edits, in the order made here.
+    FModel = new TranslationModel(FWorkspace, FCodec, this);
     createActions();
     createEditActions();
     createEncodingActions();
@@ -185,7 +188,7 @@ void TMainForm::createEditActions() {
 }
 
 void TMainForm::createEncodingActions() {
-    FEncodings = new EncodingMenu(FWorkspace, this);
+    FEncodings = new EncodingMenu(FWorkspace, *FModel, this);
     connect(FEncodings, &EncodingMenu::encodingChosen, this, &TMainForm::Encoding1Click);
     connect(FEncodings, &EncodingMenu::convertChosen, this, &TMainForm::ConvertToUtf81Click);
 }
@@ -223,7 +226,6 @@ void TMainForm::createMenus() {
 void TMainForm::setupGrid() {
     StringGrid1 = new TranslationGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    FModel = new TranslationModel(FWorkspace, FCodec, this);
     StringGrid1->setModel(FModel);
     FDelegate = new GridDelegate(StringGrid1);
     StringGrid1->setItemDelegate(FDelegate);
@@ -260,7 +262,6 @@ void TMainForm::setupGrid() {
     connect(StringGrid1, &TranslationGrid::gridDoubleClicked, this, &TMainForm::StringGrid1DblClick);
     connect(static_cast<GridHeader*>(columns), &GridHeader::headerDoubleClicked, this,
             &TMainForm::StringGrid1DblClick);
-    connect(FModel, &TranslationModel::cellEdited, this, &TMainForm::cellEdited);
 
     StringGrid1->viewport()->installEventFilter(this);
 }
@@ -276,11 +277,9 @@ void TMainForm::createUndoActions() {
 
 // The bar sits under the grid and takes no room while it is closed.
 void TMainForm::setupFindBar() {
-    FindBar1 = new FindBar(FWorkspace.table(), FCodec, [this] { return currentRow(); }, this);
+    FindBar1 = new FindBar(FWorkspace, *FModel, *StringGrid1, FCodec, this);
     FindBar1->setObjectName(QStringLiteral("FindBar1"));
-    connect(FindBar1, &FindBar::found, this, &TMainForm::goToRow);
     connect(FindBar1, &FindBar::closed, StringGrid1, [this] { StringGrid1->setFocus(); });
-    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, FindBar1, &FindBar::showPosition);
 
     auto* client = new QWidget(this);
     auto* layout = new QVBoxLayout(client);
@@ -310,23 +309,26 @@ void TMainForm::setupStatusBar() {
     CheckStatus1->setObjectName(QStringLiteral("CheckStatus1"));
     CheckStatus1->followResets(*FModel);
     StatusBar1->addWidget(CheckStatus1, 1);
-    auto showCurrent = [this] { CheckStatus1->showEntry(currentRow()); };
+    auto showCurrent = [this] { CheckStatus1->showEntry(StringGrid1->currentRow()); };
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, CheckStatus1, showCurrent);
     connect(FModel, &QAbstractItemModel::dataChanged, CheckStatus1, showCurrent);
     connect(FModel, &QAbstractItemModel::modelReset, CheckStatus1, showCurrent);
     connect(FModel, &TranslationModel::editRefused, StatusBar1,
             [this](const QString& why) { StatusBar1->showMessage(why, 10000); });
+    connect(FModel, &TranslationModel::tableReplaced, this, &TMainForm::showTable);
+    connect(FModel, &TranslationModel::cellEdited, this, &TMainForm::showProgress);
 }
 
 // The recovery journal of unsaved edits, the watch on the folder, and the
 // bar above the grid that tells of a file changed under unsaved edits.
 void TMainForm::setupSafetyNet() {
-    FRecovery = new RecoveryKeeper(FWorkspace, FMessages, FCodec, data::RecoveryJournal::defaultStateFolder(), this);
+    FRecovery = new RecoveryKeeper(FWorkspace, *FModel, FMessages, FCodec, data::RecoveryJournal::defaultStateFolder(),
+                                   this);
     connect(FRecovery, &RecoveryKeeper::status, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
-    FWatcher = new FolderWatcher(FWorkspace, this);
+    FWatcher = new FolderWatcher(FWorkspace, *FModel, this);
     connect(FWatcher, &FolderWatcher::languagesChanged, this, &TMainForm::BuildLanguageMenu);
     connect(FWatcher, &FolderWatcher::filesChanged, this, &TMainForm::filesChangedOnDisk);
-    FChangedBar = new ChangedOnDiskBar(this);
+    FChangedBar = new ChangedOnDiskBar(*FModel, this);
     FChangedBar->setObjectName(QStringLiteral("ChangedOnDiskBar1"));
     connect(FChangedBar, &ChangedOnDiskBar::reloadClicked, this, &TMainForm::ChangedOnDiskReloadClick);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, FChangedBar);
@@ -342,7 +344,7 @@ void TMainForm::setupDetailsPane() {
     FDetailsDock->setFeatures(QDockWidget::DockWidgetClosable);
     FDetailsDock->setWidget(DetailsPane1);
     addDockWidget(Qt::BottomDockWidgetArea, FDetailsDock);
-    auto showCurrent = [this] { DetailsPane1->showEntry(currentRow()); };
+    auto showCurrent = [this] { DetailsPane1->showEntry(StringGrid1->currentRow()); };
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, DetailsPane1, showCurrent);
     // A change of many rows at once reads the current one only.
     connect(FModel, &QAbstractItemModel::dataChanged, DetailsPane1,
@@ -369,10 +371,8 @@ void TMainForm::createViewMenu() {
 
 // The replace row goes under the find bar, and closes with it.
 void TMainForm::setupReplaceBar() {
-    ReplaceBar1 = new ReplaceBar(FWorkspace, *FHistory, [this] { return FindBar1->text(); },
-                                 [this] { return currentRow(); }, this);
+    ReplaceBar1 = new ReplaceBar(FWorkspace, *FHistory, *StringGrid1, [this] { return FindBar1->text(); }, this);
     ReplaceBar1->setObjectName(QStringLiteral("ReplaceBar1"));
-    connect(ReplaceBar1, &ReplaceBar::found, this, &TMainForm::goToRow);
     connect(ReplaceBar1, &ReplaceBar::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     connect(ReplaceBar1, &ReplaceBar::closeRequested, FindBar1, &FindBar::closeBar);
     connect(FindBar1, &FindBar::closed, ReplaceBar1, &QWidget::hide);
@@ -429,18 +429,15 @@ void TMainForm::setupSuggestions() {
 // Edit > Spelling Language closes the Edit menu. The dictionary follows the
 // folder and language of every new table.
 void TMainForm::setupSpelling() {
-    FSpelling = new SpellChecking(this);
+    FSpelling = new SpellChecking(FWorkspace, *FModel, this);
     Edit1->addSeparator();
     Edit1->addMenu(FSpelling->menu());
     new GridSpelling(*FSpelling, *StringGrid1, *FDelegate, *FModel, *FHistory, FWorkspace, this);
     auto* details = DetailsPane1->findChild<QPlainTextEdit*>(QStringLiteral("DetailsTranslation1"));
-    new SpellingHighlighter(*FSpelling, [this] { return FModel->shownText(EnglishColumn, currentRow()); }, details->document());
+    new SpellingHighlighter(*FSpelling, [this] { return FModel->shownText(EnglishColumn, StringGrid1->currentRow()); }, details->document());
     connect(FSpelling, &SpellChecking::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     connect(FSpelling, &SpellChecking::failed, this,
             [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
-    auto follow = [this] { FSpelling->follow(FWorkspace.folder(), FLanguage); };
-    connect(FModel, &TranslationModel::tableReset, FSpelling, follow);
-    follow();
 }
 
 // View > Only Entries to Translate follows the Details and Suggestions.
@@ -495,7 +492,7 @@ void TMainForm::FormResize() {
 void TMainForm::Reload1Click() {
     if (FWorkspace.hasLanguage() && !maybeSave()) return;
     data::ReloadResult result;
-    changeTable([&] { result = FWorkspace.reload(); });
+    FModel->resetWith([&] { result = FWorkspace.reload(); });
     StringGrid1->selectCellDirectly(FModel->index(0, TranslationColumn));
     if (result.referenceError) showError(*result.referenceError);
     showReferenceUnread();
@@ -508,9 +505,9 @@ void TMainForm::Save1Click() {
 
 void TMainForm::LoadLanguage(const std::string& name) {
     data::MergeResult result;
-    changeTable([&] { result = FWorkspace.chooseLanguage(name); });
+    FModel->resetWith([&] { result = FWorkspace.chooseLanguage(name); });
     showMergeResult(result);
-    FRecovery->offerRecovery([this](const std::function<void()>& change) { changeTable(change); });
+    FRecovery->offerRecovery([this](const std::function<void()>& change) { FModel->resetWith(change); });
 }
 
 void TMainForm::BuildLanguageMenu() {
@@ -566,7 +563,7 @@ void TMainForm::enterFolder(const QString& chosen) {
         showError("Cannot work in the folder \"" + entered.folder.string() + "\": " + entered.error.message());
         return;
     }
-    changeTable([&] { FWorkspace.enterFolder(entered.folder); });
+    FModel->resetWith([&] { FWorkspace.enterFolder(entered.folder); });
     FMemory->folderOpened(FWorkspace.folder());
     BuildLanguageMenu();
     Reload1Click();
@@ -610,15 +607,17 @@ void TMainForm::FindPrevious1Click() {
 void TMainForm::NextToTranslate1Click() {
     const data::TranslationTable& table = FWorkspace.table();
     goToTranslate(FModel->isFiltered()
-                      ? data::nextToTranslate(table, FModel->shownRows(), currentRow(), FWorkspace.acceptances())
-                      : data::nextToTranslate(table, currentRow(), FWorkspace.acceptances()));
+                      ? data::nextToTranslate(table, FModel->shownRows(), StringGrid1->currentRow(),
+                                              FWorkspace.acceptances())
+                      : data::nextToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances()));
 }
 
 void TMainForm::PreviousToTranslate1Click() {
     const data::TranslationTable& table = FWorkspace.table();
     goToTranslate(FModel->isFiltered()
-                      ? data::previousToTranslate(table, FModel->shownRows(), currentRow(), FWorkspace.acceptances())
-                      : data::previousToTranslate(table, currentRow(), FWorkspace.acceptances()));
+                      ? data::previousToTranslate(table, FModel->shownRows(), StringGrid1->currentRow(),
+                                                  FWorkspace.acceptances())
+                      : data::previousToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances()));
 }
 
 void TMainForm::CopyFromEnglish1Click() {
@@ -648,7 +647,7 @@ void TMainForm::Encoding1Click(const QString& encoding) {
     }
     FEncodings->rememberForLanguage(encoding.toStdString());
     data::MergeResult result;
-    changeTable([&] { result = FWorkspace.reinterpretLanguage(); });
+    FModel->resetWith([&] { result = FWorkspace.reinterpretLanguage(); });
     showMergeResult(result);
 }
 
@@ -656,7 +655,7 @@ void TMainForm::Encoding1Click(const QString& encoding) {
 void TMainForm::ConvertToUtf81Click() {
     data::ConversionResult result;
     const std::string old = FWorkspace.languageFile().encoding.name();
-    changeTable([&] { result = FWorkspace.convertLanguage(platform::TextCodec::forEncoding("UTF-8")); });
+    FModel->resetWith([&] { result = FWorkspace.convertLanguage(platform::TextCodec::forEncoding("UTF-8")); });
     if (FWorkspace.isConverted()) FRecovery->edited();
     if (result.keptRows.empty()) return;
     QStringList rows;
@@ -802,22 +801,14 @@ bool TMainForm::saveLanguageFile() {
     return true;
 }
 
-// The current row is kept by its place in the table, whatever the filter
-// showed; the filter then chooses its rows from the new table.
-void TMainForm::changeTable(const std::function<void()>& change) {
-    const std::size_t keptRow = currentRow();
-    FModel->resetWith(change);
-    FHistory->restart();
+// The rest of a new table is each piece's own: the grid keeps the current
+// row by its place in the table, the undo history starts anew, the find bar
+// looks again, the filter chooses its rows, and so on.
+void TMainForm::showTable() {
     ReferenceState1->setText(FWorkspace.referenceFound() ? QString()
                                                          : QStringLiteral("English.txt is missing from the folder"));
-    if (keptRow != 0) StringGrid1->selectCellDirectly(FModel->index(FModel->modelRow(keptRow), TranslationColumn));
     updateLanguageActions();
     showProgress();
-    FindBar1->setCodecs(FWorkspace.reference().encoding.textCodec(), FWorkspace.languageFile().encoding.textCodec());
-    FindBar1->tableChanged();
-    FFilter->apply();
-    FChangedBar->hide();
-    FWatcher->rearm();
 }
 
 // Every dropped line, each followed by CR LF, as the report always read;
@@ -901,8 +892,6 @@ void TMainForm::updateLanguageActions() {
     NextToTranslate1->setEnabled(chosen);
     PreviousToTranslate1->setEnabled(chosen);
     AcceptAsIs1->setEnabled(chosen);
-    FModel->setChecksShown(chosen);
-    FEncodings->update();
     // The empty column says what fills it.
     static_cast<GridHeader*>(StringGrid1->horizontalHeader())
         ->setPlaceholder(TranslationColumn,
@@ -913,30 +902,11 @@ QString TMainForm::toText(std::string_view bytes) const {
     return toQString(FCodec, bytes);
 }
 
-std::size_t TMainForm::currentRow() const {
-    const QModelIndex current = StringGrid1->currentIndex();
-    return current.isValid() ? FModel->tableRow(current.row()) : 0;
-}
-
-void TMainForm::goToRow(std::size_t row) {
-    // Find's and Replace's next match may lie among the rows the filter
-    // hides: it comes into view.
-    const QModelIndex cell = FModel->index(FModel->reveal(row), TranslationColumn);
-    StringGrid1->selectCellDirectly(cell);
-    StringGrid1->scrollToRow(cell);
-}
-
 // When nothing is left, the current cell stays and the progress says so
 // until the next edit.
 void TMainForm::goToTranslate(std::optional<std::size_t> row) {
-    if (row) goToRow(*row);
+    if (row) StringGrid1->goToRow(*row);
     else Progress1->setText(QStringLiteral("Nothing left to translate"));
-}
-
-void TMainForm::cellEdited(std::size_t row) {
-    FRecovery->edited();
-    showProgress();
-    FindBar1->rowEdited(row);
 }
 
 void TMainForm::showProgress() {
@@ -962,7 +932,7 @@ void TMainForm::filesChangedOnDisk(const QStringList& names) {
 // As Reload, but the current cell stays where it is.
 void TMainForm::reloadFromDisk() {
     data::ReloadResult result;
-    changeTable([&] { result = FWorkspace.reload(); });
+    FModel->resetWith([&] { result = FWorkspace.reload(); });
     if (result.referenceError) showError(*result.referenceError);
     showReferenceUnread();
     showMergeResult(result.merge);

@@ -11,9 +11,10 @@
 //   panes/    the details pane, the suggestions panel, the check status;
 //   spelling/ the dictionary that follows the language, the underlines;
 //   files/    the working folder, Files > Encoding, the folder watcher, the
-//             changed-on-disk bar, the recovery keeper (these need common/);
+//             changed-on-disk bar, the recovery keeper (these need grid/,
+//             whose model tells them of new tables and edits, and common/);
 //   window/   where a start picks up, what the window remembers, the Help
-//             menu (these need files/ and common/).
+//             menu (these need files/, grid/ and common/).
 // Below them all is data::Workspace, the session the command line shares.
 //
 // Names. Those fixed by the form's design keep its spelling: the widgets and
@@ -21,7 +22,7 @@
 // event (Save1Click, StringGrid1DrawCell), the form's members start with F
 // (FWorkspace, FHistory), and the form is TMainForm in Unit1. Every other
 // name is the code's own, in the usual C++ style (TranslationModel,
-// changeTable, goToRow).
+// showTable, goToTranslate).
 //
 // How data flows: FWorkspace (the data layer's session) owns the working
 // folder, the translation table, the current language (FLanguage reads it),
@@ -33,9 +34,18 @@
 // (dropped lines, errors) is worded here and goes to the user through
 // Messages.
 //
+// One route per event: FModel tells of a new table (tableReplaced) and of
+// an edited translation (cellEdited), and each piece that follows them
+// connects itself to FModel as it is made; the window relays neither. Qt
+// calls them in the order they connected, which is the order they are made
+// in the constructor, and where that order matters the piece that comes
+// later says why (the filter after the find bar). StringGrid1 owns the
+// current row: every piece asks it for the current table row and has it
+// go to a row.
+//
 // Working through a language: the status bar shows FWorkspace's figures,
-// which it keeps up to date per edit. The find bar keeps its own list of matching
-// rows and is told of every edit and table change. The checks of the data
+// which it keeps up to date per edit. The find bar keeps its own list of
+// matching rows and follows every edit and table change. The checks of the data
 // layer mark failing translations and give their tooltips, and decide with
 // the red and yellow states where Ctrl+J goes next; the status bar's left
 // side words the current entry's findings. Accept as Is marks entries as
@@ -185,8 +195,8 @@ private:
     // Texts typed before any language was chosen have no file to go to.
     bool maybeDiscardTyped();
     bool saveLanguageFile();
-    // A reload or merge, keeping the current row that a model reset loses.
-    void changeTable(const std::function<void()>& change);
+    // What the window itself shows of every new table of FModel.
+    void showTable();
     void showInvalidEncoding();
     void showMergeResult(const data::MergeResult& result);
     QString linesNotKept(const data::MergeResult& result) const;
@@ -197,12 +207,7 @@ private:
     void updateLanguageActions();
     QString toText(std::string_view bytes) const;
 
-    // The current table row, 0 for none.
-    std::size_t currentRow() const;
-    // Makes the row's translation cell current and scrolls it into view.
-    void goToRow(std::size_t row);
     void goToTranslate(std::optional<std::size_t> row);
-    void cellEdited(std::size_t row);
     void showProgress();
     // Another program wrote English.txt or the language file.
     void filesChangedOnDisk(const QStringList& names);

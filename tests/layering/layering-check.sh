@@ -52,8 +52,8 @@ declare -A below=(
   [ui/find]="undo grid common"
   [ui/panes]="undo grid common"
   [ui/spelling]="undo grid common"
-  [ui/files]="common"
-  [ui/window]="files common"
+  [ui/files]="grid common"
+  [ui/window]="files grid common"
   [ui/top]="common grid undo find panes spelling files window"
 )
 for layer in data ui; do

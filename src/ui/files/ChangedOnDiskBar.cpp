@@ -1,12 +1,15 @@
 #include "ui/files/ChangedOnDiskBar.h"
 
+#include "ui/grid/TranslationModel.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
 namespace torvel::ui {
 
-ChangedOnDiskBar::ChangedOnDiskBar(QWidget* parent) : QFrame(parent), label_(new QLabel(this)) {
+ChangedOnDiskBar::ChangedOnDiskBar(const TranslationModel& model, QWidget* parent)
+    : QFrame(parent), label_(new QLabel(this)) {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
@@ -25,6 +28,7 @@ ChangedOnDiskBar::ChangedOnDiskBar(QWidget* parent) : QFrame(parent), label_(new
     layout->addWidget(keepMine);
     connect(reload, &QPushButton::clicked, this, &ChangedOnDiskBar::reloadClicked);
     connect(keepMine, &QPushButton::clicked, this, &QWidget::hide);
+    connect(&model, &TranslationModel::tableReplaced, this, &QWidget::hide);
     hide();
 }
 

@@ -1,6 +1,7 @@
 // The bar above the grid that says a file was changed by another program
 // while the window holds unsaved edits, with Reload (which asks first) and
-// Keep Mine. It takes no room while it is hidden.
+// Keep Mine. It takes no room while it is hidden, and hides when the table
+// is read anew (a reload, another language or folder).
 #pragma once
 
 #include <QFrame>
@@ -9,10 +10,12 @@ class QLabel;
 
 namespace torvel::ui {
 
+class TranslationModel;
+
 class ChangedOnDiskBar : public QFrame {
     Q_OBJECT
 public:
-    explicit ChangedOnDiskBar(QWidget* parent = nullptr);
+    explicit ChangedOnDiskBar(const TranslationModel& model, QWidget* parent = nullptr);
 
     // Shows the bar with `text`: "French.txt was changed by another program."
     void showMessage(const QString& text);

@@ -1,5 +1,7 @@
 #include "ui/files/EncodingMenu.h"
 
+#include "ui/grid/TranslationModel.h"
+
 #include "data/Workspace.h"
 #include "platform/Encodings.h"
 
@@ -10,7 +12,7 @@
 
 namespace torvel::ui {
 
-EncodingMenu::EncodingMenu(data::Workspace& workspace, QWidget* parent)
+EncodingMenu::EncodingMenu(data::Workspace& workspace, const TranslationModel& model, QWidget* parent)
     : QObject(parent), workspace_(workspace) {
     Encoding1 = new QMenu(QStringLiteral("&Encoding"), parent);
     Encoding1->setObjectName(QStringLiteral("Encoding1"));
@@ -39,6 +41,7 @@ EncodingMenu::EncodingMenu(data::Workspace& workspace, QWidget* parent)
     EncodingStatus1->setMinimumWidth(1);
 
     workspace_.setChosenEncodings(&settings_);
+    connect(&model, &TranslationModel::tableReplaced, this, &EncodingMenu::update);
 }
 
 void EncodingMenu::update() {

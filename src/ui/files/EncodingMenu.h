@@ -3,7 +3,8 @@
 // in another; Files > Convert to UTF-8; and the status bar's note of the
 // encodings in use ("windows-1252", with English.txt's when it differs).
 // The session asks the menu's EncodingSettings for the user's choices on
-// every read; what to do on a choice is the window's.
+// every read; what to do on a choice is the window's. The marks and the
+// note follow every table the model reads.
 #pragma once
 
 #include "ui/files/EncodingSettings.h"
@@ -22,17 +23,19 @@ namespace torvel::data { class Workspace; }
 
 namespace torvel::ui {
 
+class TranslationModel;
+
 class EncodingMenu : public QObject {
     Q_OBJECT
 public:
-    EncodingMenu(data::Workspace& workspace, QWidget* parent);
+    EncodingMenu(data::Workspace& workspace, const TranslationModel& model, QWidget* parent);
 
     QMenu* menu() const { return Encoding1; }
     QAction* convertAction() const { return ConvertToUtf81; }
     QLabel* statusLabel() const { return EncodingStatus1; }
 
-    // The table, the language or an encoding changed: the marks, what can
-    // be chosen and the status follow.
+    // The marks, what can be chosen and the status follow the workspace:
+    // after every new table, and when a choice is taken back.
     void update();
     // The language file is to be read in `encoding` from now on.
     void rememberForLanguage(const std::string& encoding);

@@ -1,5 +1,7 @@
 #include "ui/files/FolderWatcher.h"
 
+#include "ui/grid/TranslationModel.h"
+
 #include "data/Workspace.h"
 
 #include <QApplication>
@@ -15,13 +17,14 @@ QString pathText(const std::filesystem::path& path) {
 
 }  // namespace
 
-FolderWatcher::FolderWatcher(const data::Workspace& workspace, QObject* parent)
+FolderWatcher::FolderWatcher(const data::Workspace& workspace, const TranslationModel& model, QObject* parent)
     : QObject(parent), workspace_(workspace) {
     settle_.setSingleShot(true);
     settle_.setInterval(settleMs);
     connect(&settle_, &QTimer::timeout, this, &FolderWatcher::check);
     connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
     connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
+    connect(&model, &TranslationModel::tableReplaced, this, &FolderWatcher::rearm);
 }
 
 void FolderWatcher::rearm() {

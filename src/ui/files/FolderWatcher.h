@@ -3,7 +3,8 @@
 // language's file written anew is a change of the session's files. A file
 // is changed only when it is no longer the one the session last read or
 // wrote (its identity), so the window's own saves pass unnoticed, and one
-// change is told once however many events the system sends for it.
+// change is told once however many events the system sends for it. The
+// watch starts anew with every table the model reads.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -22,17 +23,16 @@ namespace torvel::data { class Workspace; }
 
 namespace torvel::ui {
 
+class TranslationModel;
+
 class FolderWatcher : public QObject {
     Q_OBJECT
 public:
     // Events are gathered this long before the folder is looked at.
     static constexpr int settleMs = 150;
 
-    FolderWatcher(const data::Workspace& workspace, QObject* parent);
-
-    // Watches the workspace's folder and files as they are now: after a
-    // folder is entered, a language chosen or the files reloaded.
-    void rearm();
+    // Watches the folder and files of `workspace`, which `model` shows.
+    FolderWatcher(const data::Workspace& workspace, const TranslationModel& model, QObject* parent);
 
 signals:
     void languagesChanged();
@@ -40,6 +40,9 @@ signals:
     void filesChanged(const QStringList& names);
 
 private:
+    // Watches the workspace's folder and files as they are now: after a
+    // folder is entered, a language chosen or the files reloaded.
+    void rearm();
     void check();
     void watchPaths();
 

@@ -3,6 +3,7 @@
 #include "ui/common/ApplicationTitle.h"
 #include "ui/common/Messages.h"
 #include "ui/common/TextConversion.h"
+#include "ui/grid/TranslationModel.h"
 
 #include "data/files/Operations.h"
 #include "data/Workspace.h"
@@ -14,13 +15,14 @@
 
 namespace torvel::ui {
 
-RecoveryKeeper::RecoveryKeeper(data::Workspace& workspace, Messages& messages, const platform::TextCodec& codec,
-                               std::filesystem::path stateFolder, QWidget* window)
+RecoveryKeeper::RecoveryKeeper(data::Workspace& workspace, const TranslationModel& model, Messages& messages,
+                               const platform::TextCodec& codec, std::filesystem::path stateFolder, QWidget* window)
     : QObject(window), workspace_(workspace), messages_(messages), codec_(codec),
       stateFolder_(std::move(stateFolder)), window_(window) {
     timer_.setSingleShot(true);
     timer_.setInterval(writeDelayMs);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
+    connect(&model, &TranslationModel::cellEdited, this, &RecoveryKeeper::edited);
 }
 
 void RecoveryKeeper::edited() {

@@ -4,7 +4,7 @@
 // kill left behind is chosen. Each window keeps a journal of its own, locked
 // while it lives, so two windows on one language never take each other's;
 // a journal the user leaves for later stays as it is, and the question comes
-// back the next time.
+// back the next time. Every cell the model edits counts as an edit.
 #pragma once
 
 #include "data/recovery/RecoveryJournal.h"
@@ -26,17 +26,19 @@ namespace torvel::platform { class TextCodec; }
 namespace torvel::ui {
 
 class Messages;
+class TranslationModel;
 
 class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     static constexpr int writeDelayMs = 2000;
 
-    RecoveryKeeper(data::Workspace& workspace, Messages& messages, const platform::TextCodec& codec,
-                   std::filesystem::path stateFolder, QWidget* window);
+    RecoveryKeeper(data::Workspace& workspace, const TranslationModel& model, Messages& messages,
+                   const platform::TextCodec& codec, std::filesystem::path stateFolder, QWidget* window);
 
-    // A translation was set, an entry accepted or the file converted: the
-    // journal follows once the edits pause.
+    // A translation was set (which the keeper hears of itself), an entry
+    // accepted or the file converted: the journal follows once the edits
+    // pause.
     void edited();
     // The edits were saved or discarded: the journal goes.
     void editsEnded();

@@ -2,6 +2,10 @@
 #include "ui/common/TextConversion.h"
 
 #include "ui/common/Figures.h"
+#include "ui/grid/TranslationGrid.h"
+#include "ui/grid/TranslationModel.h"
+
+#include "data/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,9 +29,10 @@ QToolButton* button(QWidget* parent, QStyle::StandardPixmap icon, const QString&
 
 }  // namespace
 
-FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
-                 QWidget* parent)
-    : QWidget(parent), table_(table), codec_(&codec), languageCodec_(&codec), currentRow_(std::move(currentRow)) {
+FindBar::FindBar(const data::Workspace& workspace, const TranslationModel& model, TranslationGrid& grid,
+                 const platform::TextCodec& codec, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), table_(workspace.table()), grid_(grid), codec_(&codec),
+      languageCodec_(&codec) {
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("findText"));
     text_->setClearButtonEnabled(true);
@@ -64,6 +69,9 @@ FindBar::FindBar(const data::TranslationTable& table, const platform::TextCodec&
     connect(onlyMatches_, &QToolButton::toggled, this, [this] {
         if (!isHidden()) emit rowFilterChanged();
     });
+    connect(&model, &TranslationModel::tableReplaced, this, &FindBar::tableReplaced);
+    connect(&model, &TranslationModel::cellEdited, this, &FindBar::rowEdited);
+    connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this, &FindBar::showPosition);
     hide();
 }
 
@@ -77,15 +85,18 @@ void FindBar::open() {
 
 void FindBar::findNext() {
     if (isHidden()) open();
-    goTo(shownFrom(matches_.next(currentRow_()), true));
+    goTo(shownFrom(matches_.next(grid_.currentRow()), true));
 }
 
 void FindBar::findPrevious() {
     if (isHidden()) open();
-    goTo(shownFrom(matches_.previous(currentRow_()), false));
+    goTo(shownFrom(matches_.previous(grid_.currentRow()), false));
 }
 
-void FindBar::tableChanged() {
+// The codecs change with the files even while the bar is closed.
+void FindBar::tableReplaced() {
+    codec_ = &workspace_.reference().encoding.textCodec();
+    languageCodec_ = &workspace_.languageFile().encoding.textCodec();
     if (isHidden()) return;
     search();
     showPosition();
@@ -115,7 +126,7 @@ void FindBar::showPosition() {
 
 // A match the grid hides is one F3 never reaches: it is not counted.
 FindBar::Position FindBar::shownPosition() const {
-    const std::size_t current = currentRow_();
+    const std::size_t current = grid_.currentRow();
     if (!rowShown_) {
         const auto ordinal = matches_.ordinal(current);
         return {ordinal.value_or(0), matches_.count()};
@@ -162,7 +173,7 @@ bool FindBar::eventFilter(QObject* watched, QEvent* event) {
 void FindBar::textEdited() {
     if (isHidden()) return;
     search();
-    goTo(shownFrom(matches_.nextFrom(currentRow_()), true));
+    goTo(shownFrom(matches_.nextFrom(grid_.currentRow()), true));
 }
 
 void FindBar::search() {
@@ -174,11 +185,6 @@ void FindBar::search() {
     highlighted_.emplace(looked, where.options, *languageCodec_);
     emit highlightsChanged();
     if (onlyMatches_->isChecked()) emit rowFilterChanged();
-}
-
-void FindBar::setCodecs(const platform::TextCodec& reference, const platform::TextCodec& language) {
-    codec_ = &reference;
-    languageCodec_ = &language;
 }
 
 // The matches of a closed bar would only cost memory and time on every edit.
@@ -218,8 +224,10 @@ std::vector<std::pair<int, int>> FindBar::matchesIn(const QString& displayed) co
     return ranges;
 }
 
+// Find's next match may lie among the rows the filter hides: the grid
+// brings it into view.
 void FindBar::goTo(std::optional<std::size_t> row) {
-    if (row) emit found(*row);
+    if (row) grid_.goToRow(*row);
     showPosition();
 }
 

@@ -1,9 +1,9 @@
 // The find bar under the grid: as the user types, it finds the rows whose
 // identifier, English text or translation contains the text (letter case
-// ignored) and hands the owner the row to go to; Enter and Shift+Enter go to
+// ignored) and has the grid go to the first; Enter and Shift+Enter go to
 // the next and previous match, Esc closes it. It says where the current row
 // stands among the matches ("3 of 41", "No match"). The matches are kept only
-// while the bar is open, and follow every edit. Its Only Matches toggle asks
+// while the bar is open, and follow every edit and every new table. Its Only Matches toggle asks
 // the grid to show the matching rows alone; while the grid hides rows, the
 // bar goes only to the matches it shows, and counts only those. The owner
 // may narrow the matches to the translations, by letter case and whole
@@ -26,16 +26,17 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 
-namespace torvel::data { class TranslationTable; }
+namespace torvel::data { class TranslationTable; class Workspace; }
 namespace torvel::platform { class TextCodec; }
 
 namespace torvel::ui {
 
+class TranslationGrid;
+class TranslationModel;
+
 class FindBar : public QWidget {
     Q_OBJECT
 public:
-    // The current table row (0 for none), as the owner's grid has it.
-    using CurrentRow = std::function<std::size_t()>;
     // Whether the owner's grid shows a table row.
     using RowShown = std::function<bool(std::size_t)>;
     // How the text is matched and where; letter case ignored, anywhere, in
@@ -46,8 +47,11 @@ public:
     };
     using Options = std::function<Scope()>;
 
-    FindBar(const data::TranslationTable& table, const platform::TextCodec& codec, CurrentRow currentRow,
-            QWidget* parent = nullptr);
+    // Finds in the table `model` shows, from the current row of `grid`; the
+    // texts are decoded with `codec` until the first table is read, then
+    // with the codecs of the workspace's files.
+    FindBar(const data::Workspace& workspace, const TranslationModel& model, TranslationGrid& grid,
+            const platform::TextCodec& codec, QWidget* parent = nullptr);
 
     // Shows the bar with its text selected for typing over, and counts that
     // text's matches again.
@@ -57,14 +61,8 @@ public:
     void findNext();
     void findPrevious();
 
-    // The codecs of the reference's cells and of the translations (the
-    // codec given at construction until then).
-    void setCodecs(const platform::TextCodec& reference, const platform::TextCodec& language);
-    // The table was reloaded or replaced: the rows are looked at again.
-    void tableChanged();
-    // One row's cells changed.
-    void rowEdited(std::size_t row);
-    // The current row moved: the count says where it stands.
+    // Says where the current row stands among the matches shown: after it
+    // moves (which the bar follows itself) or the grid shows other rows.
     void showPosition();
     // Esc: hides the bar and forgets its matches.
     void closeBar();
@@ -86,8 +84,6 @@ public:
     std::vector<std::pair<int, int>> matchesIn(const QString& displayed) const;
 
 signals:
-    // The row (of the table) to make current and visible.
-    void found(std::size_t row);
     // Esc: the bar has closed.
     void closed();
     // The text looked for changed, or the bar opened or closed: the cells
@@ -101,6 +97,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The table was reloaded or replaced: the rows are looked at again, in
+    // the codecs of the new files.
+    void tableReplaced();
+    // One row's cells changed.
+    void rowEdited(std::size_t row);
     void textEdited();
     void search();
     void goTo(std::optional<std::size_t> row);
@@ -113,10 +114,11 @@ private:
     };
     Position shownPosition() const;
 
-    const data::TranslationTable& table_;  // not owned
+    const data::Workspace& workspace_;     // not owned
+    const data::TranslationTable& table_;  // the workspace's
+    TranslationGrid& grid_;
     const platform::TextCodec* codec_;          // the reference's
     const platform::TextCodec* languageCodec_;  // the translations'
-    CurrentRow currentRow_;
     data::FindMatches matches_;
     std::optional<data::TextPattern> highlighted_;  // while open
     QLineEdit* text_ = nullptr;

@@ -50,6 +50,12 @@ GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model
     failing_ = kindAction(QStringLiteral("&Failing a Check"), "OnlyFailing1", QStringLiteral("failing"),
                           shown.contains(u"failing"));
     connect(&findBar_, &FindBar::rowFilterChanged, this, &GridFilter::apply);
+    // The filter is made after the grid and the find bar it takes, so it is
+    // told of a new table after them (Qt calls a signal's slots in the order
+    // they were connected): the grid has put the current row back and the
+    // find bar has found its matches in the new table by the time the
+    // filter chooses from them.
+    connect(&model_, &TranslationModel::tableReplaced, this, &GridFilter::apply);
     findBar_.setRowShown([this](std::size_t row) { return model_.modelRow(row) >= 0; });
 }
 
@@ -83,8 +89,8 @@ bool GridFilter::onlyToTranslate() const {
 }
 
 void GridFilter::apply() {
-    const QModelIndex current = grid_.currentIndex();
-    const std::size_t kept = current.isValid() ? model_.tableRow(current.row()) : 1;
+    const std::size_t current = grid_.currentRow();
+    const std::size_t kept = current != 0 ? current : 1;
     std::optional<std::vector<std::size_t>> rows;
     if (onlyToTranslate()) rows = data::rowsToTranslate(workspace_.table(), workspace_.acceptances(), kinds());
     if (findBar_.filtersRows())
@@ -99,9 +105,7 @@ void GridFilter::apply() {
                                                              : QStringLiteral("No matching entries"));
         return;
     }
-    const QModelIndex cell = model_.index(row, data::TranslationColumn);
-    grid_.selectCellDirectly(cell);
-    grid_.scrollToRow(cell);
+    grid_.goToRow(model_.tableRow(row));
 }
 
 }  // namespace torvel::ui

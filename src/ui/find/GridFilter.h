@@ -40,7 +40,7 @@ public:
 
     // Chooses the rows to show again, keeping the current row when it is
     // still shown, else going to the nearest shown row; a grid with no row
-    // left says so.
+    // left says so. Done on every new table of the model by itself.
     void apply();
 
 signals:

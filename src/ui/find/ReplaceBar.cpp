@@ -2,6 +2,7 @@
 
 #include "ui/common/Figures.h"
 #include "ui/common/TextConversion.h"
+#include "ui/grid/TranslationGrid.h"
 #include "ui/undo/UndoHistory.h"
 
 #include "data/encodings/Unencodable.h"
@@ -32,13 +33,9 @@ QString plural(std::size_t count, const QString& one, const QString& many) {
 
 }  // namespace
 
-ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history,
-                       FindText findText, CurrentRow currentRow, QWidget* parent)
-    : QWidget(parent),
-      workspace_(workspace),
-      history_(history),
-      findText_(std::move(findText)),
-      currentRow_(std::move(currentRow)) {
+ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history, TranslationGrid& grid,
+                       FindText findText, QWidget* parent)
+    : QWidget(parent), workspace_(workspace), history_(history), grid_(grid), findText_(std::move(findText)) {
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("replaceText"));
     text_->setClearButtonEnabled(true);
@@ -79,7 +76,7 @@ void ReplaceBar::open() {
 // Find Next would: the user sees what will be replaced before it is.
 void ReplaceBar::replace() {
     const data::TextPattern looked = pattern();
-    const std::size_t row = currentRow_();
+    const std::size_t row = grid_.currentRow();
     const data::ReplacePlan plan = data::planReplaceInRow(workspace_.table(), row, looked, replacement());
     if (!usable(plan)) return;
     if (!plan.rows.empty()) {
@@ -90,7 +87,7 @@ void ReplaceBar::replace() {
                                                           identifier));
     }
     const auto next = nextShownMatch(row, looked);
-    if (next) emit found(*next);
+    if (next) grid_.goToRow(*next);
     else if (plan.rows.empty()) emit said(QStringLiteral("No translation holds the text"));
 }
 

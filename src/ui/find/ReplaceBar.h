@@ -4,7 +4,7 @@
 // undoable change, however many entries it touches). Match Case and Whole
 // Words narrow what is replaced. While the grid hides rows, both work on the
 // rows it shows. The planning is the data layer's; the changes go through
-// the undo history.
+// the undo history, and the grid goes to the next entry.
 #pragma once
 
 #include "data/find/Replace.h"
@@ -23,18 +23,19 @@ namespace torvel::platform { class TextCodec; }
 
 namespace torvel::ui {
 
+class TranslationGrid;
 class UndoHistory;
 
 class ReplaceBar : public QWidget {
     Q_OBJECT
 public:
-    using CurrentRow = std::function<std::size_t()>;
     using FindText = std::function<QString()>;
     // Whether the owner's grid shows a table row.
     using RowShown = std::function<bool(std::size_t)>;
 
-    ReplaceBar(const data::Workspace& workspace, UndoHistory& history,
-               FindText findText, CurrentRow currentRow, QWidget* parent = nullptr);
+    // Replaces from the current row of `grid`.
+    ReplaceBar(const data::Workspace& workspace, UndoHistory& history, TranslationGrid& grid, FindText findText,
+               QWidget* parent = nullptr);
 
     // Shows the row with the replacement selected for typing over.
     void open();
@@ -46,8 +47,6 @@ public:
     data::MatchOptions options() const;
 
 signals:
-    // The row (of the table) to make current and visible.
-    void found(std::size_t row);
     // What a replace did, for the status bar.
     void said(const QString& message);
     // Esc in the replacement.
@@ -68,8 +67,8 @@ private:
 
     const data::Workspace& workspace_;  // not owned
     UndoHistory& history_;
+    TranslationGrid& grid_;
     FindText findText_;
-    CurrentRow currentRow_;
     RowShown rowShown_;
     QLineEdit* text_ = nullptr;
     QCheckBox* matchCase_ = nullptr;

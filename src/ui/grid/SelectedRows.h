@@ -4,12 +4,12 @@
 #include <cstddef>
 #include <vector>
 
-class QAbstractItemView;
-
 namespace torvel::ui {
+
+class TranslationGrid;
 
 // The table rows of the selection, ascending and each once, with the
 // current cell's row among them; none when there is neither.
-std::vector<std::size_t> selectedTableRows(const QAbstractItemView& view);
+std::vector<std::size_t> selectedTableRows(const TranslationGrid& grid);
 
 }  // namespace torvel::ui

@@ -1,6 +1,9 @@
 #include "ui/grid/TranslationGrid.h"
 
 #include "ui/grid/CellPalette.h"
+#include "ui/grid/TranslationModel.h"
+
+#include "data/table/TranslationTable.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,11 +71,38 @@ void GridHeader::mouseDoubleClickEvent(QMouseEvent* event) {
     emit headerDoubleClicked();
 }
 
+// The current row is taken as every reset begins (a filter's resets too,
+// while the old rows are still mapped) and put back only once a table is
+// replaced; the filter chooses its own row. The grid is the first to hear of
+// a new table, being made with its model, so the row is back before the
+// find bar counts its matches and the filter chooses its rows.
 void TranslationGrid::setModel(QAbstractItemModel* model) {
+    if (model_) disconnect(model_, nullptr, this, nullptr);
     QTableView::setModel(model);
     QItemSelectionModel* standard = selectionModel();
     setSelectionModel(new GridSelectionModel(model, this));
     standard->deleteLater();
+    model_ = qobject_cast<TranslationModel*>(model);
+    keptRow_ = 0;
+    if (!model_) return;
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keptRow_ = currentRow(); });
+    connect(model_, &TranslationModel::tableReplaced, this, &TranslationGrid::putBackKeptRow);
+}
+
+std::size_t TranslationGrid::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return model_ && current.isValid() ? model_->tableRow(current.row()) : 0;
+}
+
+void TranslationGrid::goToRow(std::size_t row) {
+    if (!model_) return;
+    const QModelIndex cell = model_->index(model_->reveal(row), data::TranslationColumn);
+    selectCellDirectly(cell);
+    scrollToRow(cell);
+}
+
+void TranslationGrid::putBackKeptRow() {
+    if (keptRow_ != 0) selectCellDirectly(model_->index(model_->modelRow(keptRow_), data::TranslationColumn));
 }
 
 void TranslationGrid::selectCellDirectly(const QModelIndex& index) {

@@ -3,17 +3,24 @@
 // put to the owner's select-cell rule first; a refused move does nothing but
 // what the rule itself does, and the rest of that click or key is dropped.
 // An editor opens only on a cell scrolled into view.
+// Over a TranslationModel, the grid owns the current row for everyone: it
+// answers it as a row of the table, goes to a table row (a jump of find,
+// Replace, undo, Ctrl+J, the filter), and keeps the current row by its place
+// in the table when the table is replaced.
 #pragma once
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
 
-class QLabel;
-
+#include <cstddef>
 #include <functional>
 
+class QLabel;
+
 namespace torvel::ui {
+
+class TranslationModel;
 
 class TranslationGrid : public QTableView {
     Q_OBJECT
@@ -36,6 +43,14 @@ public:
     // columns where the user put them, however wide they are.
     void scrollToRow(const QModelIndex& index);
 
+    // The table row of the current cell; 0 (the header row) for none, or
+    // when the model is not a TranslationModel.
+    std::size_t currentRow() const;
+    // Makes a table row's translation the current cell and the whole
+    // selection, and scrolls up or down to it. A row the filter hides comes
+    // into view, so the user sees where a jump went.
+    void goToRow(std::size_t row);
+
 signals:
     // A double click anywhere: on a cell, on the header row, below the last row.
     void gridDoubleClicked();
@@ -57,7 +72,12 @@ private:
     // selection that the click or key would make next.
     bool dropsSelection() const { return refusedInInput_ && !bypassRule_; }
     template <class Handler> void handleInput(Handler&& handler);
+    void putBackKeptRow();
 
+    TranslationModel* model_ = nullptr;  // not owned; none over another model
+    // The current table row as a reset began, so that a replaced table
+    // shows the same place; 0 for none.
+    std::size_t keptRow_ = 0;
     SelectCellRule rule_;
     bool inInput_ = false;
     bool refusedInInput_ = false;

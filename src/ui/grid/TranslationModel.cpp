@@ -238,8 +238,10 @@ void TranslationModel::resetWith(const std::function<void()>& change) {
         shown_.reset();
         verdicts_.clear();
         change();
+        // Without a language no translation is one of a file to check.
+        checksShown_ = workspace_.hasLanguage();
     }
-    emit tableReset();
+    emit tableReplaced();
 }
 
 int TranslationModel::modelRow(std::size_t tableRow) const {

@@ -113,11 +113,10 @@ public:
     std::size_t decodedBytes() const { return decodedBytes_; }
     // Bytes of cells the checks have read so far, for the same tests.
     std::size_t checkedBytes() const { return checkedBytes_; }
-    // Whether translations carry their check findings as tooltips: only once
-    // a language is chosen.
-    void setChecksShown(bool shown) { checksShown_ = shown; }
-    // Runs a change of the whole table (a reload or a merge) as one reset.
-    // The filter ends with it: its rows were those of the old table.
+    // Runs a change of the whole table (a reload, a merge, a new folder) as
+    // one reset, then tells tableReplaced. The filter ends with it: its rows
+    // were those of the old table. Translations carry their check findings as
+    // tooltips only once the new table has a language.
     void resetWith(const std::function<void()>& change);
 
     // A line break (CR LF, CR or LF) and a NUL each become a space: a cell
@@ -125,16 +124,25 @@ public:
     static QString withoutLineBreaks(const QString& text);
 
 signals:
-    // The translation of a table row has changed, by the user or an undo.
+    // The translation of a table row has changed, by the user, an undo or a
+    // replace; after dataChanged. Each piece that follows the translations
+    // (the find bar's matches, the recovery journal, the figures) listens
+    // to this itself.
     void cellEdited(std::size_t row);
     // The user has changed the translation of a table row from `before` to
     // `after`.
     void translationEdited(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
     // An edit was refused and nothing changed: "windows-1252 cannot hold "ő"".
     void editRefused(const QString& why);
-    // The table itself was reloaded or replaced (a reset that only a filter
-    // makes is not such a change).
-    void tableReset();
+    // The table itself was reloaded or replaced, after the reset's
+    // modelReset (a reset that only a filter makes is not such a change).
+    // Every piece that follows the table connects itself to this, and Qt
+    // calls them in the order they connected, that is, the order the window
+    // makes them in. What depends on that order: the grid, made with the
+    // model, puts the current row back before the others look at it, and
+    // the filter, made after the find bar it takes, chooses its rows from
+    // the find bar's matches in the new table.
+    void tableReplaced();
 
 private:
     void writeTranslation(std::size_t row, std::string_view bytes, EditKind kind);

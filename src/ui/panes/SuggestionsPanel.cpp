@@ -112,7 +112,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     connect(close, &QToolButton::clicked, toggle_, [this] { toggle_->setChecked(false); });
     connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this, &SuggestionsPanel::refreshSoon);
     connect(&model_, &QAbstractItemModel::dataChanged, editsTimer_, qOverload<>(&QTimer::start));
-    connect(&model_, &TranslationModel::tableReset, this, &SuggestionsPanel::rebuild);
+    connect(&model_, &TranslationModel::tableReplaced, this, &SuggestionsPanel::rebuild);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SuggestionsPanel::refreshSoon);
     rebuild();
 }
@@ -139,7 +139,7 @@ void SuggestionsPanel::createActions() {
 }
 
 void SuggestionsPanel::useSuggestion(int number) {
-    const std::size_t row = currentRow();
+    const std::size_t row = grid_.currentRow();
     if (row == 0 || number < 0 || static_cast<std::size_t>(number) >= suggestions_.size()) return;
     const QString name = QStringLiteral("Suggestion in %1").arg(model_.text(data::IdentColumn, row));
     history_.apply(name, {{row, suggestions_[static_cast<std::size_t>(number)].translation}});
@@ -219,7 +219,7 @@ void SuggestionsPanel::refreshSoon() {
 
 void SuggestionsPanel::refresh() {
     editsTimer_->stop();
-    const std::size_t row = currentRow();
+    const std::size_t row = grid_.currentRow();
     suggestions_.clear();
     // A closed panel looks nothing up.
     if (index_ && row != 0 && toggle_->isChecked()) suggestions_ = index_->suggestionsFor(row, workspace_.table());
@@ -230,13 +230,13 @@ void SuggestionsPanel::showSuggestions() {
     if (!index_)
         status_->setText(failure_.isEmpty() ? QStringLiteral("Looking through the English texts\u2026") : failure_);
     else if (suggestions_.empty())
-        status_->setText(currentRow() == 0 ? QString() : QStringLiteral("No suggestions for this entry"));
+        status_->setText(grid_.currentRow() == 0 ? QString() : QStringLiteral("No suggestions for this entry"));
     else
         status_->setText(suggestions_.size() == 1
                              ? QStringLiteral("Alt+1 or a double click puts it into the translation")
                              : QStringLiteral("Alt+1 to Alt+%1 or a double click puts one into the translation")
                                    .arg(suggestions_.size()));
-    const std::size_t row = currentRow();
+    const std::size_t row = grid_.currentRow();
     for (qsizetype i = 0; i < cells_.size(); ++i) {
         const auto number = static_cast<std::size_t>(i / columnsPerSuggestion);
         QLabel* cell = cells_[i];
@@ -268,11 +268,6 @@ QString SuggestionsPanel::highlighted(std::size_t row, const data::Suggestion& s
         done = static_cast<qsizetype>(end);
     }
     return html + text.mid(done).toHtmlEscaped();
-}
-
-std::size_t SuggestionsPanel::currentRow() const {
-    const QModelIndex current = grid_.currentIndex();
-    return current.isValid() ? model_.tableRow(current.row()) : 0;
 }
 
 }  // namespace torvel::ui

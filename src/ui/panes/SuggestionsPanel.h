@@ -89,7 +89,6 @@ private:
     void refresh();
     void showSuggestions();
     QString highlighted(std::size_t row, const data::Suggestion& suggestion) const;
-    std::size_t currentRow() const;
 
     const data::Workspace& workspace_;
     TranslationModel& model_;

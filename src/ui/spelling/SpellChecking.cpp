@@ -5,6 +5,9 @@
 #include "platform/Speller.h"
 #include "ui/spelling/SpellingSettings.h"
 #include "ui/common/ThreadFailure.h"
+#include "ui/grid/TranslationModel.h"
+
+#include "data/Workspace.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -20,13 +23,16 @@ constexpr std::size_t suggestionsOffered = 8;
 
 }  // namespace
 
-SpellChecking::SpellChecking(QObject* parent)
+SpellChecking::SpellChecking(const data::Workspace& workspace, const TranslationModel& model, QObject* parent)
     : QObject(parent), speller_(std::make_unique<platform::Speller>()), menu_(new QMenu(qobject_cast<QWidget*>(parent))) {
     menu_->setTitle(QStringLiteral("Spelling &Language"));
     menu_->setObjectName(QStringLiteral("SpellingLanguage1"));
     menu_->menuAction()->setStatusTip(QStringLiteral("Choose the dictionary the translations are checked with"));
     connect(menu_, &QMenu::aboutToShow, this, &SpellChecking::fillMenu);
     fillMenu();
+    auto followWorkspace = [this, &workspace] { follow(workspace.folder(), workspace.language()); };
+    connect(&model, &TranslationModel::tableReplaced, this, followWorkspace);
+    followWorkspace();
 }
 
 // A window that is the parent owns the menu.

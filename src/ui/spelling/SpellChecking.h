@@ -29,12 +29,18 @@
 
 class QMenu;
 
+namespace torvel::data { class Workspace; }
+
 namespace torvel::ui {
+
+class TranslationModel;
 
 class SpellChecking : public QObject {
     Q_OBJECT
 public:
-    explicit SpellChecking(QObject* parent = nullptr);
+    // Follows the folder and language of `workspace` from now on, and again
+    // with every table `model` reads.
+    SpellChecking(const data::Workspace& workspace, const TranslationModel& model, QObject* parent = nullptr);
     ~SpellChecking() override;
 
     // Edit > Spelling Language: Automatic, then every dictionary installed.

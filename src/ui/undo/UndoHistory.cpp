@@ -24,6 +24,7 @@ UndoHistory::UndoHistory(data::Workspace& workspace, TranslationModel& model, Tr
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
 
     connect(&model_, &TranslationModel::translationEdited, this, &UndoHistory::record);
+    connect(&model_, &TranslationModel::tableReplaced, this, &UndoHistory::restart);
     connect(stack_, &QUndoStack::cleanChanged, this, &UndoHistory::followCleanState);
     connect(stack_, &QUndoStack::indexChanged, this, &UndoHistory::followCleanState);
     // A key typed after the editor closed or the current cell moved is a new step.
@@ -72,9 +73,7 @@ void UndoHistory::write(const std::vector<CellChange>& changes, Direction direct
     for (const CellChange& change : changes)
         model_.restoreTranslation(change.row, direction == Direction::Undo ? change.before : change.after);
     // A row the filter hides comes into view, so the user sees what changed.
-    const QModelIndex cell = model_.index(model_.reveal(changes.front().row), TranslationColumn);
-    grid_.selectCellDirectly(cell);
-    grid_.scrollToRow(cell);
+    grid_.goToRow(changes.front().row);
     ++typingSession_;
 }
 

@@ -3,9 +3,10 @@
 // paste, a copy of the English text) or one change of several cells made
 // through apply(). A step keeps the rows it changed with their old and new
 // bytes and nothing else, so a long history of a large table costs what its
-// edits do, never a copy of the table. Undoing or redoing a step makes its
-// (first) row current and scrolls to it; the stack's clean state is the
-// saved one, and the session's unsaved-edits state follows it.
+// edits do, never a copy of the table. Undoing or redoing a step makes the
+// grid go to its (first) row; the stack's clean state is the saved one, and
+// the session's unsaved-edits state follows it. Every replacement of the
+// table starts a new history.
 #pragma once
 
 #include "ui/grid/TranslationModel.h"
@@ -42,8 +43,9 @@ public:
         std::string after;
     };
 
-    // Records the edits `model` reports; applies steps through it and shows
-    // their rows in `grid`. The workspace is the one the model shows.
+    // Records the edits `model` reports and starts anew with every table it
+    // replaces; applies steps through it and shows their rows in `grid`. The
+    // workspace is the one the model shows.
     UndoHistory(data::Workspace& workspace, TranslationModel& model, TranslationGrid& grid,
                 QObject* parent = nullptr);
 
@@ -55,10 +57,6 @@ public:
     // Makes the changes as one step named `name`; rows whose text is already
     // the new one are left out, and no step is made when nothing changes.
     void apply(const QString& name, const std::vector<CellText>& texts);
-    // A new history: after a language choice, a reload or a new folder.
-    // Edits the session still counts as unsaved cannot be undone, and no
-    // step leads back to a saved state.
-    void restart();
     // The current state is the saved one.
     void markSaved();
     // A change made outside the history (an acceptance) stays unsaved until
@@ -76,6 +74,10 @@ private:
     enum class Direction { Undo, Redo };
 
     void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
+    // A new history: after a language choice, a reload or a new folder.
+    // Edits the session still counts as unsaved cannot be undone, and no
+    // step leads back to a saved state.
+    void restart();
     // Writes the texts of a step being undone or redone and shows its row.
     void write(const std::vector<CellChange>& changes, Direction direction);
     void followCleanState();

@@ -51,48 +51,6 @@ void Workspace::enterFolder(const fs::path& folder) {
     tableChanged();
 }
 
-// Without a language no file is read again, so texts typed so far stay
-// unsaved edits.
-ReloadResult Workspace::reload() {
-    const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    ReloadResult result;
-    if (hasLanguage()) readAhead(language_);
-    result.referenceError = reloadReferenceFile();
-    referenceLoaded(result.referenceError);
-    if (hasLanguage()) {
-        table_.clearStoredColumn(TranslationColumn, 1);
-        result.merge = mergeCurrentLanguage();
-        auto error = loadAcceptances();
-        if (!result.merge.error) result.merge.error = std::move(error);
-    }
-    tableChanged();
-    modified_ = typedWithoutLanguage;
-    statistics_.unmatched = result.merge.unmatched.size();
-    return result;
-}
-
-std::optional<FileError> Workspace::reloadReference() {
-    const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    auto error = reloadReferenceFile();
-    referenceLoaded(error);
-    tableChanged();
-    modified_ = typedWithoutLanguage;
-    return error;
-}
-
-MergeResult Workspace::chooseLanguage(std::string_view language) {
-    const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    if (hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
-    language_ = std::string(language);
-    MergeResult result = mergeCurrentLanguage();
-    auto error = loadAcceptances();
-    if (!result.error) result.error = std::move(error);
-    tableChanged();
-    modified_ = typedWithoutLanguage;
-    statistics_.unmatched = result.unmatched.size();
-    return result;
-}
-
 // An edit moves one row from its old state to its new one: no count over the
 // whole table on every key. Every front end's text comes through here, so a
 // line break pasted into a replace field, a suggestion or a journal can never
@@ -170,23 +128,6 @@ std::optional<FileError> Workspace::loadRefusal(const fs::path& path) const {
         loadedFolder_.exists() && (!now.exists() || !now.matches(loadedFolder_)))
         return FileError{FileOperation::Save, FileError::Kind::FolderGone, path, 0, {}};
     return std::nullopt;
-}
-
-// A reference that could not be read leaves the table, and what is known
-// of it, as they were; one read only in part leaves the table short of
-// entries, and a save would drop the language's texts for them.
-void Workspace::referenceLoaded(const std::optional<FileError>& error) {
-    if (!error) referenceFailure_.reset();
-    if (error && error->kind == FileError::Kind::Interrupted) referenceFailure_ = error;
-    if (error) return;
-    std::error_code ignored;
-    referenceFound_ = fs::exists(reference_.path, ignored);
-}
-
-std::optional<FileError> Workspace::loadAcceptances() {
-    auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
-    acceptancesLoaded_ = !error;
-    return error;
 }
 
 const Statistics& Workspace::statistics() const {

@@ -7,7 +7,7 @@
 #include "data/encodings/EncodingChoice.h"
 #include "data/files/FileFormat.h"
 #include "data/table/IdentifierIndex.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/Workspace.h"
 #include "data/table/TranslationTable.h"
 #include "platform/Files.h"

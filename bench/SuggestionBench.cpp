@@ -9,7 +9,7 @@
 // thousand phrases, as real programs repeat "OK" and "Cancel".
 #include "data/files/FileFormat.h"
 #include "data/suggestions/IdenticalFill.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/suggestions/SuggestionIndex.h"
 #include "data/table/TranslationTable.h"
 

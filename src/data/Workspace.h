@@ -11,7 +11,7 @@
 #include "data/encodings/FileEncoding.h"
 #include "data/files/FileError.h"
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/progress/Statistics.h"
 #include "data/table/TranslationTable.h"
 

@@ -29,7 +29,7 @@
 #include "data/suggestions/IdenticalFill.h"
 #include "data/progress/Navigation.h"
 #include "data/files/NewLanguage.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/recovery/RecoveryJournal.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"

@@ -2,7 +2,7 @@
 // writer (its own names only, and only once the writer is gone), and a save
 // killed by SIGKILL whose leftover the next load of a language removes.
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/Files.h"

@@ -4,7 +4,7 @@
 #include "ui/common/Messages.h"
 #include "ui/common/TextConversion.h"
 
-#include "data/files/Operations.h"
+#include "data/files/FileFormat.h"
 #include "data/Workspace.h"
 #include "platform/Files.h"
 

@@ -4,7 +4,7 @@
 // dotted or dotless i.
 #include "data/files/DottedI.h"
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"

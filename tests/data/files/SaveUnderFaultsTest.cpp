@@ -3,7 +3,7 @@
 // bytes or nothing, and the next save must succeed and leave no temporary
 // file behind.
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "platform/Files.h"
 

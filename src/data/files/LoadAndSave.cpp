@@ -1,4 +1,4 @@
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 
 #include "data/files/FileFormat.h"
 #include "data/table/Parallel.h"
@@ -313,18 +313,6 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
 }
 
 }  // namespace
-
-std::string languageFileName(std::string_view language) {
-    return std::string(language) + std::string(languageExtension);
-}
-
-std::string backupFileName(std::string_view language) {
-    return std::string(language) + std::string(backupExtension);
-}
-
-std::string languageOf(std::string_view fileName) {
-    return std::string(fileName.substr(0, fileName.rfind('.')));
-}
 
 void initHeaders(TranslationTable& table) {
     table.clearColumn(IdentColumn);

@@ -1,4 +1,4 @@
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"

@@ -1,8 +1,9 @@
-// The operations on the table and the files of a working folder: header
-// initialisation, reloading the reference, merging a language file, and
-// saving it with a backup. Nothing here shows anything: each operation hands
-// back what happened, and the caller decides how to tell the user. The
-// session object (Workspace) strings them together as both front ends need.
+// Loading and saving: the table's headers, English.txt read into it, a
+// language file merged into it (or read ahead for that), and the table saved
+// to a language file with a backup. Nothing here shows anything: each
+// operation hands back what happened, and the caller decides how to tell the
+// user. The session object (Workspace) strings them together as both front
+// ends need.
 #pragma once
 
 #include "data/files/FileError.h"
@@ -26,17 +27,6 @@ class TextCodec;
 namespace torvel::data {
 
 class TranslationTable;
-
-inline constexpr std::string_view referenceFileName = "English.txt";
-inline constexpr std::string_view languageExtension = ".txt";
-inline constexpr std::string_view backupExtension = ".~txt";
-
-// "French" + ".txt"
-std::string languageFileName(std::string_view language);
-std::string backupFileName(std::string_view language);
-// The language a file name names: everything before its last dot
-// ("pt.br.txt" gives "pt.br"); a name without a dot is its own language.
-std::string languageOf(std::string_view fileName);
 
 // Empties columns 0 and 1 and writes their headers "Ident" and "English".
 void initHeaders(TranslationTable& table);

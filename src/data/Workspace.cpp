@@ -76,7 +76,7 @@ void Workspace::markEdited(std::size_t row) {
 std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
     std::size_t accepted = 0;
     for (const std::size_t row : rows) {
-        if (row == 0 || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
+        if (row == headerRow || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
         countRow(row, -1);
         if (acceptances_.accept(table_, row)) {
             ++accepted;
@@ -95,7 +95,7 @@ bool Workspace::isUnchangedOnDisk(const FileFacts& file) {
 std::optional<FileError> Workspace::save(Overwrite overwrite) {
     const fs::path path = folder_ / languageFileName(language_);
     if (auto refusal = loadRefusal(path)) return refusal;
-    if (!referenceFound_ || table_.rowCount() <= 1)
+    if (!referenceFound_ || table_.rowCount() <= firstEntryRow)
         return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries, path, 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
@@ -143,7 +143,7 @@ const Statistics& Workspace::statistics() const {
 // A row's part in the figures, taken away (-1) or added (+1) around a change;
 // nothing while they are still to be counted.
 void Workspace::countRow(std::size_t row, long delta) {
-    if (!counted_ || row == 0 || row >= table_.rowCount()) return;
+    if (!counted_ || row == headerRow || row >= table_.rowCount()) return;
     if (acceptances_.isAccepted(table_, row))
         statistics_.addAccepted(delta);
     else

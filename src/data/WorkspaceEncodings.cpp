@@ -38,7 +38,7 @@ std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t r
 }
 
 MergeResult Workspace::reinterpretLanguage() {
-    table_.clearColumn(TranslationColumn, 1);
+    table_.clearColumn(TranslationColumn, firstEntryRow);
     MergeResult result = mergeCurrentLanguage();
     tableChanged();
     statistics_.unmatched = result.unmatched.size();

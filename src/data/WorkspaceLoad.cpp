@@ -23,7 +23,7 @@ ReloadResult Workspace::reload() {
     result.referenceError = reloadReferenceFile();
     referenceLoaded(result.referenceError);
     if (hasLanguage()) {
-        table_.clearStoredColumn(TranslationColumn, 1);
+        table_.clearStoredColumn(TranslationColumn, firstEntryRow);
         result.merge = mergeCurrentLanguage();
         auto error = loadAcceptances();
         if (!result.merge.error) result.merge.error = std::move(error);
@@ -45,7 +45,7 @@ std::optional<FileError> Workspace::reloadReference() {
 
 MergeResult Workspace::chooseLanguage(std::string_view language) {
     const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    if (hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
+    if (hasLanguage()) table_.clearStoredColumn(TranslationColumn, firstEntryRow);
     language_ = std::string(language);
     MergeResult result = mergeCurrentLanguage();
     auto error = loadAcceptances();

@@ -784,7 +784,7 @@ bool TMainForm::saveLanguageFile() {
     FEncodings->saved();
     FRecovery->editsEnded();
     FChangedBar->hide();
-    const std::size_t entries = FWorkspace.table().rowCount() - 1;
+    const std::size_t entries = FWorkspace.table().rowCount() - data::firstEntryRow;
     SaveState1->setText(QStringLiteral("Saved %1 (%2 %3)")
                             .arg(toText(data::languageFileName(FLanguage)), figure(entries),
                                  entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
@@ -800,7 +800,7 @@ void TMainForm::changeTable(const std::function<void()>& change) {
     FHistory->restart();
     ReferenceState1->setText(FWorkspace.referenceFound() ? QString()
                                                          : QStringLiteral("English.txt is missing from the folder"));
-    if (keptRow != 0) StringGrid1->selectCellDirectly(FModel->index(FModel->modelRow(keptRow), TranslationColumn));
+    if (keptRow != data::noRow) StringGrid1->selectCellDirectly(FModel->index(FModel->modelRow(keptRow), TranslationColumn));
     updateLanguageActions();
     showProgress();
     FindBar1->setCodecs(FWorkspace.reference().encoding.textCodec(), FWorkspace.languageFile().encoding.textCodec());
@@ -905,7 +905,7 @@ QString TMainForm::toText(std::string_view bytes) const {
 
 std::size_t TMainForm::currentRow() const {
     const QModelIndex current = StringGrid1->currentIndex();
-    return current.isValid() ? FModel->tableRow(current.row()) : 0;
+    return current.isValid() ? FModel->tableRow(current.row()) : data::noRow;
 }
 
 void TMainForm::goToRow(std::size_t row) {

@@ -187,7 +187,7 @@ private:
     void updateLanguageActions();
     QString toText(std::string_view bytes) const;
 
-    // The current table row, 0 for none.
+    // The current table row, data::noRow for none.
     std::size_t currentRow() const;
     // Makes the row's translation cell current and scrolls it into view.
     void goToRow(std::size_t row);

@@ -162,13 +162,13 @@ std::string formatLanguageFile(std::string_view language, const TranslationTable
 std::string formatLanguageFile(std::string_view language, const TranslationTable& table, const Respell& respell) {
     std::string buffer;
     std::size_t size = language.size() + 64;
-    for (std::size_t row = 1; row < table.rowCount(); ++row)
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row)
         size += table.cell(IdentColumn, row).size() + table.cell(TranslationColumn, row).size() + 3;
     std::string text;
     text.reserve(size);
     text += generatedHeaderLine(language);
     text += "\r\n\r\n";
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row) {
         const std::string_view identifier = table.cell(IdentColumn, row);
         text += respell ? respell(identifier, buffer) : identifier;
         text += ' ';

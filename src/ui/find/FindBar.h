@@ -34,7 +34,7 @@ namespace torvel::ui {
 class FindBar : public QWidget {
     Q_OBJECT
 public:
-    // The current table row (0 for none), as the owner's grid has it.
+    // The current table row (data::noRow for none), as the owner's grid has it.
     using CurrentRow = std::function<std::size_t()>;
     // Whether the owner's grid shows a table row.
     using RowShown = std::function<bool(std::size_t)>;

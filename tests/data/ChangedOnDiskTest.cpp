@@ -3,9 +3,9 @@
 // refuses to replace a language file another program wrote meanwhile.
 #include "data/Workspace.h"
 #include "platform/FileIdentity.h"
-#include "platform/IdentifierCollator.h"
-#include "platform/TextCodec.h"
 
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +18,12 @@
 #include <sys/stat.h>
 
 using namespace torvel::data;
-using torvel::platform::IdentifierCollator;
-using torvel::platform::TextCodec;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 namespace fs = std::filesystem;
 
 namespace {
-
-const IdentifierCollator& collator() {
-    static TextCodec codec("UTF-8");
-    static IdentifierCollator c("en_US", codec);
-    return c;
-}
 
 const std::string english = "English\r\n\r\nA One\r\nB Two\r\n";
 const std::string french = "French\r\n\r\nA Un\r\nB Deux\r\n";
@@ -45,12 +39,12 @@ protected:
     void load(bool withFrench = true) {
         folder.write("English.txt", english);
         if (withFrench) folder.write("French.txt", french);
-        session.reload();
-        session.chooseLanguage("French");
+        ASSERT_TRUE(succeeded(session.reload()));
+        ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
         session.setTranslation(1, "Un!");
     }
     TestFolder folder;
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
 };
 
 TEST_F(ChangedOnDisk, SaveRefusesAFileAnotherProgramChanged) {
@@ -89,11 +83,11 @@ TEST_F(ChangedOnDisk, SaveRefusesAFileAnotherProgramChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder f;
-        Workspace s{f.path(), collator()};
+        Workspace s{f.path(), testCollator()};
         f.write("English.txt", english);
         if (c.frenchAtLoad) f.write("French.txt", french);
-        s.reload();
-        s.chooseLanguage("French");
+        ASSERT_TRUE(succeeded(s.reload()));
+        ASSERT_TRUE(succeeded(s.chooseLanguage("French")));
         s.setTranslation(1, "Un!");
         c.meanwhile(f);
         const bool existed = f.exists("French.txt");
@@ -147,7 +141,7 @@ TEST_F(ChangedOnDisk, BothFilesAreWatchedFromTheirLastRead) {
     folder.write("French.txt", french + "C Trois\r\n");
     EXPECT_FALSE(Workspace::isUnchangedOnDisk(session.reference()));
     EXPECT_FALSE(Workspace::isUnchangedOnDisk(session.languageFile()));
-    session.reload();
+    ASSERT_TRUE(succeeded(session.reload()));
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.reference()));
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.languageFile()));
 }

@@ -7,7 +7,7 @@
 #include "data/encodings/EncodingChoice.h"
 #include "data/files/FileFormat.h"
 #include "data/table/IdentifierIndex.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/Workspace.h"
 #include "data/table/TranslationTable.h"
 #include "platform/Files.h"
@@ -54,6 +54,17 @@ fs::path folderFor(std::size_t entries, French encoding = French::Utf8) {
     return folder;
 }
 
+// A load or save that failed would leave nothing worth timing: the benchmark
+// says why and stops.
+bool stopOnError(benchmark::State& state, const std::optional<data::FileError>& error) {
+    if (error) state.SkipWithError(data::describe(*error).c_str());
+    return error.has_value();
+}
+bool stopOnError(benchmark::State& state, const data::MergeResult& merge) { return stopOnError(state, merge.error); }
+bool stopOnError(benchmark::State& state, const data::ReloadResult& reload) {
+    return stopOnError(state, reload.referenceError) || stopOnError(state, reload.merge.error);
+}
+
 const platform::IdentifierCollator& collator() {
     static platform::IdentifierCollator c("en_US", platform::TextCodec::forUserLocale());
     return c;
@@ -74,8 +85,9 @@ void mergeLanguage(benchmark::State& state) {
         state.PauseTiming();
         data::TranslationTable table;
         data::initHeaders(table);
-        data::reloadReference(table, folder);
+        const bool failed = stopOnError(state, data::reloadReference(table, folder));
         state.ResumeTiming();
+        if (failed) break;
         benchmark::DoNotOptimize(data::mergeLanguage(table, folder, "French", collator()));
     }
 }
@@ -86,7 +98,7 @@ void identifierIndex(benchmark::State& state) {
     fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
     data::TranslationTable table;
     data::initHeaders(table);
-    data::reloadReference(table, folder);
+    if (stopOnError(state, data::reloadReference(table, folder))) return;
     for (auto _ : state) {
         const data::IdentifierIndex index(table, collator(), collator().codec());
         benchmark::DoNotOptimize(index.foldsCase());
@@ -97,9 +109,10 @@ void saveLanguage(benchmark::State& state) {
     fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
     data::TranslationTable table;
     data::initHeaders(table);
-    data::reloadReference(table, folder);
-    data::mergeLanguage(table, folder, "French", collator());
-    for (auto _ : state) data::saveLanguage(table, folder, "Saved");
+    if (stopOnError(state, data::reloadReference(table, folder))) return;
+    if (stopOnError(state, data::mergeLanguage(table, folder, "French", collator()))) return;
+    for (auto _ : state)
+        if (stopOnError(state, data::saveLanguage(table, folder, "Saved"))) break;
 }
 
 // What the user waits for: start with the reference, choose the language,
@@ -110,9 +123,9 @@ void loadMergeSave(benchmark::State& state) {
         // As the window and torvel do it: through the session, whose figures
         // are counted after each load.
         data::Workspace session(folder, collator());
-        session.reload();
-        session.chooseLanguage("French");
-        data::saveLanguage(session.table(), folder, "Saved");
+        if (stopOnError(state, session.reload()) || stopOnError(state, session.chooseLanguage("French")) ||
+            stopOnError(state, data::saveLanguage(session.table(), folder, "Saved")))
+            break;
     }
 }
 
@@ -122,9 +135,9 @@ void loadMergeSaveWindows1252(benchmark::State& state) {
     fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)), French::Windows1252);
     for (auto _ : state) {
         data::Workspace session(folder, collator());
-        session.reload();
-        session.chooseLanguage("French");
-        data::saveLanguage(session.table(), folder, "Saved");
+        if (stopOnError(state, session.reload()) || stopOnError(state, session.chooseLanguage("French")) ||
+            stopOnError(state, data::saveLanguage(session.table(), folder, "Saved")))
+            break;
     }
 }
 

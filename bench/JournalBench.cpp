@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 using namespace torvel;
@@ -59,8 +60,9 @@ struct EditedSession {
         for (std::size_t i = 0; i < entries; ++i)
             english << "MSG_" << i << "_LABEL The quick brown fox number " << i << " jumps\r\n";
         english.close();
-        session.reload();
-        session.chooseLanguage("French");
+        // A load that failed would leave nothing worth timing.
+        if (const auto error = session.reload().referenceError) throw std::runtime_error(data::describe(*error));
+        if (const auto error = session.chooseLanguage("French").error) throw std::runtime_error(data::describe(*error));
         for (std::size_t row = 1; row <= entries; ++row)
             session.setTranslation(row, "Le renard brun numéro " + std::to_string(row) + " saute");
         // The identifier index, as a merge of an existing file leaves it.

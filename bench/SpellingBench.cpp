@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,11 +87,20 @@ const platform::IdentifierCollator& collator() {
     return c;
 }
 
+// Loads English.txt and French.txt; a load that failed would leave nothing
+// worth timing, so the benchmark says why and stops.
+bool loadFrench(benchmark::State& state, data::Workspace& session) {
+    const data::ReloadResult reload = session.reload();
+    std::optional<data::FileError> error = reload.referenceError;
+    if (!error) error = session.chooseLanguage("French").error;
+    if (error) state.SkipWithError(data::describe(*error).c_str());
+    return !error;
+}
+
 // The dictionary is opened anew each time, as each run of torvel does.
 void checkAllWith(benchmark::State& state, platform::SuggestionWork where) {
     data::Workspace session(folderFor(static_cast<std::size_t>(state.range(0))), collator());
-    session.reload();
-    session.chooseLanguage("French");
+    if (!loadFrench(state, session)) return;
     if (!platform::Speller().hasDictionary("fr_FR")) {
         state.SkipWithError("no fr_FR dictionary (install hunspell-fr)");
         return;
@@ -110,8 +120,7 @@ void checkAllInOneProcess(benchmark::State& state) { checkAllWith(state, platfor
 
 void oneByOne(benchmark::State& state) {
     data::Workspace session(folderFor(static_cast<std::size_t>(state.range(0))), collator());
-    session.reload();
-    session.chooseLanguage("French");
+    if (!loadFrench(state, session)) return;
     if (!platform::Speller().hasDictionary("fr_FR")) {
         state.SkipWithError("no fr_FR dictionary (install hunspell-fr)");
         return;

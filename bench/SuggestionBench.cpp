@@ -9,7 +9,7 @@
 // thousand phrases, as real programs repeat "OK" and "Cancel".
 #include "data/files/FileFormat.h"
 #include "data/suggestions/IdenticalFill.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/suggestions/SuggestionIndex.h"
 #include "data/table/TranslationTable.h"
 
@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 using namespace torvel;
@@ -75,7 +76,9 @@ fs::path folderFor(std::size_t entries, int kind) {
 data::TranslationTable tableFor(std::size_t entries, int kind) {
     data::TranslationTable table;
     data::initHeaders(table);
-    data::reloadReference(table, folderFor(entries, kind));
+    // A reference that failed to load would leave nothing worth timing.
+    if (const auto error = data::reloadReference(table, folderFor(entries, kind)))
+        throw std::runtime_error(data::describe(*error));
     for (std::size_t row = 1; row < table.rowCount(); row += 2)
         table.setCell(data::TranslationColumn, row, "Traduction " + std::to_string(row));
     return table;

@@ -10,7 +10,7 @@
 #include "FuzzSetup.h"
 
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/Workspace.h"
 #include "data/table/TranslationTable.h"
 

@@ -57,7 +57,7 @@ std::vector<FailedRow> failedRows(const data::Workspace& session) {
     const platform::TextCodec& englishCodec = referenceCodec(session);
     const platform::TextCodec& translationCodec = languageCodec(session);
     std::vector<FailedRow> failed;
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = data::firstEntryRow; row < table.rowCount(); ++row) {
         const std::string_view english = table.cell(data::EnglishColumn, row);
         const std::string_view translation = table.cell(data::TranslationColumn, row);
         // The verdict alone first: the messages are built for failures only.
@@ -128,7 +128,7 @@ void addRepeated(std::vector<Diagnostic>& diagnostics, std::string_view fileText
 // The rows whose translation is missing, as the figures count them.
 std::vector<std::size_t> missingRows(const data::TranslationTable& table) {
     std::vector<std::size_t> missing;
-    for (std::size_t row = 1; row < table.rowCount(); ++row)
+    for (std::size_t row = data::firstEntryRow; row < table.rowCount(); ++row)
         if (data::classify(table.cell(data::IdentColumn, row), table.cell(data::EnglishColumn, row),
                            table.cell(data::TranslationColumn, row)) == data::CellState::Missing)
             missing.push_back(row);

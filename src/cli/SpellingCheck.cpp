@@ -59,7 +59,7 @@ std::vector<UnknownWord> unknownWords(const data::Workspace& session, platform::
     std::vector<Occurrence> occurrences;
     std::vector<std::u16string> distinct;
     std::unordered_map<std::u16string, std::size_t> index;
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = data::firstEntryRow; row < table.rowCount(); ++row) {
         const std::string_view translation = table.cell(data::TranslationColumn, row);
         if (translation.empty()) continue;
         const std::u16string text = translationCodec.decode(translation);

@@ -51,48 +51,6 @@ void Workspace::enterFolder(const fs::path& folder) {
     tableChanged();
 }
 
-// Without a language no file is read again, so texts typed so far stay
-// unsaved edits.
-ReloadResult Workspace::reload() {
-    const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    ReloadResult result;
-    if (hasLanguage()) readAhead(language_);
-    result.referenceError = reloadReferenceFile();
-    referenceLoaded(result.referenceError);
-    if (hasLanguage()) {
-        table_.clearStoredColumn(TranslationColumn, 1);
-        result.merge = mergeCurrentLanguage();
-        auto error = loadAcceptances();
-        if (!result.merge.error) result.merge.error = std::move(error);
-    }
-    tableChanged();
-    modified_ = typedWithoutLanguage;
-    statistics_.unmatched = result.merge.unmatched.size();
-    return result;
-}
-
-std::optional<FileError> Workspace::reloadReference() {
-    const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    auto error = reloadReferenceFile();
-    referenceLoaded(error);
-    tableChanged();
-    modified_ = typedWithoutLanguage;
-    return error;
-}
-
-MergeResult Workspace::chooseLanguage(std::string_view language) {
-    const bool typedWithoutLanguage = modified_ && !hasLanguage();
-    if (hasLanguage()) table_.clearStoredColumn(TranslationColumn, 1);
-    language_ = std::string(language);
-    MergeResult result = mergeCurrentLanguage();
-    auto error = loadAcceptances();
-    if (!result.error) result.error = std::move(error);
-    tableChanged();
-    modified_ = typedWithoutLanguage;
-    statistics_.unmatched = result.unmatched.size();
-    return result;
-}
-
 // An edit moves one row from its old state to its new one: no count over the
 // whole table on every key. Every front end's text comes through here, so a
 // line break pasted into a replace field, a suggestion or a journal can never
@@ -118,7 +76,7 @@ void Workspace::markEdited(std::size_t row) {
 std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
     std::size_t accepted = 0;
     for (const std::size_t row : rows) {
-        if (row == 0 || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
+        if (row == headerRow || row >= table_.rowCount() || acceptances_.isAccepted(table_, row)) continue;
         countRow(row, -1);
         if (acceptances_.accept(table_, row)) {
             ++accepted;
@@ -137,7 +95,7 @@ bool Workspace::isUnchangedOnDisk(const FileFacts& file) {
 std::optional<FileError> Workspace::save(Overwrite overwrite) {
     const fs::path path = folder_ / languageFileName(language_);
     if (auto refusal = loadRefusal(path)) return refusal;
-    if (!referenceFound_ || table_.rowCount() <= 1)
+    if (!referenceFound_ || table_.rowCount() <= firstEntryRow)
         return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries, path, 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
@@ -172,23 +130,6 @@ std::optional<FileError> Workspace::loadRefusal(const fs::path& path) const {
     return std::nullopt;
 }
 
-// A reference that could not be read leaves the table, and what is known
-// of it, as they were; one read only in part leaves the table short of
-// entries, and a save would drop the language's texts for them.
-void Workspace::referenceLoaded(const std::optional<FileError>& error) {
-    if (!error) referenceFailure_.reset();
-    if (error && error->kind == FileError::Kind::Interrupted) referenceFailure_ = error;
-    if (error) return;
-    std::error_code ignored;
-    referenceFound_ = fs::exists(reference_.path, ignored);
-}
-
-std::optional<FileError> Workspace::loadAcceptances() {
-    auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
-    acceptancesLoaded_ = !error;
-    return error;
-}
-
 const Statistics& Workspace::statistics() const {
     if (!counted_) {
         const std::size_t unmatched = statistics_.unmatched;
@@ -202,7 +143,7 @@ const Statistics& Workspace::statistics() const {
 // A row's part in the figures, taken away (-1) or added (+1) around a change;
 // nothing while they are still to be counted.
 void Workspace::countRow(std::size_t row, long delta) {
-    if (!counted_ || row == 0 || row >= table_.rowCount()) return;
+    if (!counted_ || row == headerRow || row >= table_.rowCount()) return;
     if (acceptances_.isAccepted(table_, row))
         statistics_.addAccepted(delta);
     else

@@ -12,7 +12,7 @@
 #include "data/encodings/FileEncoding.h"
 #include "data/files/FileError.h"
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/progress/Statistics.h"
 #include "data/table/TranslationTable.h"
 
@@ -100,16 +100,16 @@ public:
     // Reads English.txt and, when a language is chosen, merges it again:
     // the table then holds exactly what the file holds (no text of a line
     // the file no longer has stays).
-    ReloadResult reload();
+    [[nodiscard]] ReloadResult reload();
     // Reads English.txt only.
-    std::optional<FileError> reloadReference();
+    [[nodiscard]] std::optional<FileError> reloadReference();
     // Makes `language` current and merges its file. When a language was
     // chosen before (this one or another), every stored cell of column 2
     // below its header is emptied first, those of hidden rows too, so no
     // text of one language, nor of a line its file no longer holds, is
     // carried over. The texts typed while no language was chosen are kept:
     // the rows the file lacks keep them.
-    MergeResult chooseLanguage(std::string_view language);
+    [[nodiscard]] MergeResult chooseLanguage(std::string_view language);
     // The user's edit of the translation of a table row, made one line
     // (oneLineText) whichever path it came by.
     void setTranslation(std::size_t row, std::string_view text);
@@ -128,7 +128,7 @@ public:
     // left alone and the error is ChangedOnDisk or FileGone. Then its
     // acceptances file, unless it could not be read when it was loaded.
     enum class Overwrite { IfUnchanged, Always };
-    std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
+    [[nodiscard]] std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
 
     // Where the user's own encodings for the folder's files are asked, on
     // every read of English.txt and of a language file; not owned, and kept
@@ -149,22 +149,22 @@ public:
     bool mixesEncodings() const;
     // Reads the current language's file again, its encoding chosen anew
     // (after the user chose one): the same bytes shown anew, edits dropped.
-    MergeResult reinterpretLanguage();
+    [[nodiscard]] MergeResult reinterpretLanguage();
     // Makes the next save write every translation in `target`, as an edit;
     // the language file's encoding becomes `target`, as the user's choice.
-    ConversionResult convertLanguage(const platform::TextCodec& target);
+    [[nodiscard]] ConversionResult convertLanguage(const platform::TextCodec& target);
 
 private:
     void tableChanged();
     void referenceLoaded(const std::optional<FileError>& error);
-    std::optional<FileError> loadAcceptances();
+    [[nodiscard]] std::optional<FileError> loadAcceptances();
     void countRow(std::size_t row, long delta);
     void markEdited(std::size_t row);
     const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes,
                                               const platform::Utf8Scan* scanned = nullptr);
-    std::optional<FileError> reloadReferenceFile();
-    MergeResult mergeCurrentLanguage();
-    std::optional<FileError> loadRefusal(const std::filesystem::path& path) const;
+    [[nodiscard]] std::optional<FileError> reloadReferenceFile();
+    [[nodiscard]] MergeResult mergeCurrentLanguage();
+    [[nodiscard]] std::optional<FileError> loadRefusal(const std::filesystem::path& path) const;
     Respell identifierRespelling() const;
     std::string headerLanguage() const;
     std::optional<std::string> encodingToRemember(std::string_view written) const;

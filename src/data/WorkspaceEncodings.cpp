@@ -3,12 +3,9 @@
 // language file's codec, which refuses what it cannot hold.
 #include "data/Workspace.h"
 
-#include "data/files/DottedI.h"
 #include "data/files/FileFormat.h"
 #include "data/encodings/SavedEncoding.h"
 #include "platform/Encodings.h"
-#include "platform/IdentifierCollator.h"
-#include "platform/TemporaryFile.h"
 
 #include <algorithm>
 
@@ -28,45 +25,6 @@ const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::strin
     return codec;
 }
 
-std::optional<FileError> Workspace::reloadReferenceFile() {
-    ++referenceGeneration_;
-    reference_.encoding = {};
-    return data::reloadReference(
-        table_, folder_, readOnly_ ? nullptr : &reference_.identity,
-        [this](std::string_view bytes, const platform::Utf8Scan* scanned) -> const platform::TextCodec& {
-            return chooseEncoding(reference_, bytes, scanned);
-        },
-        &referenceUnread_);
-}
-
-void Workspace::readAhead(std::string_view language) {
-    readAhead_ = std::make_unique<LanguageReadAhead>(folder_, language, readOnly_ ? Identify::No : Identify::Yes);
-}
-
-// A missing file has the encoding that empty bytes (or the user) give it:
-// that is what its first save writes.
-MergeResult Workspace::mergeCurrentLanguage() {
-    // What killed saves of this folder's files left: a file of the size of
-    // the language file each, never otherwise removed until its next save.
-    platform::TemporaryFile::removeLeftovers(folder_);
-    languageFile_.path = folder_ / languageFileName(language_);
-    chooseEncoding(languageFile_, {});
-    MergeResult result = mergeLanguage(table_, folder_, language_, collator_, reference_.encoding.textCodec(),
-                                       [this](std::string_view bytes,
-                                              const platform::Utf8Scan* scanned) -> const platform::TextCodec& {
-                                           return chooseEncoding(languageFile_, bytes, scanned);
-                                       },
-                                       readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
-    readAhead_.reset();
-    languageFile_.identity = result.file;
-    languageFailure_ = result.error;
-    loadedFolder_ = platform::FolderIdentity::of(folder_);
-    result.dottedI = unmatchedOnlyByDottedI(table_, result.unmatched, collator_, reference_.encoding.textCodec(),
-                                            languageFile_.encoding.textCodec());
-    if (!result.dottedI.empty()) result.dottedILocale = collator_.localeName();
-    return result;
-}
-
 std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view typed) {
     // Cleaned before it is encoded: the text shown is the text saved.
     const std::u16string text = oneLineText(typed);
@@ -80,7 +38,7 @@ std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t r
 }
 
 MergeResult Workspace::reinterpretLanguage() {
-    table_.clearColumn(TranslationColumn, 1);
+    table_.clearColumn(TranslationColumn, firstEntryRow);
     MergeResult result = mergeCurrentLanguage();
     tableChanged();
     statistics_.unmatched = result.unmatched.size();

@@ -29,7 +29,7 @@
 #include "data/suggestions/IdenticalFill.h"
 #include "data/progress/Navigation.h"
 #include "data/files/NewLanguage.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/recovery/RecoveryJournal.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
@@ -793,7 +793,7 @@ bool TMainForm::saveLanguageFile() {
     FEncodings->saved();
     FRecovery->editsEnded();
     FChangedBar->hide();
-    const std::size_t entries = FWorkspace.table().rowCount() - 1;
+    const std::size_t entries = FWorkspace.table().rowCount() - data::firstEntryRow;
     SaveState1->setText(QStringLiteral("Saved %1 (%2 %3)")
                             .arg(toText(data::languageFileName(FLanguage)), figure(entries),
                                  entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));

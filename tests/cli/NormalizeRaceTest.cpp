@@ -3,7 +3,7 @@
 // commands run in this process so that the data layer's seam can write the
 // file at exactly that moment.
 #include "cli/Commands.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 
 #include "TestFolder.h"
 

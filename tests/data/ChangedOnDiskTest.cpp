@@ -3,33 +3,26 @@
 // refuses to replace a language file another program wrote meanwhile.
 #include "data/Workspace.h"
 #include "platform/FileIdentity.h"
-#include "platform/IdentifierCollator.h"
-#include "platform/TextCodec.h"
 
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace torvel::data;
-using torvel::platform::IdentifierCollator;
-using torvel::platform::TextCodec;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 namespace fs = std::filesystem;
 
 namespace {
-
-const IdentifierCollator& collator() {
-    static TextCodec codec("UTF-8");
-    static IdentifierCollator c("en_US", codec);
-    return c;
-}
 
 const std::string english = "English\r\n\r\nA One\r\nB Two\r\n";
 const std::string french = "French\r\n\r\nA Un\r\nB Deux\r\n";
@@ -45,12 +38,12 @@ protected:
     void load(bool withFrench = true) {
         folder.write("English.txt", english);
         if (withFrench) folder.write("French.txt", french);
-        session.reload();
-        session.chooseLanguage("French");
+        ASSERT_TRUE(succeeded(session.reload()));
+        ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
         session.setTranslation(1, "Un!");
     }
     TestFolder folder;
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
 };
 
 TEST_F(ChangedOnDisk, SaveRefusesAFileAnotherProgramChanged) {
@@ -89,11 +82,11 @@ TEST_F(ChangedOnDisk, SaveRefusesAFileAnotherProgramChanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestFolder f;
-        Workspace s{f.path(), collator()};
+        Workspace s{f.path(), testCollator()};
         f.write("English.txt", english);
         if (c.frenchAtLoad) f.write("French.txt", french);
-        s.reload();
-        s.chooseLanguage("French");
+        ASSERT_TRUE(succeeded(s.reload()));
+        ASSERT_TRUE(succeeded(s.chooseLanguage("French")));
         s.setTranslation(1, "Un!");
         c.meanwhile(f);
         const bool existed = f.exists("French.txt");
@@ -147,34 +140,9 @@ TEST_F(ChangedOnDisk, BothFilesAreWatchedFromTheirLastRead) {
     folder.write("French.txt", french + "C Trois\r\n");
     EXPECT_FALSE(Workspace::isUnchangedOnDisk(session.reference()));
     EXPECT_FALSE(Workspace::isUnchangedOnDisk(session.languageFile()));
-    session.reload();
+    ASSERT_TRUE(succeeded(session.reload()));
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.reference()));
     EXPECT_TRUE(Workspace::isUnchangedOnDisk(session.languageFile()));
-}
-
-// Recovery journals already on disk are named and checked by these values
-// and hold them for the file their edits were made on: a faster function
-// must not take this one's place.
-TEST(FileHash, KeepsTheValuesStoredJournalsHold) {
-    EXPECT_EQ(torvel::platform::hashBytes(""), 0x36ae4ed98394af04ULL);
-    // An empty cell is a view without a pointer: the same value, read from nowhere.
-    EXPECT_EQ(torvel::platform::hashBytes(std::string_view()), 0x36ae4ed98394af04ULL);
-    EXPECT_EQ(torvel::platform::hashBytes("French"), 0x2d0d455b613fe8a3ULL);
-    EXPECT_EQ(torvel::platform::hashBytes("The quick brown fox jumps"), 0xf4ed5f855b3a37b3ULL);
-}
-
-TEST(FileHash, EveryByteAndLengthCounts) {
-    std::set<std::uint64_t> seen;
-    const std::string text = "The quick brown fox jumps";
-    for (std::size_t size = 0; size <= text.size(); ++size) seen.insert(torvel::platform::hashBytes(text.substr(0, size)));
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        std::string changed = text;
-        changed[at] ^= 1;
-        seen.insert(torvel::platform::hashBytes(changed));
-    }
-    seen.insert(torvel::platform::hashBytes(std::string(8, '\0')));
-    seen.insert(torvel::platform::hashBytes(std::string(9, '\0')));
-    EXPECT_EQ(seen.size(), 2 * text.size() + 3);
 }
 
 }  // namespace

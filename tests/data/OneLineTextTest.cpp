@@ -4,9 +4,9 @@
 #include "data/files/FileFormat.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
-#include "platform/IdentifierCollator.h"
-#include "platform/TextCodec.h"
 
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,11 @@
 #include <string>
 
 using namespace torvel::data;
-using torvel::platform::IdentifierCollator;
-using torvel::platform::TextCodec;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 
 namespace {
-
-const IdentifierCollator& collator() {
-    static TextCodec codec("UTF-8");
-    static IdentifierCollator c("en_US", codec);
-    return c;
-}
 
 struct Case {
     const char* name;
@@ -48,14 +42,14 @@ protected:
     OneLineText() {
         folder.write("English.txt", "h\n\nA one\nB two\nC three\n");
         folder.write("French.txt", "h\n\nA un\nB deux\nC trois\n");
-        session.reload();
-        session.chooseLanguage("French");
+        EXPECT_TRUE(succeeded(session.reload()));
+        EXPECT_TRUE(succeeded(session.chooseLanguage("French")));
     }
     // What a new session reads back after a save: every row, in order.
     std::vector<std::string> savedAndReadBack() {
         EXPECT_EQ(session.save(), std::nullopt);
-        Workspace next{folder.path(), collator()};
-        next.reload();
+        Workspace next{folder.path(), testCollator()};
+        EXPECT_TRUE(succeeded(next.reload()));
         const MergeResult merged = next.chooseLanguage("French");
         EXPECT_TRUE(merged.unmatched.empty());
         std::vector<std::string> texts;
@@ -64,7 +58,7 @@ protected:
         return texts;
     }
     TestFolder folder;
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
 };
 
 TEST_F(OneLineText, BytesSetByAnyFrontEndStayOneLine) {

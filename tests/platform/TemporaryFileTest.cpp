@@ -2,7 +2,7 @@
 // writer (its own names only, and only once the writer is gone), and a save
 // killed by SIGKILL whose leftover the next load of a language removes.
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/Files.h"
@@ -131,6 +131,33 @@ TEST(TemporaryFile, ALoadRemovesWhatAKilledSaveLeft) {
                 listing == ".French.txt.a1B2c3 English.txt French.txt French.~txt")
         << listing;
     EXPECT_EQ(folder.read(".French.txt.a1B2c3"), "the user's own");
+}
+
+// Unnamed where the file system allows, so a kill leaves nothing; the
+// named form otherwise. Either way the name appears only when published.
+TEST(TemporaryFile, HasANameOnlyOncePublished) {
+    for (bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        TemporaryFile::allowUnnamed(unnamed);
+        TestFolder folder;
+        folder.write("x.txt", "old");
+        TemporaryFile temp;
+        ASSERT_EQ(temp.create(folder.path(), "x.txt", 0644), 0);
+        ASSERT_EQ(::write(temp.fd(), "new", 3), 3);
+        if (unnamed) EXPECT_EQ(folder.listing(), "x.txt");
+        else EXPECT_EQ(folder.listing().size(),
+                       (".x.txt.torvel-save." + std::to_string(::getpid()) + ".XXXXXX x.txt").size());
+        EXPECT_EQ(temp.publish(folder / "x.txt", TemporaryFile::Publish::NoReplace), EEXIST);
+        EXPECT_EQ(folder.listing(), "x.txt");
+
+        TemporaryFile other;
+        ASSERT_EQ(other.create(folder.path(), "x.txt", 0644), 0);
+        ASSERT_EQ(::write(other.fd(), "new", 3), 3);
+        EXPECT_EQ(other.publish(folder / "x.txt", TemporaryFile::Publish::Replace), 0);
+        EXPECT_EQ(folder.read("x.txt"), "new");
+        EXPECT_EQ(folder.listing(), "x.txt");
+    }
+    TemporaryFile::allowUnnamed(true);
 }
 
 }  // namespace

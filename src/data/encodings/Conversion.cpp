@@ -14,7 +14,7 @@ ConversionResult convertTranslations(TranslationTable& table, const platform::Te
     // Built in full before any cell changes, so a refusal leaves the table whole.
     std::vector<std::pair<std::size_t, std::string>> converted;
     std::u16string text;
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row) {
         const std::string_view bytes = table.cell(TranslationColumn, row);
         if (!from.isValid(bytes)) {
             result.keptRows.push_back(row);

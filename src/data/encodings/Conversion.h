@@ -27,7 +27,7 @@ struct ConversionResult {
 };
 
 // Converts column 2 below its header from `from` to `to`.
-ConversionResult convertTranslations(TranslationTable& table, const platform::TextCodec& from,
-                                     const platform::TextCodec& to);
+[[nodiscard]] ConversionResult convertTranslations(TranslationTable& table, const platform::TextCodec& from,
+                                                   const platform::TextCodec& to);
 
 }  // namespace torvel::data

@@ -53,7 +53,7 @@ std::vector<std::size_t> unmatchedOnlyByDottedI(const TranslationTable& table,
         if (auto key = folded(splitEntry(unmatched[i]).identifier, lineCodec)) candidates.emplace_back(i, std::move(*key));
     if (candidates.empty()) return {};
     std::unordered_set<std::u16string> identifiers;
-    for (std::size_t row = 1; row < table.rowCount(); ++row)
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row)
         if (auto key = folded(table.cell(IdentColumn, row), tableCodec)) identifiers.insert(std::move(*key));
     std::vector<std::size_t> found;
     for (const auto& [index, key] : candidates)

@@ -1,6 +1,6 @@
 #include "data/files/FileError.h"
 
-#include "data/files/Operations.h"
+#include "data/files/FileFormat.h"
 #include "platform/Files.h"
 
 namespace torvel::data {

@@ -21,6 +21,19 @@ namespace torvel::data {
 
 class TranslationTable;
 
+// The files of a working folder: English.txt, the reference, and one
+// "<Language>.txt" per language, kept as "<Language>.~txt" by its first save.
+inline constexpr std::string_view referenceFileName = "English.txt";
+inline constexpr std::string_view languageExtension = ".txt";
+inline constexpr std::string_view backupExtension = ".~txt";
+
+// "French" + ".txt"
+std::string languageFileName(std::string_view language);
+std::string backupFileName(std::string_view language);
+// The language a file name names: everything before its last dot
+// ("pt.br.txt" gives "pt.br"); a name without a dot is its own language.
+std::string languageOf(std::string_view fileName);
+
 // Splits a whole file into lines. A line ends at CR, LF or CR LF; LF CR is two
 // breaks. A NUL ends the text. A final terminator adds no empty line, and an
 // empty text has no lines. The views point into `text`. `allAscii`, when

@@ -1,7 +1,6 @@
 #include "data/files/NewLanguage.h"
 
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
 
 #include <cerrno>
 #include <cstdio>

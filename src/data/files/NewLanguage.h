@@ -25,7 +25,7 @@ enum class LanguageNameRefusal {
 // Nothing (success), a refusal, or the error of a file that could not be
 // created.
 using NewLanguageResult = std::variant<std::monostate, LanguageNameRefusal, FileError>;
-NewLanguageResult createLanguageFile(const std::filesystem::path& folder, std::string_view language);
+[[nodiscard]] NewLanguageResult createLanguageFile(const std::filesystem::path& folder, std::string_view language);
 
 // The words for a refusal, without a final period: "Italian.txt exists already".
 std::string describe(LanguageNameRefusal refusal, std::string_view language);

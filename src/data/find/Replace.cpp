@@ -190,7 +190,7 @@ std::u16string withCaseOf(std::u16string_view replaced, std::u16string_view repl
 ReplacePlan planReplaceInRow(const TranslationTable& table, std::size_t row, const TextPattern& pattern,
                              std::u16string_view replacement) {
     ReplacePlan plan;
-    if (row < 1 || row >= table.rowCount() || !canReplace(pattern, replacement, plan)) return plan;
+    if (row < firstEntryRow || row >= table.rowCount() || !canReplace(pattern, replacement, plan)) return plan;
     if (auto replaced = replaceRow(table, row, pattern, replacement)) add(plan, std::move(*replaced));
     return plan;
 }

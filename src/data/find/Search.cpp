@@ -244,7 +244,7 @@ std::optional<std::size_t> FindMatches::ordinal(std::size_t row) const {
 
 void FindMatches::update(const TranslationTable& table, std::size_t row) {
     if (!text_) return;
-    bool matches = row >= 1 && row < table.rowCount() && rowMatches(table, row);
+    bool matches = row >= firstEntryRow && row < table.rowCount() && rowMatches(table, row);
     auto it = std::lower_bound(rows_.begin(), rows_.end(), row);
     bool listed = it != rows_.end() && *it == row;
     if (matches && !listed) rows_.insert(it, row);

@@ -145,7 +145,7 @@ std::optional<FileError> Acceptances::load(const fs::path& path) {
 std::string Acceptances::format(const TranslationTable& table) const {
     std::string text;
     std::unordered_set<std::string> written;
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row) {
         if (!isAccepted(table, row)) continue;
         std::string accepted = line(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
                                     table.cell(TranslationColumn, row));

@@ -50,13 +50,14 @@ public:
 
     // Replaces the acceptances with the file's. A missing file holds none and
     // is no error; one that cannot be read leaves none.
-    std::optional<FileError> load(const std::filesystem::path& path);
+    [[nodiscard]] std::optional<FileError> load(const std::filesystem::path& path);
     // The lines of the rows accepted now, in row order, each ending in LF;
     // lapsed acceptances are left out.
     std::string format(const TranslationTable& table) const;
     // Writes format() to `path` atomically; when there is nothing to write,
     // removes the file instead, so no empty file is left to keep.
-    std::optional<FileError> save(const std::filesystem::path& path, const TranslationTable& table) const;
+    [[nodiscard]] std::optional<FileError> save(const std::filesystem::path& path,
+                                                const TranslationTable& table) const;
 
 private:
     bool remember(std::string line);

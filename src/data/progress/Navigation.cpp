@@ -15,7 +15,7 @@ enum class Direction { Forward, Backward };
 
 std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::size_t row,
                                            Direction direction, const Acceptances& acceptances) {
-    const std::size_t entries = table.rowCount() > 1 ? table.rowCount() - 1 : 0;
+    const std::size_t entries = table.rowCount() > firstEntryRow ? table.rowCount() - firstEntryRow : 0;
     if (entries == 0) return std::nullopt;
     // Entry rows 1 .. entries as positions 0 .. entries - 1; a row outside
     // them starts before the first (forward) or after the last (backward).

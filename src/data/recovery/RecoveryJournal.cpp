@@ -226,14 +226,14 @@ std::string RecoveryJournal::encode(const Workspace& workspace, std::int64_t wri
     // briefly take twice its size.
     std::size_t count = 0;
     std::size_t size = out.size() + 2 * checksumSize;
-    for (std::size_t row = 1; row < edited.size() && row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < edited.size() && row < table.rowCount(); ++row) {
         if (!edited[row]) continue;
         ++count;
         size += 5 * 10 + table.cell(IdentColumn, row).size() + table.cell(TranslationColumn, row).size();
     }
     out.reserve(size);
     putNumber(out, count);
-    for (std::size_t row = 1; row < edited.size() && row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < edited.size() && row < table.rowCount(); ++row) {
         if (!edited[row]) continue;
         putNumber(out, table.occurrenceOf(row, workspace.collator(), workspace.collator().codec()));
         putText(out, table.cell(IdentColumn, row));
@@ -390,7 +390,7 @@ RecoveryResult RecoveryJournal::apply(const RecoveredEdits& edits, Workspace& wo
     for (const RecoveredEdits::Entry& entry : edits.entries) {
         const auto row = workspace.table().findOccurrence(entry.identifier, entry.occurrence, workspace.collator(),
                                                              workspace.collator().codec());
-        if (!row || *row == 0) {
+        if (!row || *row == headerRow) {
             ++result.unmatched;
             continue;
         }

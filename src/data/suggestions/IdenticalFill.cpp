@@ -47,13 +47,13 @@ std::vector<FilledTranslation> fillFromIdenticalEnglish(const TranslationTable& 
     };
     std::unordered_map<std::string_view, Votes> votes;
     votes.reserve(table.rowCount() / 2);
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row) {
         const std::string_view translation = table.cell(TranslationColumn, row);
         if (!english(row).empty() && !translation.empty()) votes[english(row)].add(translation);
     }
     std::vector<FilledTranslation> fills;
     if (votes.empty()) return fills;
-    for (std::size_t row = 1; row < table.rowCount(); ++row) {
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row) {
         if (english(row).empty() || !table.cell(TranslationColumn, row).empty()) continue;
         if (auto it = votes.find(english(row)); it != votes.end())
             fills.push_back({row, std::string(it->second.winner())});

@@ -173,7 +173,7 @@ std::size_t SuggestionIndex::memoryUsed() const {
 
 std::uint32_t SuggestionIndex::textOf(std::size_t row) const {
     if (row >= rowCount_) return noText;
-    if (oneRowPerText_) return row == 0 ? noText : static_cast<std::uint32_t>(row - 1);
+    if (oneRowPerText_) return row == headerRow ? noText : static_cast<std::uint32_t>(row - firstEntryRow);
     return rowText_[row];
 }
 
@@ -214,9 +214,9 @@ bool SuggestionIndex::indexTexts(std::stop_token stop) {
         // cache miss each, are what the pass costs.
         std::vector<std::uint64_t> hashes(rows);
         const std::hash<std::string_view> hash;
-        for (std::size_t row = 1; row < rows; ++row) hashes[row] = hash(snapshot.text(row));
+        for (std::size_t row = firstEntryRow; row < rows; ++row) hashes[row] = hash(snapshot.text(row));
         constexpr std::size_t lookahead = 16;
-        for (std::size_t row = 1; row < rows; ++row) {
+        for (std::size_t row = firstEntryRow; row < rows; ++row) {
             if (row % 65536 == 0 && stop.stop_requested()) return false;
             if (row + lookahead < rows) __builtin_prefetch(&slots[hashes[row + lookahead] & (slotCount - 1)]);
             const std::string_view text = snapshot.text(row);

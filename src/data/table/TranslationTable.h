@@ -11,6 +11,7 @@
 #pragma once
 
 #include "data/table/Parallel.h"
+#include "data/table/TableRows.h"
 
 #include <algorithm>
 #include <cassert>

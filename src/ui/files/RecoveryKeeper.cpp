@@ -5,7 +5,7 @@
 #include "ui/common/TextConversion.h"
 #include "ui/grid/TranslationModel.h"
 
-#include "data/files/Operations.h"
+#include "data/files/FileFormat.h"
 #include "data/Workspace.h"
 #include "platform/Files.h"
 

@@ -26,8 +26,8 @@ const data::TranslationTable& TranslationModel::table() const {
 int TranslationModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
     if (shown_) return static_cast<int>(std::min<std::size_t>(shown_->size(), INT_MAX));
-    if (table().rowCount() == 0) return 0;
-    return static_cast<int>(std::min<std::size_t>(table().rowCount() - 1, INT_MAX));
+    if (table().rowCount() < data::firstEntryRow) return 0;
+    return static_cast<int>(std::min<std::size_t>(table().rowCount() - data::firstEntryRow, INT_MAX));
 }
 
 int TranslationModel::columnCount(const QModelIndex& parent) const {
@@ -220,7 +220,7 @@ bool TranslationModel::passesChecks(std::size_t row) const {
 
 // The headers are names of files, in the locale's character set.
 const platform::TextCodec& TranslationModel::codecOf(int column, std::size_t row) const {
-    if (row == 0) return codec_;
+    if (row == data::headerRow) return codec_;
     if (column == TranslationColumn) return workspace_.languageFile().encoding.textCodec();
     return workspace_.reference().encoding.textCodec();
 }
@@ -245,7 +245,9 @@ void TranslationModel::resetWith(const std::function<void()>& change) {
 }
 
 int TranslationModel::modelRow(std::size_t tableRow) const {
-    if (!shown_) return tableRow >= 1 && tableRow < table().rowCount() ? static_cast<int>(tableRow) - 1 : -1;
+    if (!shown_) return tableRow >= data::firstEntryRow && tableRow < table().rowCount()
+                          ? static_cast<int>(tableRow - data::firstEntryRow)
+                          : -1;
     const auto found = std::lower_bound(shown_->begin(), shown_->end(), tableRow);
     return found != shown_->end() && *found == tableRow ? static_cast<int>(found - shown_->begin()) : -1;
 }
@@ -277,7 +279,7 @@ int TranslationModel::nearestModelRow(std::size_t tableRow) const {
 }
 
 int TranslationModel::reveal(std::size_t tableRow) {
-    if (!shown_ || tableRow == 0 || tableRow >= table().rowCount()) return modelRow(tableRow);
+    if (!shown_ || tableRow == data::headerRow || tableRow >= table().rowCount()) return modelRow(tableRow);
     const auto found = std::lower_bound(shown_->begin(), shown_->end(), tableRow);
     const int at = static_cast<int>(found - shown_->begin());
     if (found != shown_->end() && *found == tableRow) return at;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "ui/grid/CellState.h"
+#include "data/table/TableRows.h"
 
 #include <QAbstractTableModel>
 
@@ -50,7 +51,7 @@ public:
     // Qt's rows are ints; the table's are sizes. Model row i is table row
     // i + 1 unless a filter is on.
     std::size_t tableRow(int modelRow) const {
-        return shown_ ? (*shown_)[static_cast<std::size_t>(modelRow)] : static_cast<std::size_t>(modelRow) + 1;
+        return shown_ ? (*shown_)[static_cast<std::size_t>(modelRow)] : static_cast<std::size_t>(modelRow) + data::firstEntryRow;
     }
     // -1 for a row the filter hides.
     int modelRow(std::size_t tableRow) const;

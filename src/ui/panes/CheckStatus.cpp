@@ -28,10 +28,10 @@ void CheckStatus::showEntry(std::size_t row) {
         now = {row, english.data(), english.size(), translation.data(), translation.size(), workspace_.isAccepted(row),
                workspace_.hasLanguage()};
     }
-    if (now == shown_ && row != 0) return;
+    if (now == shown_ && row != data::noRow) return;
     shown_ = now;
     QStringList words;
-    if (workspace_.hasLanguage() && row != 0 && row < table.rowCount()) {
+    if (workspace_.hasLanguage() && row != data::noRow && row < table.rowCount()) {
         if (workspace_.isAccepted(row)) words << QStringLiteral("Accepted as is.");
         for (const data::CheckFinding& finding :
              data::checkTranslation(table.cell(data::EnglishColumn, row), table.cell(data::TranslationColumn, row)))

@@ -85,7 +85,7 @@ void DetailsPane::showEntry(std::size_t row) {
     if (tooLong) said << QStringLiteral("Edit it in its cell (F2), which takes it whole.");
     tooLong_->setText(said.join(u' '));
     tooLong_->setVisible(!said.isEmpty());
-    findings_->showEntry(shown ? row : 0);
+    findings_->showEntry(shown ? row : data::noRow);
     // Another entry is read from its start.
     if (anotherRow) {
         english_->moveCursor(QTextCursor::Start);
@@ -103,7 +103,7 @@ QString DetailsPane::textOf(int column) const {
 }
 
 bool DetailsPane::showsARow() const {
-    return row_ != 0 && row_ < workspace_.table().rowCount();
+    return row_ != data::noRow && row_ < workspace_.table().rowCount();
 }
 
 // The model writes the text as the cell's editor would; a text it refuses

@@ -140,7 +140,7 @@ void SuggestionsPanel::createActions() {
 
 void SuggestionsPanel::useSuggestion(int number) {
     const std::size_t row = grid_.currentRow();
-    if (row == 0 || number < 0 || static_cast<std::size_t>(number) >= suggestions_.size()) return;
+    if (row == data::noRow || number < 0 || static_cast<std::size_t>(number) >= suggestions_.size()) return;
     const QString name = QStringLiteral("Suggestion in %1").arg(model_.text(data::IdentColumn, row));
     history_.apply(name, {{row, suggestions_[static_cast<std::size_t>(number)].translation}});
 }
@@ -222,7 +222,7 @@ void SuggestionsPanel::refresh() {
     const std::size_t row = grid_.currentRow();
     suggestions_.clear();
     // A closed panel looks nothing up.
-    if (index_ && row != 0 && toggle_->isChecked()) suggestions_ = index_->suggestionsFor(row, workspace_.table());
+    if (index_ && row != data::noRow && toggle_->isChecked()) suggestions_ = index_->suggestionsFor(row, workspace_.table());
     showSuggestions();
 }
 
@@ -230,7 +230,7 @@ void SuggestionsPanel::showSuggestions() {
     if (!index_)
         status_->setText(failure_.isEmpty() ? QStringLiteral("Looking through the English texts\u2026") : failure_);
     else if (suggestions_.empty())
-        status_->setText(grid_.currentRow() == 0 ? QString() : QStringLiteral("No suggestions for this entry"));
+        status_->setText(grid_.currentRow() == data::noRow ? QString() : QStringLiteral("No suggestions for this entry"));
     else
         status_->setText(suggestions_.size() == 1
                              ? QStringLiteral("Alt+1 or a double click puts it into the translation")

@@ -64,6 +64,10 @@ public:
     void markUnsaved();
     // What is typed next is a new step, even in the same cell.
     void endTyping() { ++typingSession_; }
+    // A new history: after a language choice, a reload or a new folder (the
+    // model's new table starts one). Edits the session still counts as
+    // unsaved cannot be undone, and no step leads back to a saved state.
+    void restart();
 
 signals:
     // Whether there are unsaved edits, after every change of the history.
@@ -74,10 +78,6 @@ private:
     enum class Direction { Undo, Redo };
 
     void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
-    // A new history: after a language choice, a reload or a new folder.
-    // Edits the session still counts as unsaved cannot be undone, and no
-    // step leads back to a saved state.
-    void restart();
     // Writes the texts of a step being undone or redone and shows its row.
     void write(const std::vector<CellChange>& changes, Direction direction);
     void followCleanState();

@@ -2,7 +2,7 @@
 
 #include "ui/files/WorkingFolder.h"
 
-#include "data/files/Operations.h"
+#include "data/files/FileFormat.h"
 
 #include <system_error>
 

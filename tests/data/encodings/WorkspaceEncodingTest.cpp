@@ -3,10 +3,11 @@
 #include "data/files/FileFormat.h"
 #include "data/find/Replace.h"
 #include "data/Workspace.h"
-#include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
 #include "Samples.h"
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestEncodings.h"
 #include "TestFolder.h"
 
@@ -19,22 +20,18 @@
 #include <string>
 
 using namespace torvel::data;
-using torvel::platform::IdentifierCollator;
 using torvel::platform::TextCodec;
 using torvel::platform::Unencodable;
 using torvel::test::TestEncodings;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 using torvel::test::legacySamples;
 using torvel::test::sample;
 using torvel::test::utf16Of;
 using torvel::test::utf8Sample;
 
 namespace {
-
-const IdentifierCollator& collator() {
-    static IdentifierCollator c("en_US", TextCodec::forEncoding("UTF-8"));
-    return c;
-}
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -76,7 +73,7 @@ protected:
     }
     void open(const std::string& file) {
         folder.write(file, sample(file));
-        session.reload();
+        ASSERT_TRUE(succeeded(session.reload()));
         const MergeResult merge = session.chooseLanguage(languageOf(file));
         ASSERT_EQ(merge.error, std::nullopt);
         ASSERT_TRUE(merge.unmatched.empty()) << merge.unmatched.front();
@@ -88,7 +85,7 @@ protected:
 
     TestFolder folder;
     TestEncodings encodings;  // the user's, by file name
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
 };
 
 // Every identifier of the ASCII English.txt finds its line in each legacy
@@ -206,7 +203,7 @@ TEST_F(WorkspaceEncodingTest, ReinterpretingShowsTheSameBytesAnewAndDropsEdits) 
     EXPECT_EQ(shown(3), "Cafй crиme а emporter");
 
     encodings.byName.clear();
-    session.reinterpretLanguage();
+    ASSERT_TRUE(succeeded(session.reinterpretLanguage()));
     EXPECT_EQ(session.languageFile().encoding.name(), "windows-1252");
     EXPECT_EQ(shown(3), "Café crème à emporter");
     EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
@@ -232,8 +229,8 @@ TEST_F(WorkspaceEncodingTest, ConvertingWritesUtf8OnTheNextSaveWithTheOneTimeBac
 // A lone lead byte is no character in Shift_JIS: its line goes over unchanged.
 TEST_F(WorkspaceEncodingTest, ConversionKeepsInvalidBytesAndNamesTheirRows) {
     folder.write("Japanese.txt", "Japanese.txt\r\n\r\nMENU_OPEN \x93\xFA\x85\r\nMSG_CAFE \x93\xFA\r\n");
-    session.reload();
-    session.chooseLanguage("Japanese");
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("Japanese")));
     const ConversionResult result = session.convertLanguage(TextCodec::forEncoding("UTF-8"));
     EXPECT_EQ(result.keptRows, (std::vector<std::size_t>{1}));
     ASSERT_EQ(session.save(), std::nullopt);
@@ -268,8 +265,8 @@ TEST_F(WorkspaceEncodingTest, AfterConvertingToUtf8ATextWindows1252RefusedGoesIn
 TEST_F(WorkspaceEncodingTest, AByteOrderMarkIsSeenAndKeptInTheHeaderLine) {
     folder.write("English.txt", "\xEF\xBB\xBF" + sample("English.txt"));
     folder.write("Strings.txt", "\xEF\xBB\xBF" "Strings\r\n\r\nMENU_OPEN \xC3\xA9\r\n");
-    session.reload();
-    session.chooseLanguage("Strings");
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("Strings")));
     EXPECT_EQ(session.reference().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::ByteOrderMark}));
     EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::ByteOrderMark}));
     EXPECT_EQ(session.table().cell(TranslationColumn, 1), "\xC3\xA9");
@@ -278,8 +275,8 @@ TEST_F(WorkspaceEncodingTest, AByteOrderMarkIsSeenAndKeptInTheHeaderLine) {
 // The user's choice wins over the language name; a missing file takes it too.
 TEST_F(WorkspaceEncodingTest, TheUsersChoiceDecidesAlsoForAFileNotWrittenYet) {
     encodings.byName["Greek.txt"] = "cp1253";
-    session.reload();
-    session.chooseLanguage("Greek");
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("Greek")));
     EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"windows-1253", EncodingReason::UserChoice}));
     EXPECT_EQ(session.setTranslationText(1, u"Άνοιγμα"), std::nullopt);
     ASSERT_EQ(session.save(), std::nullopt);
@@ -302,7 +299,7 @@ TEST(WorkspaceChosenEncodings, AreAskedForEveryFileReadByItsFullPath) {
     folder.write("English.txt", "English\r\n\r\nA One\r\n");
     folder.write("French.txt", "French\r\n\r\nA Un\xE9\r\n");
     Recording recording;
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
     session.setChosenEncodings(&recording);
     ASSERT_EQ(session.reload().referenceError, std::nullopt);
     ASSERT_EQ(session.chooseLanguage("French").error, std::nullopt);
@@ -323,7 +320,7 @@ TEST(WorkspaceChosenEncodings, AreAskedForEveryFileReadByItsFullPath) {
 TEST_F(WorkspaceEncodingTest, ASaveWritesIdentifiersInTheLanguageFilesEncoding) {
     folder.write("English.txt", "English\r\n\r\nCAF\xC3\x89 Coffee\r\nNAÏVE Naive\r\n");
     folder.write("French.txt", "French.txt\r\n\r\ncaf\xE9 Caf\xE9\r\n");
-    session.reload();
+    ASSERT_TRUE(succeeded(session.reload()));
     ASSERT_TRUE(session.chooseLanguage("French").unmatched.empty());
     EXPECT_EQ(session.table().cell(TranslationColumn, 1), "Caf\xE9");
     ASSERT_EQ(session.setTranslationText(2, u"Naïf"), std::nullopt);
@@ -383,8 +380,8 @@ TEST(EncodingRoundTrip, ASaveIsReadBackInItsEncodingWithEveryEntry) {
         const std::string language = languageOf(c.file);
         std::vector<std::string> before;
         {
-            Workspace session{folder.path(), collator()};
-            session.reload();
+            Workspace session{folder.path(), testCollator()};
+            ASSERT_TRUE(succeeded(session.reload()));
             const MergeResult merge = session.chooseLanguage(language);
             ASSERT_EQ(merge.error, std::nullopt);
             EXPECT_TRUE(merge.unmatched.empty());
@@ -400,8 +397,8 @@ TEST(EncodingRoundTrip, ASaveIsReadBackInItsEncodingWithEveryEntry) {
         EXPECT_EQ(saved.substr(0, saved.find('\r')), c.header);
         EXPECT_EQ(folder.exists("." + language + ".encoding"), c.remembered);
 
-        Workspace next{folder.path(), collator()};
-        next.reload();
+        Workspace next{folder.path(), testCollator()};
+        ASSERT_TRUE(succeeded(next.reload()));
         const MergeResult merge = next.chooseLanguage(language);
         EXPECT_TRUE(merge.unmatched.empty());
         EXPECT_EQ(next.languageFile().encoding.name(), c.encoding);
@@ -418,27 +415,27 @@ TEST(EncodingRoundTrip, TheRememberedEncodingHoldsOnlyForTheBytesItWasSavedWith)
     folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\nMENU_SAVE Save\r\n");
     folder.write("Polish.txt", "Polish\r\n\r\nMENU_OPEN Otw\xF3rz\r\nMENU_SAVE Zapisz\r\n");
     {
-        Workspace session{folder.path(), collator()};
-        session.reload();
-        session.chooseLanguage("Polish");
+        Workspace session{folder.path(), testCollator()};
+        ASSERT_TRUE(succeeded(session.reload()));
+        ASSERT_TRUE(succeeded(session.chooseLanguage("Polish")));
         // "Ă©" is 0xC3 0xA9 in windows-1250: valid UTF-8 for "é".
         EXPECT_EQ(session.setTranslationText(1, u"Ă©"), std::nullopt);
         ASSERT_EQ(session.save(), std::nullopt);
     }
     ASSERT_TRUE(folder.exists(".Polish.encoding"));
     {
-        Workspace session{folder.path(), collator()};
-        session.reload();
-        session.chooseLanguage("Polish");
+        Workspace session{folder.path(), testCollator()};
+        ASSERT_TRUE(succeeded(session.reload()));
+        ASSERT_TRUE(succeeded(session.chooseLanguage("Polish")));
         EXPECT_EQ(session.languageFile().encoding.name(), "windows-1250");
         EXPECT_EQ(reasonText(session.languageFile().encoding.choice.reason), "as it was last saved");
         EXPECT_EQ(shownText(session, 1), "Ă©");
     }
     // Another program writes the same letters in UTF-8.
     folder.write("Polish.txt", "Polish\r\n\r\nMENU_OPEN \xC3\xA9\r\nMENU_SAVE Zapisz\r\n");
-    Workspace session{folder.path(), collator()};
-    session.reload();
-    session.chooseLanguage("Polish");
+    Workspace session{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("Polish")));
     EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::ValidUtf8}));
     ASSERT_EQ(session.save(), std::nullopt);
     EXPECT_FALSE(folder.exists(".Polish.encoding"));

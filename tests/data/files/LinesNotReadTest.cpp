@@ -4,12 +4,14 @@
 // dotted or dotless i.
 #include "data/files/DottedI.h"
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 #include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,13 +23,10 @@ using namespace torvel::data;
 using torvel::platform::IdentifierCollator;
 using torvel::platform::TextCodec;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 
 namespace {
-
-const IdentifierCollator& english() {
-    static IdentifierCollator c("en_US", TextCodec::forEncoding("UTF-8"));
-    return c;
-}
 
 // A literal's bytes, NULs and all (without the one that ends it).
 template <std::size_t N>
@@ -59,8 +58,8 @@ TEST(LinesNotRead, LinesAfterANulInALanguageFileAreHandedBack) {
         TestFolder folder;
         folder.write("English.txt", reference);
         folder.write("French.txt", c.file);
-        Workspace session{folder.path(), english()};
-        session.reload();
+        Workspace session{folder.path(), testCollator()};
+        ASSERT_TRUE(succeeded(session.reload()));
         const MergeResult merged = session.chooseLanguage("French");
         EXPECT_EQ(merged.unread.nulLine, c.expected.nulLine);
         EXPECT_EQ(merged.unread.lines, c.expected.lines);
@@ -77,7 +76,7 @@ TEST(LinesNotRead, LinesAfterANulInEnglishTxtAreHandedBack) {
     TestFolder folder;
     folder.write("English.txt", bytes("h\n\nA one\nB t\0wo\nC three\n"));
     folder.write("French.txt", "h\n\nA un\nC trois\n");
-    Workspace session{folder.path(), english()};
+    Workspace session{folder.path(), testCollator()};
     const ReloadResult loaded = session.reload();
     EXPECT_EQ(loaded.referenceError, std::nullopt);
     EXPECT_EQ(session.referenceUnread().nulLine, 4u);
@@ -85,7 +84,7 @@ TEST(LinesNotRead, LinesAfterANulInEnglishTxtAreHandedBack) {
     EXPECT_EQ(session.chooseLanguage("French").unmatched, std::vector<std::string>{"C trois"});
 
     folder.write("English.txt", "h\n\nA one\n");
-    session.reload();
+    ASSERT_TRUE(succeeded(session.reload()));
     EXPECT_TRUE(session.referenceUnread().empty());
 }
 
@@ -112,8 +111,8 @@ TEST(LinesNotRead, ALineNamingAnEntryAgainIsHandedBackWithTheTextItReplaced) {
         TestFolder folder;
         folder.write("English.txt", c.reference);
         folder.write("French.txt", c.file);
-        Workspace session{folder.path(), english()};
-        session.reload();
+        Workspace session{folder.path(), testCollator()};
+        ASSERT_TRUE(succeeded(session.reload()));
         EXPECT_EQ(session.chooseLanguage("French").repeated, c.expected);
     }
 }
@@ -129,8 +128,8 @@ TEST(LinesNotRead, ALineNamingAnEntryOfAnEarlierRunAgainIsHandedBack) {
     fr += "ID5 encore\n";
     folder.write("English.txt", en);
     folder.write("French.txt", fr);
-    Workspace session{folder.path(), english()};
-    session.reload();
+    Workspace session{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(session.reload()));
     EXPECT_EQ(session.chooseLanguage("French").repeated, (std::vector<RepeatedLine>{{"ID5 encore", "texte5"}}));
 }
 
@@ -156,7 +155,7 @@ TEST(LinesNotRead, UnmatchedLinesApartOnlyByADottedIAreNamedUnderTurkish) {
         folder.write("English.txt", ref);
         folder.write("French.txt", c.file);
         Workspace session{folder.path(), collator};
-        session.reload();
+        ASSERT_TRUE(succeeded(session.reload()));
         const MergeResult merged = session.chooseLanguage("French");
         EXPECT_EQ(merged.unmatched, c.unmatched);
         EXPECT_EQ(merged.dottedI, c.dottedI);

@@ -1,5 +1,5 @@
 #include "data/files/NewLanguage.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "platform/IdentifierCollator.h"
 

@@ -3,10 +3,11 @@
 // bytes or nothing, and the next save must succeed and leave no temporary
 // file behind.
 #include "data/files/FileFormat.h"
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 #include "data/table/TranslationTable.h"
 #include "platform/Files.h"
 
+#include "Succeeded.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 
 using namespace torvel::data;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
@@ -47,7 +49,7 @@ pid_t startSave(const TranslationTable& table, const fs::path& folder, bool name
     if (child == 0) {
         if (named) torvel::platform::testSeams::setUnnamedTemporaryFiles(false);
         try {
-            saveLanguage(table, folder, "French");
+            (void)saveLanguage(table, folder, "French");  // the parent looks at what it left
         } catch (...) {
             ::_exit(1);
         }
@@ -99,7 +101,7 @@ TEST(SaveUnderFaults, KilledSavesLeaveTheOldOrTheNewFileAndNothingElse) {
             ASSERT_TRUE(folder.read("French.~txt") == oldBytes);
         }
 
-        saveLanguage(table, folder.path(), "French");
+        ASSERT_TRUE(succeeded(saveLanguage(table, folder.path(), "French")));
         ASSERT_TRUE(folder.read("French.txt") == newBytes);
         ASSERT_TRUE(folder.read("French.~txt") == oldBytes);
         ASSERT_EQ(folder.listing(), "French.txt French.~txt");

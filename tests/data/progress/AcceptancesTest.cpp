@@ -1,9 +1,9 @@
 #include "data/progress/Acceptances.h"
 #include "data/progress/Navigation.h"
 #include "data/Workspace.h"
-#include "platform/IdentifierCollator.h"
-#include "platform/TextCodec.h"
 
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +14,11 @@
 #include <string>
 
 using namespace torvel::data;
-using torvel::platform::IdentifierCollator;
-using torvel::platform::TextCodec;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 
 namespace {
-
-const IdentifierCollator& collator() {
-    static TextCodec codec("UTF-8");
-    static IdentifierCollator c("en_US", codec);
-    return c;
-}
 
 // Rows:  1 OK      "OK"     "OK"       unchanged (yellow)
 //        2 NAME    "Name:"  "Nom"      fails a check (orange)
@@ -39,13 +33,13 @@ protected:
     void SetUp() override {
         folder.write("English.txt", english);
         folder.write("French.txt", french);
-        session.reload();
-        session.chooseLanguage("French");
+        ASSERT_TRUE(succeeded(session.reload()));
+        ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
     }
     std::string acceptedFile() const { return folder.read(".French.accepted"); }
 
     TestFolder folder;
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
 };
 
 TEST_F(AcceptancesTest, OnlyUnchangedAndFailingEntriesCanBeAccepted) {
@@ -82,9 +76,9 @@ TEST_F(AcceptancesTest, SaveWritesThemBesideTheLanguageFileAndALoadReadsThemBack
     EXPECT_TRUE(std::regex_match(acceptedFile(), std::regex("NAME [0-9a-f]{16}\nPID [0-9a-f]{16}\n")))
         << acceptedFile();
 
-    Workspace again{folder.path(), collator()};
-    again.reload();
-    again.chooseLanguage("French");
+    Workspace again{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(again.reload()));
+    ASSERT_TRUE(succeeded(again.chooseLanguage("French")));
     EXPECT_TRUE(again.isAccepted(2));
     EXPECT_TRUE(again.isAccepted(5));
     EXPECT_FALSE(again.isAccepted(1));
@@ -119,7 +113,7 @@ TEST_F(AcceptancesTest, AChangedEnglishTextLapsesTheAcceptance) {
     session.accept({1, 2});
     ASSERT_EQ(session.save(), std::nullopt);
     folder.write("English.txt", "h\n\nOK Okay\nNAME Name:\nMISSING Open\nDONE Done\nPID PID\n");
-    session.reload();
+    ASSERT_TRUE(succeeded(session.reload()));
     EXPECT_FALSE(session.isAccepted(1)) << "OK is now translated, not accepted";
     EXPECT_TRUE(session.isAccepted(2));
     EXPECT_EQ(session.statistics().accepted, 1u);
@@ -129,12 +123,12 @@ TEST_F(AcceptancesTest, AChangedEnglishTextLapsesTheAcceptance) {
 
 TEST_F(AcceptancesTest, AReloadForgetsUnsavedAcceptancesAndAnotherLanguageHasItsOwn) {
     session.accept({1});
-    session.reload();
+    ASSERT_TRUE(succeeded(session.reload()));
     EXPECT_FALSE(session.isAccepted(1));
     session.accept({1});
     ASSERT_EQ(session.save(), std::nullopt);
     folder.write("German.txt", "h\n\nOK OK\n");
-    session.chooseLanguage("German");
+    ASSERT_TRUE(succeeded(session.chooseLanguage("German")));
     EXPECT_FALSE(session.isAccepted(1));
     EXPECT_EQ(session.statistics().accepted, 0u);
 }
@@ -162,7 +156,7 @@ TEST_F(AcceptancesTest, AnUnreadableAcceptancesFileIsReportedAndNeverReplaced) {
 
 TEST_F(AcceptancesTest, LinesOfEntriesNoLongerThereAreDroppedOnSave) {
     folder.write(".French.accepted", "GONE 0123456789abcdef\r\n" + Acceptances::line("OK", "OK", "OK") + "\r\n");
-    session.chooseLanguage("French");
+    ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
     EXPECT_TRUE(session.isAccepted(1)) << "CR LF line ends are read too";
     ASSERT_EQ(session.save(), std::nullopt);
     EXPECT_EQ(acceptedFile(), Acceptances::line("OK", "OK", "OK") + "\n");

@@ -7,9 +7,10 @@
 #include "data/recovery/RecoveryJournal.h"
 #include "data/Workspace.h"
 #include "platform/FileSizeSignal.h"
-#include "platform/IdentifierCollator.h"
 #include "platform/TextCodec.h"
 
+#include "Succeeded.h"
+#include "TestCollator.h"
 #include "TestEncodings.h"
 #include "TestFolder.h"
 
@@ -29,20 +30,15 @@
 #include <unistd.h>
 
 using namespace torvel::data;
-using torvel::platform::IdentifierCollator;
 using torvel::platform::hashBytes;
 using torvel::platform::TextCodec;
 using torvel::test::TestEncodings;
 using torvel::test::TestFolder;
+using torvel::test::succeeded;
+using torvel::test::testCollator;
 namespace fs = std::filesystem;
 
 namespace {
-
-const IdentifierCollator& collator() {
-    static TextCodec codec("UTF-8");
-    static IdentifierCollator c("en_US", codec);
-    return c;
-}
 
 // Two rows share MENU_OPEN, a third names it in another letter case.
 const std::string english =
@@ -54,8 +50,8 @@ protected:
     Journal() {
         folder.write("English.txt", english);
         folder.write("French.txt", french);
-        session.reload();
-        session.chooseLanguage("French");
+        EXPECT_TRUE(succeeded(session.reload()));
+        EXPECT_TRUE(succeeded(session.chooseLanguage("French")));
     }
     // The edits a crash would lose: texts no line of a file could hold, on
     // the second and third rows that share an identifier.
@@ -67,7 +63,7 @@ protected:
 
     TestFolder folder;
     TestFolder state;
-    Workspace session{folder.path(), collator()};
+    Workspace session{folder.path(), testCollator()};
     RecoveryJournal journal{state.path(), folder.path(), "French", "window-1"};
 };
 
@@ -78,9 +74,9 @@ TEST_F(Journal, EditsComeBackToTheirRowsAndSaveTheSameBytes) {
     const std::string expected = folder.read("French.txt");
     folder.write("French.txt", french);
 
-    Workspace next{folder.path(), collator()};
-    next.reload();
-    next.chooseLanguage("French");
+    Workspace next{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(next.reload()));
+    ASSERT_TRUE(succeeded(next.chooseLanguage("French")));
     const auto edits = journal.read();
     ASSERT_TRUE(edits);
     EXPECT_EQ(edits->writtenAt, 1'800'000'000);
@@ -112,9 +108,9 @@ TEST_F(Journal, EditsFollowTheirIdentifiersIntoAnotherReference) {
     ASSERT_EQ(journal.write(session, 0), 0);
     folder.write("English.txt", "English\r\n\r\nQUIT Quit\r\nMENU_OPEN Open\r\n");
 
-    Workspace next{folder.path(), collator()};
-    next.reload();
-    next.chooseLanguage("French");
+    Workspace next{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(next.reload()));
+    ASSERT_TRUE(succeeded(next.chooseLanguage("French")));
     const RecoveryResult result = RecoveryJournal::apply(*journal.read(), next);
     EXPECT_EQ(result.applied, 2u);
     EXPECT_EQ(result.unmatched, 1u);
@@ -134,9 +130,9 @@ TEST_F(Journal, DamagedOrForeignJournalsAreNeverRead) {
         EXPECT_FALSE(RecoveryJournal::decode(flipped)) << "byte " << at << " changed";
     }
     // Another language's journal under this one's name.
-    Workspace german{folder.path(), collator()};
-    german.reload();
-    german.chooseLanguage("German");
+    Workspace german{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(german.reload()));
+    ASSERT_TRUE(succeeded(german.chooseLanguage("German")));
     german.setTranslation(1, "Öffnen");
     fs::create_directories(journal.path().parent_path());
     state.write(journal.path().filename().string(), RecoveryJournal::encode(german, 0));
@@ -222,9 +218,9 @@ TEST_F(Journal, AFailedWriteLeavesTheJournalBefore) {
 // once its window is gone.
 TEST_F(Journal, EachWindowKeepsItsOwnAndNoneIsTakenWhileItsWindowLives) {
     session.setTranslation(1, "Ouvrir!");
-    Workspace second{folder.path(), collator()};
-    second.reload();
-    second.chooseLanguage("French");
+    Workspace second{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(second.reload()));
+    ASSERT_TRUE(succeeded(second.chooseLanguage("French")));
     second.setTranslation(5, "Quitter!");
     RecoveryJournal secondJournal{state.path(), folder.path(), "French", "window-2"};
     ASSERT_EQ(journal.write(session, 1), 0);
@@ -276,12 +272,12 @@ TEST(JournalKeying, FoundByTheFolderWhateverItIsCalled) {
         fs::create_directories(root / "a/sub");
         const std::string written = (root.path() / c.written).string();
         {
-            Workspace session{written, collator()};
+            Workspace session{written, testCollator()};
             std::ofstream(root / "a/English.txt", std::ios::binary) << "English\n\nQUIT Quit\n";
             std::ofstream(root / "a/French.txt", std::ios::binary) << "French\n\nQUIT Quitter\n";
             fs::create_directory_symlink(root / "a", root / "link");
-            session.reload();
-            session.chooseLanguage("French");
+            ASSERT_TRUE(succeeded(session.reload()));
+            ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
             session.setTranslation(1, "Quitter!");
             RecoveryJournal journal(state.path(), written, "French", "gone");
             ASSERT_EQ(journal.write(session, 0), 0);
@@ -376,9 +372,9 @@ protected:
         folder.write("French.txt", loaded);
         fs::remove(folder / ".French.accepted");
 
-        Workspace next{folder.path(), collator()};
-        next.reload();
-        next.chooseLanguage("French");
+        Workspace next{folder.path(), testCollator()};
+        ASSERT_TRUE(succeeded(next.reload()));
+        ASSERT_TRUE(succeeded(next.chooseLanguage("French")));
         const auto edits = RecoveryJournal::decode(bytes);
         ASSERT_TRUE(edits);
         (void)RecoveryJournal::apply(*edits, next);
@@ -390,9 +386,9 @@ protected:
     std::unique_ptr<Workspace> open(const std::string& loaded) {
         folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\nMENU_SAVE Save\r\nQUIT Quit\r\n");
         folder.write("French.txt", loaded);
-        auto session = std::make_unique<Workspace>(folder.path(), collator());
-        session->reload();
-        session->chooseLanguage("French");
+        auto session = std::make_unique<Workspace>(folder.path(), testCollator());
+        EXPECT_TRUE(succeeded(session->reload()));
+        EXPECT_TRUE(succeeded(session->chooseLanguage("French")));
         return session;
     }
 
@@ -418,9 +414,9 @@ TEST_F(Recovered, AcceptancesOfAChangedEnglishTextLapse) {
     // Still one to accept ("Save" fails the check of the final "!"), but not
     // the one that was accepted.
     folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\nMENU_SAVE Save!\r\nQUIT Quit\r\n");
-    Workspace next{folder.path(), collator()};
-    next.reload();
-    next.chooseLanguage("French");
+    Workspace next{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(next.reload()));
+    ASSERT_TRUE(succeeded(next.chooseLanguage("French")));
     (void)RecoveryJournal::apply(*RecoveryJournal::decode(bytes), next);
     EXPECT_EQ(next.table().cell(TranslationColumn, 2), "Save");
     EXPECT_FALSE(next.isAccepted(2));
@@ -463,10 +459,10 @@ TEST(RecoveredText, TheEncodingCannotHoldIsTreatedAsTyped) {
         folder.write("French.txt", "French\r\n\r\nQUIT Quitter\r\n");
         std::list<TestEncodings> encodings;  // each session's, kept while it lives
         auto session = [&](const char* encoding) {
-            auto opened = std::make_unique<Workspace>(folder.path(), collator());
+            auto opened = std::make_unique<Workspace>(folder.path(), testCollator());
             opened->setChosenEncodings(&encodings.emplace_back(encoding));
-            opened->reload();
-            opened->chooseLanguage("French");
+            EXPECT_TRUE(succeeded(opened->reload()));
+            EXPECT_TRUE(succeeded(opened->chooseLanguage("French")));
             return opened;
         };
         auto crashed = session(c.typedIn);

@@ -1,8 +1,9 @@
-// The operations on the table and the files of a working folder: header
-// initialisation, reloading the reference, merging a language file, and
-// saving it with a backup. Nothing here shows anything: each operation hands
-// back what happened, and the caller decides how to tell the user. The
-// session object (Workspace) strings them together as both front ends need.
+// Loading and saving: the table's headers, English.txt read into it, a
+// language file merged into it (or read ahead for that), and the table saved
+// to a language file with a backup. Nothing here shows anything: each
+// operation hands back what happened, and the caller decides how to tell the
+// user. The session object (Workspace) strings them together as both front
+// ends need.
 #pragma once
 
 #include "data/files/FileError.h"
@@ -27,17 +28,6 @@ namespace torvel::data {
 
 class TranslationTable;
 
-inline constexpr std::string_view referenceFileName = "English.txt";
-inline constexpr std::string_view languageExtension = ".txt";
-inline constexpr std::string_view backupExtension = ".~txt";
-
-// "French" + ".txt"
-std::string languageFileName(std::string_view language);
-std::string backupFileName(std::string_view language);
-// The language a file name names: everything before its last dot
-// ("pt.br.txt" gives "pt.br"); a name without a dot is its own language.
-std::string languageOf(std::string_view fileName);
-
 // Empties columns 0 and 1 and writes their headers "Ident" and "English".
 void initHeaders(TranslationTable& table);
 
@@ -56,9 +46,10 @@ using CodecChooser =
 // identifies the file that was read; `chooseCodec`, when given, hears of the
 // bytes read.
 // `unread`, when given, receives the lines after a NUL, which no row holds.
-std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
-                                         platform::FileIdentity* identity = nullptr,
-                                         const CodecChooser& chooseCodec = {}, UnreadLines* unread = nullptr);
+[[nodiscard]] std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
+                                                       platform::FileIdentity* identity = nullptr,
+                                                       const CodecChooser& chooseCodec = {},
+                                                       UnreadLines* unread = nullptr);
 
 // A line that names the row an earlier line of the same file wrote: its text
 // replaced that line's.
@@ -94,9 +85,8 @@ struct MergeResult {
 // their texts. Identifiers compare through the collator's codec on both
 // sides, or through `referenceCodec` for column 0 and the codec that
 // `chooseCodec` gives for the file's bytes.
-MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
-                          std::string_view language,
-                          const platform::IdentifierCollator& collator);
+[[nodiscard]] MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
+                                        std::string_view language, const platform::IdentifierCollator& collator);
 // With Identify::No the result's `file` is left empty (it names no file),
 // sparing a hash of every byte to a reader that will not save.
 enum class Identify { Yes, No };
@@ -123,10 +113,10 @@ private:
 };
 
 // `ahead`, when it reads this language, gives the file's bytes.
-MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
-                          std::string_view language, const platform::IdentifierCollator& collator,
-                          const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
-                          Identify identify = Identify::Yes, LanguageReadAhead* ahead = nullptr);
+[[nodiscard]] MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& folder,
+                                        std::string_view language, const platform::IdentifierCollator& collator,
+                                        const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
+                                        Identify identify = Identify::Yes, LanguageReadAhead* ahead = nullptr);
 
 struct ReloadResult {
     std::optional<FileError> referenceError;
@@ -146,10 +136,12 @@ struct ReloadResult {
 // not empty, is the language's name as the header line spells it (in the
 // file's encoding); `wrote`, when given, is shown the bytes once written.
 using WrittenBytes = std::function<void(std::string_view bytes)>;
-std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
-                                      std::string_view language, const platform::FileIdentity* loaded = nullptr,
-                                      platform::FileIdentity* written = nullptr, const Respell& respell = {},
-                                      std::string_view header = {}, const WrittenBytes& wrote = {});
+[[nodiscard]] std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
+                                                    std::string_view language,
+                                                    const platform::FileIdentity* loaded = nullptr,
+                                                    platform::FileIdentity* written = nullptr,
+                                                    const Respell& respell = {}, std::string_view header = {},
+                                                    const WrittenBytes& wrote = {});
 
 // Seams for tests of a file changed by another program between a read and
 // a save. Not for use outside tests.

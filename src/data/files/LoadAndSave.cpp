@@ -1,4 +1,4 @@
-#include "data/files/Operations.h"
+#include "data/files/LoadAndSave.h"
 
 #include "data/files/FileFormat.h"
 #include "data/table/Parallel.h"
@@ -106,7 +106,7 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     // Column 1 is emptied before the header is looked for, so a file without
     // an empty line leaves it empty while column 0 and the row count stay.
     table.clearColumn(EnglishColumn);
-    table.setCell(EnglishColumn, 0, "English");
+    table.setCell(EnglishColumn, headerRow, "English");
     if (!skipHeader(operation, path, file)) return file.error;
 
     const std::size_t entries = file.lines.size() - file.body;
@@ -116,12 +116,12 @@ std::optional<FileError> fillFromReference(TranslationTable& table, const std::f
     // out of the bytes read last time.
     table.reserve(IdentColumn, entries + 1, 0);
     table.reserve(EnglishColumn, entries + 1, 0);
-    table.clearColumn(IdentColumn, 1);
-    table.clearColumn(EnglishColumn, 1);
+    table.clearColumn(IdentColumn, firstEntryRow);
+    table.clearColumn(EnglishColumn, firstEntryRow);
     table.shareBytes(IdentColumn, file.bytes);
     table.shareBytes(EnglishColumn, file.bytes);
-    table.fillReferenceRows(1, entries + 1, [&file](std::size_t row) {
-        return splitEntry(file.lines[file.body + row - 1]);
+    table.fillReferenceRows(firstEntryRow, firstEntryRow + entries, [&file](std::size_t row) {
+        return splitEntry(file.lines[file.body + row - firstEntryRow]);
     });
     if (unread) {
         const std::string_view last = file.lines.back();  // the header's end at least
@@ -314,23 +314,11 @@ void mergeFile(TranslationTable& table, const std::filesystem::path& path, const
 
 }  // namespace
 
-std::string languageFileName(std::string_view language) {
-    return std::string(language) + std::string(languageExtension);
-}
-
-std::string backupFileName(std::string_view language) {
-    return std::string(language) + std::string(backupExtension);
-}
-
-std::string languageOf(std::string_view fileName) {
-    return std::string(fileName.substr(0, fileName.rfind('.')));
-}
-
 void initHeaders(TranslationTable& table) {
     table.clearColumn(IdentColumn);
-    table.setCell(IdentColumn, 0, "Ident");
+    table.setCell(IdentColumn, headerRow, "Ident");
     table.clearColumn(EnglishColumn);
-    table.setCell(EnglishColumn, 0, "English");
+    table.setCell(EnglishColumn, headerRow, "English");
 }
 
 std::optional<FileError> reloadReference(TranslationTable& table, const std::filesystem::path& folder,
@@ -361,7 +349,7 @@ MergeResult mergeLanguage(TranslationTable& table, const std::filesystem::path& 
                           const platform::TextCodec& referenceCodec, const CodecChooser& chooseCodec,
                           Identify identify, LanguageReadAhead* ahead) {
     MergeResult result;
-    table.setCell(TranslationColumn, 0, language);
+    table.setCell(TranslationColumn, headerRow, language);
     const std::filesystem::path path = folder / languageFileName(language);
     try {
         LanguageReadAhead::State* read =

@@ -3,6 +3,7 @@
 // how they weigh on the exit status; and its suggestions made half in a
 // child process, which changes none of them, whatever becomes of the child.
 #include "Samples.h"
+#include "Succeeded.h"
 #include "TestFolder.h"
 #include "TorvelProcess.h"
 
@@ -144,8 +145,8 @@ protected:
         folder.write("French.txt", torvel::test::sample("spelling/French.txt") + moreFrench);
         log = (folder / "child.log").string();
         childLog = log.c_str();
-        session.reload();
-        session.chooseLanguage("French");
+        ASSERT_TRUE(torvel::test::succeeded(session.reload()));
+        ASSERT_TRUE(torvel::test::succeeded(session.chooseLanguage("French")));
         ASSERT_TRUE(speller.use("fr_FR"));
     }
     void TearDown() override { torvel::platform::testSeams::setChildHook(nullptr); }

@@ -337,7 +337,9 @@ TEST_F(MixedEncodingWindow, SaveAsksBeforeWritingTypedTextAmongBytesOfAnotherEnc
         action("Save1")->trigger();
         const auto asked = messagesOf(Kind::Confirmation);
         ASSERT_EQ(asked.size(), c.answer ? 1u : 0u);
-        if (c.answer) EXPECT_EQ(asked[0].text.toStdString(), question);
+        if (c.answer) {
+            EXPECT_EQ(asked[0].text.toStdString(), question);
+        }
         if (c.savedLine.empty()) {
             EXPECT_EQ(folder.read("Custom.txt"), custom);
         } else {

@@ -221,7 +221,9 @@ TEST_F(Filter, TheFilterShowsOnlyTheKindsChosenAndRemembersThem) {
         SCOPED_TRACE(step.kind);
         action(step.kind)->setChecked(step.shown);
         EXPECT_EQ(shown(), step.rows);
-        if (*step.rows == '\0') EXPECT_EQ(statusMessage(), "No entries to translate");
+        if (*step.rows == '\0') {
+            EXPECT_EQ(statusMessage(), "No entries to translate");
+        }
     }
 
     form.reset();

@@ -96,7 +96,9 @@ protected:
 
 TEST_P(Starts, WorkInTheRightFolderWithTheRightLanguage) {
     const Start& start = GetParam();
-    if (start.before == Before::ClosedOnFrench) ASSERT_NO_FATAL_FAILURE(closeOnFrench());
+    if (start.before == Before::ClosedOnFrench) {
+        ASSERT_NO_FATAL_FAILURE(closeOnFrench());
+    }
     change(start.change);
     ASSERT_NO_FATAL_FAILURE(startWith(argument(start.given)));
     EXPECT_EQ(cell(0, 0), start.firstIdentifier);

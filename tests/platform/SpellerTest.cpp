@@ -62,6 +62,23 @@ TEST_F(SpellerTest, AddedWordsGoToThePersonalListAndIgnoredOnesLastTheSession) {
     EXPECT_NE(words.str().find("Torvelisme"), std::string::npos) << "in " << folder.listing();
 }
 
+// Hunspell stops a suggestion search after a set amount of CPU time. Under
+// AddressSanitizer every search runs a few times slower, and a long word's
+// search reaches that limit when asked alone too, stopping at a point that
+// varies from run to run; there the calls are still made (for the memory
+// checks) but their answers cannot be compared.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool searchesFinishInTime = false;
+#else
+constexpr bool searchesFinishInTime = true;
+#endif
+
+void expectSameSuggestions(const std::vector<std::u16string>& batch, const std::vector<std::u16string>& alone) {
+    if (searchesFinishInTime) {
+        EXPECT_EQ(batch, alone);
+    }
+}
+
 // Enough words for the second thread's own dictionary, among them words
 // added and ignored before (which only the kept verdicts know), repeats and
 // an empty word: the same verdicts and suggestions as asked one by one (a
@@ -91,7 +108,7 @@ TEST_F(SpellerTest, ManyWordsAtOnceGetTheAnswersOfOneByOne) {
     rejected.resize(6);  // a suggestion costs a tenth of a second
     const std::vector<std::vector<std::u16string>> suggestions = fresh.suggestAll(rejected);
     ASSERT_EQ(suggestions.size(), rejected.size());
-    for (std::size_t i = 0; i < rejected.size(); ++i) EXPECT_EQ(suggestions[i], speller.suggest(rejected[i]));
+    for (std::size_t i = 0; i < rejected.size(); ++i) expectSameSuggestions(suggestions[i], speller.suggest(rejected[i]));
 
     // Half of them made in a child process, every suggestion whole (not
     // only the three a report shows), and none for an empty word.
@@ -99,7 +116,7 @@ TEST_F(SpellerTest, ManyWordsAtOnceGetTheAnswersOfOneByOne) {
     const std::vector<std::vector<std::u16string>> shared =
         fresh.suggestAll(rejected, SuggestionWork::SharedWithChild);
     ASSERT_EQ(shared.size(), rejected.size());
-    for (std::size_t i = 0; i < rejected.size(); ++i) EXPECT_EQ(shared[i], speller.suggest(rejected[i]));
+    for (std::size_t i = 0; i < rejected.size(); ++i) expectSameSuggestions(shared[i], speller.suggest(rejected[i]));
 }
 
 TEST_F(SpellerTest, ADictionaryMissingLeavesEveryWordAlone) {

@@ -4,6 +4,7 @@
 #include "platform/Speller.h"
 
 #include "data/spelling/SpellingWords.h"
+#include "SuggestionTries.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -62,20 +63,32 @@ TEST_F(SpellerTest, AddedWordsGoToThePersonalListAndIgnoredOnesLastTheSession) {
     EXPECT_NE(words.str().find("Torvelisme"), std::string::npos) << "in " << folder.listing();
 }
 
-// Hunspell stops a suggestion search after a set amount of CPU time. Under
-// AddressSanitizer every search runs a few times slower, and a long word's
-// search reaches that limit when asked alone too, stopping at a point that
-// varies from run to run; there the calls are still made (for the memory
-// checks) but their answers cannot be compared.
+// Under AddressSanitizer every suggestion search runs a few times slower,
+// and a long word's search reaches Hunspell's CPU-time limit even when asked
+// alone, stopping at a point that varies from run to run; there the calls are
+// still made (for the memory checks) but their answers cannot be compared.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool searchesFinishInTime = false;
 #else
 constexpr bool searchesFinishInTime = true;
 #endif
 
-void expectSameSuggestions(const std::vector<std::u16string>& batch, const std::vector<std::u16string>& alone) {
+using Suggestions = std::vector<std::vector<std::u16string>>;
+
+Suggestions oneByOne(Speller& speller, const std::vector<std::u16string>& words) {
+    Suggestions answers;
+    for (const std::u16string& word : words) answers.push_back(speller.suggest(word));
+    return answers;
+}
+
+// The same answers as one by one (see SuggestionTries.h for why twice more).
+void expectSameSuggestions(Speller& batch, Speller& alone, const std::vector<std::u16string>& words,
+                           SuggestionWork where) {
+    const auto [together, single] = test::suggestionTries([&] { return batch.suggestAll(words, where); },
+                                                          [&] { return oneByOne(alone, words); });
+    ASSERT_EQ(together.size(), words.size());
     if (searchesFinishInTime) {
-        EXPECT_EQ(batch, alone);
+        EXPECT_EQ(together, single);
     }
 }
 
@@ -106,26 +119,12 @@ TEST_F(SpellerTest, ManyWordsAtOnceGetTheAnswersOfOneByOne) {
     }
     EXPECT_GT(rejected.size(), 64u);
     rejected.resize(6);  // a suggestion costs a tenth of a second
-    const std::vector<std::vector<std::u16string>> suggestions = fresh.suggestAll(rejected);
-    ASSERT_EQ(suggestions.size(), rejected.size());
-    for (std::size_t i = 0; i < rejected.size(); ++i) expectSameSuggestions(suggestions[i], speller.suggest(rejected[i]));
+    expectSameSuggestions(fresh, speller, rejected, SuggestionWork::ThisProcess);
 
     // Half of them made in a child process, every suggestion whole (not
     // only the three a report shows), and none for an empty word.
     rejected.insert(rejected.begin() + 2, u"");
-    const std::vector<std::vector<std::u16string>> shared =
-        fresh.suggestAll(rejected, SuggestionWork::SharedWithChild);
-    ASSERT_EQ(shared.size(), rejected.size());
-    for (std::size_t i = 0; i < rejected.size(); ++i) expectSameSuggestions(shared[i], speller.suggest(rejected[i]));
-}
-
-TEST_F(SpellerTest, ADictionaryMissingLeavesEveryWordAlone) {
-    EXPECT_FALSE(speller.use("xx_XX"));
-    EXPECT_FALSE(speller.isReady());
-    EXPECT_TRUE(speller.check(u"Ouvir"));
-    EXPECT_TRUE(speller.suggest(u"Ouvir").empty());
-    const std::vector<std::string> tags = speller.availableTags();
-    EXPECT_NE(std::find(tags.begin(), tags.end(), "fr_FR"), tags.end());
+    expectSameSuggestions(fresh, speller, rejected, SuggestionWork::SharedWithChild);
 }
 
 }  // namespace

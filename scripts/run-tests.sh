@@ -32,5 +32,5 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure --para
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
       -DCMAKE_CXX_COMPILER=clang++ -DTORVEL_BUILD_FUZZ=ON \
       -DTORVEL_BUILD_GUI=OFF -DTORVEL_BUILD_BENCH=OFF -DBUILD_TESTING=OFF
-cmake --build build-fuzz --parallel
+cmake --build build-fuzz --parallel --target fuzzers
 bash scripts/run-fuzzers.sh build-fuzz 60

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config ccache
+  g++ cmake ninja-build pkg-config ccache lld  # lld: links several times faster
   qt6-base-dev libgl-dev
   libicu-dev libuchardet-dev  # text conversion; the detection of legacy encodings
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use

@@ -13,6 +13,9 @@ if command -v ccache >/dev/null; then
   # Paths below the checkout are hashed relative to it, so a fresh clone in
   # another folder still finds what an earlier run compiled.
   export CCACHE_BASEDIR="$PWD"
+  # The builds carry debug information, for which ccache by default also
+  # hashes the folder it runs in; only the debugger's source paths depend on it.
+  export CCACHE_NOHASHDIR=1
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"

@@ -1,6 +1,7 @@
 #include "data/record/WordDiff.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,13 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-// The most steps of the search for the unchanged words, roughly: (words of
-// both texts) x (deletions and insertions). Two texts of 4,000 characters
-// never come near it (2,000 words each at most, so 4,000 x 2,000).
+// The most 64-bit words the rows of bits may take (16 MB): what differs
+// between texts of some 8,000 words each. Beyond, Myers' search.
+constexpr Index bitsBudget = Index{1} << 21;
+
+// The most steps of Myers' search, roughly: (words of both texts) x
+// (deletions and insertions). Only texts far beyond the rows of bits' reach
+// come near it.
 constexpr Index searchBudget = Index{1} << 26;
 
 // git's default word rule, [^[:space:]]+, in the C locale: only ASCII
@@ -70,14 +75,19 @@ struct Words {
     std::vector<std::size_t> tokens;  // the token of each word
 };
 
-// Myers' O(ND) difference algorithm in linear space ("An O(ND) Difference
-// Algorithm and Its Variations", 1986): a longest common subsequence of two
-// sequences of numbers, found by searching from both ends for the middle of a
-// shortest edit script and halving the problem there.
+// A longest common subsequence of two sequences of numbers. Once the ends
+// they share are set aside, what differs is compared in rows of bits, a
+// time and space of (length x length / 64) whatever the texts hold, so two
+// texts of 4,000 characters (2,000 words each at most) take well under a
+// millisecond. Longer ones go to Myers' O(ND) difference algorithm in linear
+// space ("An O(ND) Difference Algorithm and Its Variations", 1986), fast
+// when few words changed: it searches from both ends for the middle of a
+// shortest edit script and halves the problem there.
 class CommonSubsequence {
 public:
-    CommonSubsequence(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
-        : a_(a), b_(b) {}
+    CommonSubsequence(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b,
+                      std::uint32_t distinctWords)
+        : a_(a), b_(b), maskOf_(distinctWords, noMask) {}
 
     // The pairs (i, j) of a longest common subsequence (a[i] == b[j]), in
     // order; none when turning `a` into `b` takes more than `maxEdits`
@@ -89,6 +99,8 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t noMask = ~std::uint32_t{0};
+
     enum class Outcome { Split, NothingInCommon, TooManyEdits };
     struct Middle {
         Outcome outcome;
@@ -107,7 +119,9 @@ private:
         while (a0 < a1 && b0 < b1 && same(a0, b0)) pairs_.emplace_back(a0++, b0++);
         Index common = 0;
         while (a1 > a0 && b1 > b0 && same(a1 - 1, b1 - 1)) --a1, --b1, ++common;
-        if (a0 < a1 && b0 < b1) {
+        if (a0 < a1 && b0 < b1 && fitsInBits(a1 - a0, b1 - b0)) {
+            if (!compareByBits(a0, a1 - a0, b0, b1 - b0, maxEdits)) return false;
+        } else if (a0 < a1 && b0 < b1) {
             const Middle middle = findMiddle(a0, a1 - a0, b0, b1 - b0, maxEdits);
             if (middle.outcome == Outcome::TooManyEdits) return false;
             if (middle.outcome == Outcome::Split) {
@@ -120,6 +134,82 @@ private:
             return false;
         }
         for (Index i = 0; i < common; ++i) pairs_.emplace_back(a1 + i, b1 + i);
+        return true;
+    }
+
+    static bool fitsInBits(Index n, Index m) { return (n + 1 + m) * ((m + 63) / 64) <= bitsBudget; }
+
+    // The longest common subsequence by rows of bits (Allison and Dix 1986;
+    // Hyyrö 2004), 64 words of b a step: bit j of row i is clear when a[..i)
+    // and b[..j + 1) have one word more in common than a[..i) and b[..j).
+    // All rows are kept for the walk back. Appends the pairs of a[a0, a0 + n)
+    // and b[b0, b0 + m); false, appending nothing, when more than `maxEdits`
+    // edits are needed.
+    bool compareByBits(Index a0, Index n, Index b0, Index m, Index maxEdits) {
+        const auto width = static_cast<std::size_t>((m + 63) / 64);
+        // Where each word of b stands, as a row of bits of its own.
+        std::vector<std::uint64_t> masks;
+        std::vector<std::uint32_t> used;
+        for (Index j = 0; j < m; ++j) {
+            const std::uint32_t word = b_[static_cast<std::size_t>(b0 + j)];
+            if (maskOf_[word] == noMask) {
+                maskOf_[word] = static_cast<std::uint32_t>(used.size());
+                used.push_back(word);
+                masks.resize(masks.size() + width, 0);
+            }
+            masks[maskOf_[word] * width + static_cast<std::size_t>(j / 64)] |= std::uint64_t{1} << (j % 64);
+        }
+        std::vector<std::uint64_t> rows((static_cast<std::size_t>(n) + 1) * width, ~std::uint64_t{0});
+        for (Index i = 0; i < n; ++i) {
+            const std::uint64_t* above = rows.data() + static_cast<std::size_t>(i) * width;
+            std::uint64_t* row = rows.data() + static_cast<std::size_t>(i + 1) * width;
+            const std::uint32_t mask = maskOf_[a_[static_cast<std::size_t>(a0 + i)]];
+            if (mask == noMask) {
+                std::copy(above, above + width, row);
+                continue;
+            }
+            const std::uint64_t* match = masks.data() + mask * width;
+            std::uint64_t carry = 0;
+            for (std::size_t w = 0; w < width; ++w) {
+                const std::uint64_t v = above[w];
+                const std::uint64_t u = v & match[w];
+                std::uint64_t sum = v + u;
+                const std::uint64_t overflow = sum < v ? 1 : 0;
+                sum += carry;
+                carry = overflow | (sum < carry ? 1 : 0);
+                row[w] = sum | (v & ~match[w]);
+            }
+        }
+        for (std::uint32_t word : used) maskOf_[word] = noMask;
+
+        auto rowAt = [&rows, width](Index i) { return rows.data() + static_cast<std::size_t>(i) * width; };
+        // The words a[..i) and b[..j) have in common: the clear bits below j.
+        auto common = [width](const std::uint64_t* row, Index j) {
+            const auto whole = static_cast<std::size_t>(j / 64);
+            Index count = 0;
+            for (std::size_t w = 0; w < whole; ++w) count += std::popcount(~row[w]);
+            if (j % 64 != 0) count += std::popcount(~row[whole] & ((std::uint64_t{1} << (j % 64)) - 1));
+            return count;
+        };
+        auto isSet = [](const std::uint64_t* row, Index j) { return ((row[j / 64] >> (j % 64)) & 1) != 0; };
+        if (n + m - 2 * common(rowAt(n), m) > maxEdits) return false;
+
+        // Back from the end: a word of a the rest can do without is deleted;
+        // otherwise it stays as the last word of b that keeps the count.
+        const std::size_t first = pairs_.size();
+        Index i = n;
+        Index j = m;
+        while (i > 0 && j > 0) {
+            if (common(rowAt(i - 1), j) == common(rowAt(i), j)) {
+                --i;
+                continue;
+            }
+            while (isSet(rowAt(i), j - 1)) --j;
+            pairs_.emplace_back(a0 + i - 1, b0 + j - 1);
+            --i;
+            --j;
+        }
+        std::reverse(pairs_.begin() + static_cast<std::ptrdiff_t>(first), pairs_.end());
         return true;
     }
 
@@ -185,6 +275,7 @@ private:
     const std::vector<std::uint32_t>& a_;
     const std::vector<std::uint32_t>& b_;
     std::vector<std::pair<Index, Index>> pairs_;
+    std::vector<std::uint32_t> maskOf_;  // by word: its row in the masks, or noMask
     std::vector<Index> forward_;
     std::vector<Index> backward_;
 };
@@ -247,7 +338,7 @@ std::optional<std::vector<TokenPair>> unchangedWords(const Words& before, const 
     if (maxEdits < 0) return std::nullopt;
     if (left > 0 && maxEdits > searchBudget / left) maxEdits = searchBudget / left;
 
-    CommonSubsequence search(a, b);
+    CommonSubsequence search(a, b, distinct);
     const std::optional<std::vector<std::pair<Index, Index>>> pairs = search.find(maxEdits);
     if (!pairs) return std::nullopt;
     std::vector<TokenPair> tokens;

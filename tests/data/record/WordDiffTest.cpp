@@ -87,6 +87,13 @@ void expectWellFormed(std::string_view before, std::string_view after, const std
     }
 }
 
+std::size_t wordsKept(const std::vector<DiffPiece>& pieces) {
+    std::size_t kept = 0;
+    for (const DiffPiece& piece : pieces)
+        if (piece.kind == Kind::Same) kept += wordsOf(piece.text).size();
+    return kept;
+}
+
 // The readability rule and the fewest edits: when at least half the words of
 // the text with more words can stay, exactly that many stay; otherwise the
 // whole of one text is replaced by the whole of the other.
@@ -101,10 +108,7 @@ void expectFollowsTheRule(std::string_view before, std::string_view after, const
         EXPECT_EQ(pieces, whole) << "kept " << kept << " of " << wordsBefore.size() << " / " << wordsAfter.size();
         return;
     }
-    std::size_t stayed = 0;
-    for (const DiffPiece& piece : pieces)
-        if (piece.kind == Kind::Same) stayed += wordsOf(piece.text).size();
-    EXPECT_EQ(stayed, kept);
+    EXPECT_EQ(wordsKept(pieces), kept);
 }
 
 std::string repeated(std::string_view word, int times) {
@@ -217,6 +221,46 @@ TEST(WordDiff, FollowsTheRuleOnLongTexts) {
         const std::vector<DiffPiece> pieces = wordDiff(c.before, c.after);
         expectWellFormed(c.before, c.after, pieces);
         expectFollowsTheRule(c.before, c.after, pieces);
+    }
+}
+
+// Texts of 100,000 words, beyond what the rows of bits take on, go to the
+// other search: a few changes far apart are found exactly, and two texts of
+// random words are replaced whole, as the rule wants (about a third of them
+// could stay).
+TEST(WordDiff, FindsTheFewChangesOfHugeTexts) {
+    const std::vector<std::string> period = {"a", "b", "c", "d"};
+    std::vector<std::string> before(100'000);
+    for (std::size_t i = 0; i < before.size(); ++i) before[i] = period[i % 4];
+    std::vector<std::string> after = before;
+    after[10] = "a";
+    after[50'002] = "b";
+    after[99'990] = "d";
+    after.erase(after.begin() + 70'000);
+    after.insert(after.begin() + 30'000, "c");
+    auto textOf = [](const std::vector<std::string>& words) {
+        std::string text;
+        for (const std::string& word : words) text += word + " ";
+        return text;
+    };
+    std::mt19937 random(24);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::string randomBefore, randomAfter;
+    for (int i = 0; i < 100'000; ++i) {
+        randomBefore += {static_cast<char>(letter(random)), ' '};
+        randomAfter += {static_cast<char>(letter(random)), ' '};
+    }
+    {
+        SCOPED_TRACE("three words replaced, one inserted, one deleted");
+        const std::string b = textOf(before), a = textOf(after);
+        const std::vector<DiffPiece> pieces = wordDiff(b, a);
+        expectWellFormed(b, a, pieces);
+        EXPECT_EQ(wordsKept(pieces), before.size() - 4);
+    }
+    {
+        SCOPED_TRACE("random words");
+        EXPECT_EQ(wordDiff(randomBefore, randomAfter),
+                  (std::vector<DiffPiece>{{Kind::Deleted, randomBefore}, {Kind::Inserted, randomAfter}}));
     }
 }
 

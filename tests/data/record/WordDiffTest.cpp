@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -37,8 +38,17 @@ std::vector<std::string> wordsOf(std::string_view text) {
 }
 
 // How many words stay at most: the longest common subsequence, by the
-// textbook table (two rows of it).
-std::size_t mostWordsKept(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+// textbook table (two rows of it), on the words as numbers.
+std::size_t mostWordsKept(const std::vector<std::string>& wordsA, const std::vector<std::string>& wordsB) {
+    std::map<std::string, int> numbers;
+    auto numbered = [&numbers](const std::vector<std::string>& words) {
+        std::vector<int> ids;
+        for (const std::string& word : words)
+            ids.push_back(numbers.try_emplace(word, static_cast<int>(numbers.size())).first->second);
+        return ids;
+    };
+    const std::vector<int> a = numbered(wordsA);
+    const std::vector<int> b = numbered(wordsB);
     std::vector<std::size_t> above(b.size() + 1, 0), row(b.size() + 1, 0);
     for (std::size_t i = 1; i <= a.size(); ++i) {
         for (std::size_t j = 1; j <= b.size(); ++j)
@@ -224,25 +234,50 @@ TEST(WordDiff, FollowsTheRuleOnLongTexts) {
     }
 }
 
-// Texts of 100,000 words, beyond what the rows of bits take on, go to the
-// other search: a few changes far apart are found exactly, and two texts of
-// random words are replaced whole, as the rule wants (about a third of them
-// could stay).
-TEST(WordDiff, FindsTheFewChangesOfHugeTexts) {
-    const std::vector<std::string> period = {"a", "b", "c", "d"};
-    std::vector<std::string> before(100'000);
-    for (std::size_t i = 0; i < before.size(); ++i) before[i] = period[i % 4];
-    std::vector<std::string> after = before;
-    after[10] = "a";
-    after[50'002] = "b";
-    after[99'990] = "d";
-    after.erase(after.begin() + 70'000);
-    after.insert(after.begin() + 30'000, "c");
-    auto textOf = [](const std::vector<std::string>& words) {
+// Texts of 10,000 words and more, beyond what the rows of bits take on, go to
+// Myers' search, with as many edits allowed as the rule leaves: what the
+// other tests check against the textbook table is checked here by counting.
+TEST(WordDiff, FollowsTheRuleOnHugeTexts) {
+    // "a b c d a b c d ..."
+    auto periodic = [](std::size_t count) {
+        const std::vector<std::string> period = {"a", "b", "c", "d"};
+        std::vector<std::string> words(count);
+        for (std::size_t i = 0; i < count; ++i) words[i] = period[i % 4];
+        return words;
+    };
+    // Words found nowhere else, which no diff keeps.
+    auto numbered = [](std::string_view prefix, std::size_t count) {
+        std::vector<std::string> words(count);
+        for (std::size_t i = 0; i < count; ++i) words[i] = std::string(prefix) + std::to_string(i);
+        return words;
+    };
+    auto textOf = [](const std::vector<std::string>& first, const std::vector<std::string>& second) {
         std::string text;
-        for (const std::string& word : words) text += word + " ";
+        for (const std::string& word : first) text += word + " ";
+        for (const std::string& word : second) text += word + " ";
         return text;
     };
+
+    // Three words replaced, one inserted and one deleted, far apart.
+    const std::vector<std::string> manyWords = periodic(100'000);
+    std::vector<std::string> changed = manyWords;
+    changed[10] = "a";
+    changed[50'002] = "b";
+    changed[99'990] = "d";
+    changed.erase(changed.begin() + 70'000);
+    changed.insert(changed.begin() + 30'000, "c");
+    // 10,000 words with the first two and the last two swapped: 9,998 stay,
+    // and the search spans them all. Beside them, words of one text only: with
+    // 9,996 on each side exactly half the longer text's words stay.
+    const std::vector<std::string> shared = periodic(10'000);
+    std::vector<std::string> swapped = shared;
+    std::swap(swapped[0], swapped[1]);
+    std::swap(swapped[9'998], swapped[9'999]);
+    // The same with a word deleted in the middle, which makes the edits odd:
+    // with 9,994 words of one text only on each side, exactly half stay.
+    std::vector<std::string> swappedShorter = swapped;
+    swappedShorter.erase(swappedShorter.begin() + 5'000);
+    // About a third of two random texts' words could stay.
     std::mt19937 random(24);
     std::uniform_int_distribution<int> letter('a', 'z');
     std::string randomBefore, randomAfter;
@@ -250,17 +285,31 @@ TEST(WordDiff, FindsTheFewChangesOfHugeTexts) {
         randomBefore += {static_cast<char>(letter(random)), ' '};
         randomAfter += {static_cast<char>(letter(random)), ' '};
     }
-    {
-        SCOPED_TRACE("three words replaced, one inserted, one deleted");
-        const std::string b = textOf(before), a = textOf(after);
-        const std::vector<DiffPiece> pieces = wordDiff(b, a);
-        expectWellFormed(b, a, pieces);
-        EXPECT_EQ(wordsKept(pieces), before.size() - 4);
-    }
-    {
-        SCOPED_TRACE("random words");
-        EXPECT_EQ(wordDiff(randomBefore, randomAfter),
-                  (std::vector<DiffPiece>{{Kind::Deleted, randomBefore}, {Kind::Inserted, randomAfter}}));
+
+    struct Case {
+        const char* name;
+        std::string before, after;
+        std::size_t kept;  // 0: the whole text replaced
+    };
+    const Case cases[] = {
+        {"a few changes far apart", textOf(manyWords, {}), textOf(changed, {}), 100'000 - 4},
+        {"exactly half kept", textOf(shared, numbered("u", 9'996)), textOf(swapped, numbered("v", 9'996)), 9'998},
+        {"one word short of half", textOf(shared, numbered("u", 9'997)), textOf(swapped, numbered("v", 9'997)), 0},
+        {"exactly half kept, an odd number of edits", textOf(shared, numbered("u", 9'994)),
+         textOf(swappedShorter, numbered("v", 9'994)), 9'997},
+        {"one word short of half, an odd number of edits", textOf(shared, numbered("u", 9'995)),
+         textOf(swappedShorter, numbered("v", 9'995)), 0},
+        {"random words", randomBefore, randomAfter, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<DiffPiece> pieces = wordDiff(c.before, c.after);
+        if (c.kept == 0) {
+            EXPECT_EQ(pieces, (std::vector<DiffPiece>{{Kind::Deleted, c.before}, {Kind::Inserted, c.after}}));
+        } else {
+            expectWellFormed(c.before, c.after, pieces);
+            EXPECT_EQ(wordsKept(pieces), c.kept);
+        }
     }
 }
 

@@ -122,7 +122,11 @@ private:
         if (a0 < a1 && b0 < b1 && fitsInBits(a1 - a0, b1 - b0)) {
             if (!compareByBits(a0, a1 - a0, b0, b1 - b0, maxEdits)) return false;
         } else if (a0 < a1 && b0 < b1) {
-            const Middle middle = findMiddle(a0, a1 - a0, b0, b1 - b0, maxEdits);
+            // Within the budget, texts that differ in many places are replaced
+            // whole rather than waited for. The halves below never reach it:
+            // they are shorter and need fewer edits.
+            const Index limit = std::min(maxEdits, searchBudget / (a1 - a0 + b1 - b0));
+            const Middle middle = findMiddle(a0, a1 - a0, b0, b1 - b0, limit);
             if (middle.outcome == Outcome::TooManyEdits) return false;
             if (middle.outcome == Outcome::Split) {
                 // The halves of a shortest script never take more than the whole.
@@ -334,9 +338,8 @@ std::optional<std::vector<TokenPair>> unchangedWords(const Words& before, const 
     const auto leftOut = static_cast<Index>(before.ids.size() + after.ids.size()) - left;
     // Half the longer text's words stay exactly when the edits (before's words
     // + after's - twice those that stay) are no more than the shorter's words.
-    Index maxEdits = static_cast<Index>(shorter) - leftOut;
+    const Index maxEdits = static_cast<Index>(shorter) - leftOut;
     if (maxEdits < 0) return std::nullopt;
-    if (left > 0 && maxEdits > searchBudget / left) maxEdits = searchBudget / left;
 
     CommonSubsequence search(a, b, distinct);
     const std::optional<std::vector<std::pair<Index, Index>>> pairs = search.find(maxEdits);

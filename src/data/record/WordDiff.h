@@ -31,10 +31,10 @@ struct DiffPiece {
 // words are deleted and inserted ("Open the file" -> "Open the [-file-]{+folder+}").
 // Equal texts give one Same piece (none when both are empty).
 //
-// Texts of a few thousand characters take a few milliseconds whatever they
-// hold. Only beyond that, when the work would grow past a fixed budget
-// (texts of hundreds of thousands of words that differ in many places),
-// the result is the whole replacement rather than a wait.
+// Texts of a few thousand characters take about a millisecond whatever they
+// hold. Only texts of more than some 8,000 words that differ in thousands of
+// places are replaced whole without finding out whether half their words
+// could stay: that would take seconds.
 std::vector<DiffPiece> wordDiff(std::string_view before, std::string_view after);
 
 // git's word-diff notation: "[-deleted-]{+inserted+}", unchanged text as it

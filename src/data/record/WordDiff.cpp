@@ -77,9 +77,9 @@ struct Words {
 
 // A longest common subsequence of two sequences of numbers. Once the ends
 // they share are set aside, what differs is compared in rows of bits, a
-// time and space of (length x length / 64) whatever the texts hold, so two
-// texts of 4,000 characters (2,000 words each at most) take well under a
-// millisecond. Longer ones go to Myers' O(ND) difference algorithm in linear
+// time and space of (length x length / 64) whatever the texts hold: two
+// texts of 4,000 characters (2,000 words each at most) take about a
+// millisecond and 1 MB. Longer ones go to Myers' O(ND) difference algorithm in linear
 // space ("An O(ND) Difference Algorithm and Its Variations", 1986), fast
 // when few words changed: it searches from both ends for the middle of a
 // shortest edit script and halves the problem there.

@@ -129,6 +129,56 @@ void loadMergeSave(benchmark::State& state) {
     }
 }
 
+// The same through the session alone, its save writing the record too: on
+// a copy of the folder whose record says that one entry in a hundred was
+// translated from an older English text, and one in a hundred is accepted.
+fs::path folderWithRecord(std::size_t entries) {
+    static std::map<std::size_t, fs::path> folders;
+    if (auto it = folders.find(entries); it != folders.end()) return it->second;
+    const fs::path source = folderFor(entries);
+    const fs::path folder = source.string() + "-record";
+    fs::create_directories(folder);
+    for (const char* name : {"English.txt", "French.txt"})
+        fs::copy_file(source / name, folder / name, fs::copy_options::overwrite_existing);
+    std::ofstream record(folder / ".French.record", std::ios::binary);
+    record << "torvel-record 1\n";
+    for (std::size_t i = 0; i < entries; ++i) {
+        if (i % 1000 == 1) continue;  // no translation: its line names another identifier
+        record << identifier(i) << (i % 100 == 50 ? " accepted 0123456789abcdef" : " made")
+               << (i % 100 == 7 ? " The quick brown fox no. " : " The quick brown fox number ") << i << " jumps\n";
+    }
+    folders[entries] = folder;
+    return folder;
+}
+
+void loadMergeSaveWithoutRecord(benchmark::State& state) {
+    const fs::path folder = folderWithRecord(static_cast<std::size_t>(state.range(0)));
+    const fs::path record = folder / ".French.record";
+    const fs::path kept = folder / "kept.record";
+    fs::rename(record, kept);
+    for (auto _ : state) {
+        data::Workspace session(folder, collator());
+        if (stopOnError(state, session.reload()) || stopOnError(state, session.chooseLanguage("French")) ||
+            stopOnError(state, data::saveLanguage(session.table(), folder, "French")))
+            break;
+    }
+    fs::rename(kept, record);
+}
+
+void loadMergeSaveWithRecord(benchmark::State& state) {
+    const fs::path folder = folderWithRecord(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        data::Workspace session(folder, collator());
+        if (stopOnError(state, session.reload()) || stopOnError(state, session.chooseLanguage("French")) ||
+            stopOnError(state, session.save(data::Workspace::Overwrite::Always)))
+            break;
+        if (session.outdated().size() < static_cast<std::size_t>(state.range(0)) / 200) {
+            state.SkipWithError("the record's outdated entries were not found");
+            break;
+        }
+    }
+}
+
 // The same with French.txt in windows-1252: its encoding comes from its
 // name after the UTF-8 check fails, and identifiers compare across two codecs.
 void loadMergeSaveWindows1252(benchmark::State& state) {
@@ -172,6 +222,8 @@ BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 BENCHMARK(identifierIndex)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadMergeSaveWithoutRecord)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(loadMergeSaveWithRecord)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(loadMergeSaveWindows1252)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

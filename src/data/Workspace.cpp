@@ -1,7 +1,5 @@
 #include "data/Workspace.h"
 
-#include "data/encodings/SavedEncoding.h"
-
 #include "platform/FileSearch.h"
 
 #include <algorithm>
@@ -45,6 +43,7 @@ void Workspace::enterFolder(const fs::path& folder) {
     referenceFound_ = false;
     acceptances_.clear();
     acceptancesLoaded_ = true;
+    outdated_.clear();
     languageFailure_.reset();
     referenceFailure_.reset();
     loadedFolder_ = {};
@@ -61,6 +60,7 @@ void Workspace::setTranslation(std::size_t row, std::string_view text) {
         setTranslation(row, clean);
         return;
     }
+    if (text != table_.cell(TranslationColumn, row)) outdated_.erase(row);
     countRow(row, -1);
     table_.setCell(TranslationColumn, row, text);
     countRow(row, +1);
@@ -80,12 +80,31 @@ std::size_t Workspace::accept(const std::vector<std::size_t>& rows) {
         countRow(row, -1);
         if (acceptances_.accept(table_, row)) {
             ++accepted;
+            outdated_.erase(row);
             markEdited(row);
         }
         countRow(row, +1);
     }
     if (accepted != 0) modified_ = true;
     return accepted;
+}
+
+std::size_t Workspace::markUpToDate(const std::vector<std::size_t>& rows) {
+    std::size_t marked = 0;
+    for (const std::size_t row : rows) {
+        if (!outdated_.erase(row)) continue;
+        ++marked;
+        markEdited(row);
+    }
+    if (marked != 0) modified_ = true;
+    return marked;
+}
+
+void Workspace::markOutdated(std::size_t row, std::string english) {
+    if (row == headerRow || row >= table_.rowCount() || table_.cell(TranslationColumn, row).empty()) return;
+    outdated_.set(row, std::move(english));
+    modified_ = true;
+    markEdited(row);
 }
 
 bool Workspace::isUnchangedOnDisk(const FileFacts& file) {
@@ -100,11 +119,27 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
     std::optional<std::string> remembered;
-    auto error = saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling(), headerLanguage(),
-                              [&](std::string_view bytes) { remembered = encodingToRemember(bytes); });
-    if (!error) languageFile_.identity = written;
-    if (!error) error = writeSavedEncoding(folder_ / savedEncodingFileName(language_), remembered, written.hash);
-    if (!error && acceptancesLoaded_) error = acceptances_.save(folder_ / Acceptances::fileName(language_), table_);
+    // The record's lines are made while the language file is written; both
+    // only read the table.
+    std::future<std::string> recordLines = std::async(std::launch::async, [this] {
+        return formatRecordLines(table_, reference_.encoding.textCodec(),
+                                 [this](std::size_t row) { return rowRecord(row); });
+    });
+    std::optional<FileError> error =
+        saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling(), headerLanguage(),
+                     [&](std::string_view bytes) { remembered = encodingToRemember(bytes); });
+    std::string lines;
+    std::optional<FileError> recordError;
+    try {
+        lines = recordLines.get();
+    } catch (const std::exception& failure) {
+        recordError = FileError{FileOperation::Save, FileError::Kind::Interrupted,
+                                folder_ / recordFileName(language_), 0, failure.what()};
+    }
+    if (!error) {
+        languageFile_.identity = written;
+        error = recordError ? std::move(recordError) : saveRecord(remembered, written.hash, std::move(lines));
+    }
     if (!error) {
         modified_ = false;
         converted_ = false;
@@ -137,6 +172,9 @@ const Statistics& Workspace::statistics() const {
         statistics_.unmatched = unmatched;
         counted_ = true;
     }
+    // Only translated rows are outdated, and an edit that changes their text
+    // makes them up to date: the count is the set's.
+    statistics_.outdated = outdated_.size();
     return statistics_;
 }
 

@@ -14,11 +14,14 @@
 #include "data/files/FileFormat.h"
 #include "data/files/LoadAndSave.h"
 #include "data/progress/Statistics.h"
+#include "data/record/Outdated.h"
+#include "data/record/RecordFile.h"
 #include "data/table/TranslationTable.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,6 +83,10 @@ public:
     // The current language's acceptances, loaded with it and saved with it.
     const Acceptances& acceptances() const { return acceptances_; }
     bool isAccepted(std::size_t row) const { return acceptances_.isAccepted(table_, row); }
+    // The current language's entries whose English text changed since they
+    // were translated, as its record tells; loaded with it and saved with it.
+    const Outdated& outdated() const { return outdated_; }
+    bool isOutdated(std::size_t row) const { return outdated_.contains(row); }
     // The rows whose translation was set or that were accepted since then,
     // true by row.
     const std::vector<bool>& editedRows() const { return edited_; }
@@ -117,6 +124,15 @@ public:
     // acceptable are passed over. Gives how many were newly accepted; any
     // is an unsaved edit.
     std::size_t accept(const std::vector<std::size_t>& rows);
+    // Takes today's English text of the rows as the one their translations
+    // were made from: what a translator does when a change of the English
+    // text needs no new translation. Gives how many were outdated; any is an
+    // unsaved edit. An edit of a translation, or an acceptance, does the same.
+    std::size_t markUpToDate(const std::vector<std::size_t>& rows);
+    // Makes a translated row outdated again, made from `english` (bytes of
+    // English.txt's encoding): for an undone edit or Mark as Up to Date.
+    // An unsaved edit.
+    void markOutdated(std::size_t row, std::string english);
     // Writes the current language's file; see saveLanguage. Refused, with
     // nothing written, while the reference has no entries: the file would
     // be left with none; while the last load of the language file (or an
@@ -126,9 +142,17 @@ public:
     // the language was loaded from (FolderGone). Unless told to overwrite, a
     // file that another program changed or removed since it was loaded is
     // left alone and the error is ChangedOnDisk or FileGone. Then its
-    // acceptances file, unless it could not be read when it was loaded.
+    // record (see RecordFile), whole: what it holds for entries that are gone
+    // is dropped. The files that kept the acceptances and the encoding before
+    // there was a record are removed once it is written (the acceptances'
+    // only when it could be read).
     enum class Overwrite { IfUnchanged, Always };
     [[nodiscard]] std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
+    // Writes the current language's record alone, its file left as it is
+    // (for a change that touches no text, such as Mark as Up to Date from
+    // the command line). Refused as save() refuses, and when the language
+    // file changed or went since it was loaded; unsaved texts are not written.
+    [[nodiscard]] std::optional<FileError> writeRecord();
 
     // Where the user's own encodings for the folder's files are asked, on
     // every read of English.txt and of a language file; not owned, and kept
@@ -157,7 +181,14 @@ public:
 private:
     void tableChanged();
     void referenceLoaded(const std::optional<FileError>& error);
-    [[nodiscard]] std::optional<FileError> loadAcceptances();
+    void startRecordRead();
+    RecordRead& recordRead();
+    [[nodiscard]] std::optional<FileError> applyRecord();
+    std::optional<std::string> savedEncoding(std::string_view bytes);
+    [[nodiscard]] std::optional<FileError> saveRecord(const std::optional<std::string>& encoding,
+                                                      std::uint64_t hash, std::string lines);
+    std::optional<RowRecord> rowRecord(std::size_t row) const;
+    void forgetOutdated(std::size_t row);
     void countRow(std::size_t row, long delta);
     void markEdited(std::size_t row);
     const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes,
@@ -180,9 +211,13 @@ private:
     mutable Statistics statistics_;
     mutable bool counted_ = false;
     Acceptances acceptances_;
-    // False when the acceptances file could not be read: saving must not
-    // replace what it holds with nothing.
+    // False when an acceptances file of an earlier version could not be
+    // read: the record's first save must not remove it.
     bool acceptancesLoaded_ = true;
+    Outdated outdated_;
+    // The record being read beside the language file's merge, and once read.
+    std::future<RecordRead> recordReading_;
+    std::optional<RecordRead> record_;
     bool modified_ = false;
     bool converted_ = false;
     bool referenceFound_ = false;

@@ -1,6 +1,6 @@
 // The session's load path: English.txt read, the current language's file
 // merged into the table (read ahead on a thread of its own while English.txt
-// is read), and its acceptances loaded beside it. Each read chooses its
+// is read), and its record read beside the merge (WorkspaceRecord.cpp). Each read chooses its
 // file's encoding from the bytes it read (WorkspaceEncodings.cpp).
 #include "data/Workspace.h"
 
@@ -25,8 +25,6 @@ ReloadResult Workspace::reload() {
     if (hasLanguage()) {
         table_.clearStoredColumn(TranslationColumn, firstEntryRow);
         result.merge = mergeCurrentLanguage();
-        auto error = loadAcceptances();
-        if (!result.merge.error) result.merge.error = std::move(error);
     }
     tableChanged();
     modified_ = typedWithoutLanguage;
@@ -48,8 +46,6 @@ MergeResult Workspace::chooseLanguage(std::string_view language) {
     if (hasLanguage()) table_.clearStoredColumn(TranslationColumn, firstEntryRow);
     language_ = std::string(language);
     MergeResult result = mergeCurrentLanguage();
-    auto error = loadAcceptances();
-    if (!result.error) result.error = std::move(error);
     tableChanged();
     modified_ = typedWithoutLanguage;
     statistics_.unmatched = result.unmatched.size();
@@ -72,8 +68,11 @@ void Workspace::readAhead(std::string_view language) {
 }
 
 // A missing file has the encoding that empty bytes (or the user) give it:
-// that is what its first save writes.
+// that is what its first save writes. The language's record, read while the
+// file is merged, tells its acceptances and outdated entries; an old
+// acceptances file that cannot be read is the merge's error, as it was.
 MergeResult Workspace::mergeCurrentLanguage() {
+    startRecordRead();
     // What killed saves of this folder's files left: a file of the size of
     // the language file each, never otherwise removed until its next save.
     platform::TemporaryFile::removeLeftovers(folder_);
@@ -92,6 +91,10 @@ MergeResult Workspace::mergeCurrentLanguage() {
     result.dottedI = unmatchedOnlyByDottedI(table_, result.unmatched, collator_, reference_.encoding.textCodec(),
                                             languageFile_.encoding.textCodec());
     if (!result.dottedI.empty()) result.dottedILocale = collator_.localeName();
+    recordRead();
+    result.recordError = record_->error;
+    auto acceptancesError = applyRecord();
+    if (!result.error) result.error = std::move(acceptancesError);
     return result;
 }
 
@@ -104,12 +107,6 @@ void Workspace::referenceLoaded(const std::optional<FileError>& error) {
     if (error) return;
     std::error_code ignored;
     referenceFound_ = fs::exists(reference_.path, ignored);
-}
-
-std::optional<FileError> Workspace::loadAcceptances() {
-    auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
-    acceptancesLoaded_ = !error;
-    return error;
 }
 
 }  // namespace torvel::data

@@ -53,6 +53,8 @@ std::string describe(const FileError& error) {
     case FileError::Kind::FolderGone:
         return "The folder " + error.path.parent_path().string() + " was renamed, moved or deleted after " + name +
                " was loaded; nothing was written.";
+    case FileError::Kind::Corrupt:
+        return name + " cannot be read (" + error.detail + "); it is set aside, and the next save writes it anew.";
     }
     return {};
 }

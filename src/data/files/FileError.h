@@ -24,6 +24,7 @@ struct FileError {
         NotLoaded,     // its last load failed (detail says why): a save would drop what was not read
         FileGone,      // it was deleted, renamed or moved after it was loaded; nothing was written
         FolderGone,    // its folder was renamed, moved or deleted after the load; nothing was written
+        Corrupt,       // a file of ours that does not hold what we write (detail says where)
     };
 
     FileOperation operation;
@@ -51,6 +52,8 @@ struct FileError {
 //   "French.txt was deleted, renamed or moved after it was loaded; nothing was written."
 //   "The folder /home/ann/po was renamed, moved or deleted after French.txt
 //    was loaded; nothing was written."
+//   ".French.record cannot be read (line 12 is not an entry's); it is set
+//    aside, and the next save writes it anew."
 std::string describe(const FileError& error);
 
 }  // namespace torvel::data

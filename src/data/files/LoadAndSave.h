@@ -74,6 +74,9 @@ struct MergeResult {
     std::string dottedILocale;
     // Why the file could not be merged; none for a merge or a missing file.
     std::optional<FileError> error;
+    // Why the language's record could not be read: taken to be absent, it
+    // fails nothing, and the next save writes it anew.
+    std::optional<FileError> recordError;
     // The file that was read; a missing file has no identity.
     platform::FileIdentity file;
 };

@@ -126,6 +126,20 @@ bool Acceptances::accept(const TranslationTable& table, std::size_t row) {
     return remember(line(identifier, english, translation));
 }
 
+void Acceptances::restore(std::string_view identifier, std::string_view hash) {
+    std::string text;
+    text.reserve(identifier.size() + 1 + hash.size());
+    text.append(identifier).append(1, ' ').append(hash);
+    remember(std::move(text));
+}
+
+std::string Acceptances::hashOf(const TranslationTable& table, std::size_t row) const {
+    if (!isAccepted(table, row)) return {};
+    const std::string text = line(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                                  table.cell(TranslationColumn, row));
+    return text.substr(text.rfind(' ') + 1);
+}
+
 std::optional<FileError> Acceptances::load(const fs::path& path) {
     clear();
     const platform::FileContents file = platform::readWholeFile(path);

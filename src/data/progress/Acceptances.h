@@ -1,8 +1,9 @@
 // The entries a translator accepted as they are: a name, a code or a word
 // that reads the same in both languages (yellow), or a translation that
 // fails a check on purpose (orange). An accepted entry counts as translated
-// and is no longer one to work on. The acceptances of a language live beside
-// its file, never in it, in a hidden file of their own:
+// and is no longer one to work on. The acceptances of a language live in its
+// record beside its file (see RecordFile); earlier versions kept them in a
+// hidden file of their own, still read until the record replaces it:
 //
 //   .French.accepted
 //   MENU_OK 5d0a7c1e93b2f468          <- "identifier hash": the last space separates
@@ -47,6 +48,13 @@ public:
     // Accepts the row as it is; false when it is not acceptable or was
     // accepted already.
     bool accept(const TranslationTable& table, std::size_t row);
+
+    // Takes back an acceptance the language's record holds: `hash` is the
+    // last word of line().
+    void restore(std::string_view identifier, std::string_view hash);
+    // The acceptance's hash of the row (the last word of its line), when it
+    // is accepted; empty otherwise.
+    std::string hashOf(const TranslationTable& table, std::size_t row) const;
 
     // Replaces the acceptances with the file's. A missing file holds none and
     // is no error; one that cannot be read leaves none.

@@ -3,6 +3,7 @@
 #include "data/progress/Acceptances.h"
 #include "data/checks/Checks.h"
 #include "data/progress/Statistics.h"
+#include "data/record/Outdated.h"
 #include "data/table/TranslationTable.h"
 
 #include <algorithm>
@@ -13,8 +14,11 @@ namespace {
 
 enum class Direction { Forward, Backward };
 
+const Outdated noneOutdated;
+
 std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::size_t row,
-                                           Direction direction, const Acceptances& acceptances) {
+                                           Direction direction, const Acceptances& acceptances,
+                                           const Outdated& outdated) {
     const std::size_t entries = table.rowCount() > firstEntryRow ? table.rowCount() - firstEntryRow : 0;
     if (entries == 0) return std::nullopt;
     // Entry rows 1 .. entries as positions 0 .. entries - 1; a row outside
@@ -25,7 +29,7 @@ std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::s
     for (std::size_t step = 1; step <= entries; ++step) {
         std::size_t position = direction == Direction::Forward ? (start + step) % entries
                                                                : (start + entries - step) % entries;
-        if (needsWork(table, position + 1, acceptances)) return position + 1;
+        if (needsWork(table, position + 1, acceptances, outdated)) return position + 1;
     }
     return std::nullopt;
 }
@@ -33,7 +37,8 @@ std::optional<std::size_t> findToTranslate(const TranslationTable& table, std::s
 // Positions in `shown`: forward from the first row after `row`, backward
 // from the last before it, `row` itself (when shown) coming last.
 std::optional<std::size_t> findAmong(const TranslationTable& table, std::span<const std::size_t> shown,
-                                     std::size_t row, Direction direction, const Acceptances& acceptances) {
+                                     std::size_t row, Direction direction, const Acceptances& acceptances,
+                                     const Outdated& outdated) {
     const std::size_t count = shown.size();
     if (count == 0) return std::nullopt;
     const auto bound = direction == Direction::Forward ? std::upper_bound(shown.begin(), shown.end(), row)
@@ -42,7 +47,7 @@ std::optional<std::size_t> findAmong(const TranslationTable& table, std::span<co
     for (std::size_t step = 0; step < count; ++step) {
         const std::size_t position = direction == Direction::Forward ? (start + step) % count
                                                                      : (start + 2 * count - step - 1) % count;
-        if (needsWork(table, shown[position], acceptances)) return shown[position];
+        if (needsWork(table, shown[position], acceptances, outdated)) return shown[position];
     }
     return std::nullopt;
 }
@@ -65,6 +70,11 @@ bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances
     return !acceptances.holds(identifier, english, translation);
 }
 
+bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances,
+               const Outdated& outdated) {
+    return (!outdated.empty() && outdated.contains(row)) || needsWork(table, row, acceptances);
+}
+
 bool needsWork(std::string_view identifier, std::string_view english, std::string_view translation) {
     switch (classify(identifier, english, translation)) {
     case CellState::Missing:
@@ -76,31 +86,53 @@ bool needsWork(std::string_view identifier, std::string_view english, std::strin
 }
 
 std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row) {
-    return findToTranslate(table, row, Direction::Forward, Acceptances());
+    return findToTranslate(table, row, Direction::Forward, Acceptances(), noneOutdated);
 }
 
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row) {
-    return findToTranslate(table, row, Direction::Backward, Acceptances());
+    return findToTranslate(table, row, Direction::Backward, Acceptances(), noneOutdated);
 }
 
 std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row,
                                            const Acceptances& acceptances) {
-    return findToTranslate(table, row, Direction::Forward, acceptances);
+    return findToTranslate(table, row, Direction::Forward, acceptances, noneOutdated);
 }
 
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
                                                const Acceptances& acceptances) {
-    return findToTranslate(table, row, Direction::Backward, acceptances);
+    return findToTranslate(table, row, Direction::Backward, acceptances, noneOutdated);
 }
 
 std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
                                            std::size_t row, const Acceptances& acceptances) {
-    return findAmong(table, shown, row, Direction::Forward, acceptances);
+    return findAmong(table, shown, row, Direction::Forward, acceptances, noneOutdated);
 }
 
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
                                                std::size_t row, const Acceptances& acceptances) {
-    return findAmong(table, shown, row, Direction::Backward, acceptances);
+    return findAmong(table, shown, row, Direction::Backward, acceptances, noneOutdated);
+}
+
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row,
+                                           const Acceptances& acceptances, const Outdated& outdated) {
+    return findToTranslate(table, row, Direction::Forward, acceptances, outdated);
+}
+
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
+                                               const Acceptances& acceptances, const Outdated& outdated) {
+    return findToTranslate(table, row, Direction::Backward, acceptances, outdated);
+}
+
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                           std::size_t row, const Acceptances& acceptances,
+                                           const Outdated& outdated) {
+    return findAmong(table, shown, row, Direction::Forward, acceptances, outdated);
+}
+
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                               std::size_t row, const Acceptances& acceptances,
+                                               const Outdated& outdated) {
+    return findAmong(table, shown, row, Direction::Backward, acceptances, outdated);
 }
 
 }  // namespace torvel::data

@@ -1,5 +1,6 @@
 // Going to the next entry that still needs the translator: one painted red
-// or yellow, or a translation that fails a check.
+// or yellow, a translation that fails a check, or (given what is outdated)
+// one whose English text changed since it was translated.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 namespace torvel::data {
 
 class Acceptances;
+class Outdated;
 class TranslationTable;
 
 // Missing or unchanged (as the grid paints them), or translated but failing
@@ -19,6 +21,9 @@ bool needsWork(std::string_view identifier, std::string_view english, std::strin
 // The row needs work and is not accepted as it is: a row Ctrl+J visits.
 // Allocates nothing for a row without placeholders.
 bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances);
+// Likewise, or outdated.
+bool needsWork(const TranslationTable& table, std::size_t row, const Acceptances& acceptances,
+               const Outdated& outdated);
 
 // The first row after `row` that needs work, wrapping from the last row to
 // row 1; `row` itself when it is the only one left; none when no row needs
@@ -40,5 +45,17 @@ std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::s
                                            std::size_t row, const Acceptances& acceptances);
 std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
                                                std::size_t row, const Acceptances& acceptances);
+
+// Likewise, visiting the outdated entries too.
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::size_t row,
+                                           const Acceptances& acceptances, const Outdated& outdated);
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::size_t row,
+                                               const Acceptances& acceptances, const Outdated& outdated);
+std::optional<std::size_t> nextToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                           std::size_t row, const Acceptances& acceptances,
+                                           const Outdated& outdated);
+std::optional<std::size_t> previousToTranslate(const TranslationTable& table, std::span<const std::size_t> shown,
+                                               std::size_t row, const Acceptances& acceptances,
+                                               const Outdated& outdated);
 
 }  // namespace torvel::data

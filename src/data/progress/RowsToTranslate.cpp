@@ -1,6 +1,7 @@
 #include "data/progress/RowsToTranslate.h"
 
 #include "data/progress/Acceptances.h"
+#include "data/record/Outdated.h"
 #include "data/checks/Checks.h"
 #include "data/progress/Navigation.h"
 #include "data/progress/Statistics.h"
@@ -36,6 +37,7 @@ bool needsWorkOf(const TranslationTable& table, std::size_t row, const Acceptanc
 
 std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances,
                                          WorkKinds kinds) {
+    kinds.outdated = true;
     const bool everyKind = kinds == WorkKinds{};
     const auto blocks = splitIntoBlocks(1, table.rowCount(), {coresUpTo(4), 100'000});
     std::vector<std::vector<std::size_t>> found(blocks.size());
@@ -53,6 +55,22 @@ std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Ac
     rows.reserve(total);
     for (const auto& part : found) rows.insert(rows.end(), part.begin(), part.end());
     return rows;
+}
+
+// The outdated rows are few as a rule, and already in order: merged in
+// after the pass over every row.
+std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances,
+                                         const Outdated& outdated, WorkKinds kinds) {
+    std::vector<std::size_t> rows = rowsToTranslate(table, acceptances, kinds);
+    if (!kinds.outdated || outdated.empty()) return rows;
+    std::vector<std::size_t> outdatedRows;
+    outdatedRows.reserve(outdated.size());
+    for (const auto& [row, english] : outdated.rows())
+        if (row >= firstEntryRow && row < table.rowCount()) outdatedRows.push_back(row);
+    std::vector<std::size_t> both;
+    both.reserve(rows.size() + outdatedRows.size());
+    std::set_union(rows.begin(), rows.end(), outdatedRows.begin(), outdatedRows.end(), std::back_inserter(both));
+    return both;
 }
 
 std::vector<std::size_t> rowsInBoth(const std::vector<std::size_t>& first, const std::vector<std::size_t>& second) {

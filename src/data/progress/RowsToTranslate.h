@@ -8,6 +8,7 @@
 namespace torvel::data {
 
 class Acceptances;
+class Outdated;
 class TranslationTable;
 
 // The kinds of work the filter may show; all of them by default.
@@ -15,6 +16,7 @@ struct WorkKinds {
     bool missing = true;       // no translation (red)
     bool unchanged = true;     // the English text as it is (yellow)
     bool failingCheck = true;  // translated, but failing a check (orange)
+    bool outdated = true;      // translated before its English text changed (given what is outdated)
     bool operator==(const WorkKinds&) const = default;
 };
 
@@ -24,6 +26,9 @@ struct WorkKinds {
 // during the call.
 std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances,
                                          WorkKinds kinds = {});
+// Likewise, with the outdated entries as a kind of work.
+std::vector<std::size_t> rowsToTranslate(const TranslationTable& table, const Acceptances& acceptances,
+                                         const Outdated& outdated, WorkKinds kinds = {});
 
 // The rows in both lists, ascending; both lists ascending.
 std::vector<std::size_t> rowsInBoth(const std::vector<std::size_t>& first, const std::vector<std::size_t>& second);

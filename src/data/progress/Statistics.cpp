@@ -69,6 +69,7 @@ Statistics countStatistics(const TranslationTable& table, const Acceptances& acc
         statistics.missing += count.missing;
         statistics.unchanged += count.unchanged;
         statistics.accepted += count.accepted;
+        statistics.outdated += count.outdated;
     }
     return statistics;
 }

@@ -33,7 +33,9 @@ constexpr std::size_t checksumSize = 8;
 constexpr std::size_t keySize = 16;  // hex digits of a hash in a name
 constexpr mode_t journalMode = S_IRUSR | S_IWUSR;
 
-enum EntryFlags : std::uint64_t { Accepted = 1, TextIsUtf8 = 2 };
+// UpToDate: an edited row whose translation is taken to be made from today's
+// English text (an edit, an acceptance or Mark as Up to Date made it so).
+enum EntryFlags : std::uint64_t { Accepted = 1, TextIsUtf8 = 2, UpToDate = 4 };
 
 void putNumber(std::string& out, std::uint64_t value) {
     while (value >= 0x80) {
@@ -240,9 +242,11 @@ std::string RecoveryJournal::encode(const Workspace& workspace, std::int64_t wri
         std::uint64_t flags = 0;
         putText(out, table.cell(TranslationColumn, row));
         const bool accepted = workspace.isAccepted(row);
+        const bool upToDate = !workspace.isOutdated(row);
         if (accepted) flags |= Accepted;
+        if (upToDate) flags |= UpToDate;
         putNumber(out, flags);
-        if (accepted) putNumber(out, platform::hashBytes(table.cell(EnglishColumn, row)));
+        if (accepted || upToDate) putNumber(out, platform::hashBytes(table.cell(EnglishColumn, row)));
     }
     const std::uint64_t checksum = platform::hashBytes(out);
     out.append(reinterpret_cast<const char*>(&checksum), checksumSize);
@@ -287,10 +291,11 @@ std::optional<RecoveredEdits> RecoveryJournal::decode(std::string bytes) {
         entry.text = in.text();
         if (version >= 2) {
             const std::uint64_t flags = in.number();
-            if (flags & ~std::uint64_t(Accepted | TextIsUtf8)) return std::nullopt;
+            if (flags & ~std::uint64_t(Accepted | TextIsUtf8 | UpToDate)) return std::nullopt;
             entry.textIsUtf8 = (flags & TextIsUtf8) != 0;
             entry.accepted = (flags & Accepted) != 0;
-            if (entry.accepted) entry.englishHash = in.number();
+            entry.upToDate = (flags & UpToDate) != 0;
+            if (entry.accepted || entry.upToDate) entry.englishHash = in.number();
         }
         edits.entries.push_back(entry);
     }
@@ -387,6 +392,7 @@ RecoveryResult RecoveryJournal::apply(const RecoveredEdits& edits, Workspace& wo
         result.conversionRefused = workspace.convertLanguage(*typedIn).refused.has_value();
     const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
     std::vector<std::size_t> accepted;
+    std::vector<std::size_t> upToDate;
     for (const RecoveredEdits::Entry& entry : edits.entries) {
         const auto row = workspace.table().findOccurrence(entry.identifier, entry.occurrence, workspace.collator(),
                                                              workspace.collator().codec());
@@ -405,11 +411,15 @@ RecoveryResult RecoveryJournal::apply(const RecoveredEdits& edits, Workspace& wo
             }
             continue;
         }
-        if (entry.accepted &&
-            platform::hashBytes(workspace.table().cell(EnglishColumn, *row)) == entry.englishHash)
-            accepted.push_back(*row);
+        // Made from the English text the row has now, as was the journal's.
+        if ((entry.accepted || entry.upToDate) &&
+            platform::hashBytes(workspace.table().cell(EnglishColumn, *row)) == entry.englishHash) {
+            if (entry.accepted) accepted.push_back(*row);
+            if (entry.upToDate) upToDate.push_back(*row);
+        }
     }
     (void)workspace.accept(accepted);
+    (void)workspace.markUpToDate(upToDate);
     return result;
 }
 

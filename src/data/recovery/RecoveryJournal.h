@@ -14,7 +14,7 @@
 // Layout (integers are unsigned LEB128, texts a length and their bytes):
 //   "TORVEL RECOVERY 2\n" writtenAt folder device inode born language
 //   exists size modified hash  encoding converted  count
-//   { occurrence identifier text flags [englishHash if accepted] } * count
+//   { occurrence identifier text flags [englishHash if accepted or up to date] } * count
 //   checksum of all that precedes, 8 bytes
 // Version 1 (still read) had neither device, inode, born, encoding,
 // converted, flags nor englishHash, and named the folder as it was typed.
@@ -52,6 +52,7 @@ struct RecoveredEdits {
         std::string_view text;        // into bytes, in `encoding`, or UTF-8 when textIsUtf8
         bool textIsUtf8 = false;      // typed text the encoding could not hold
         bool accepted = false;        // accepted as it is, with this English text:
+        bool upToDate = false;        // or made from it
         std::uint64_t englishHash = 0;
     };
     std::string bytes;               // the journal as read

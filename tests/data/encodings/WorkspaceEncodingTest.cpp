@@ -3,6 +3,7 @@
 #include "data/files/FileFormat.h"
 #include "data/find/Replace.h"
 #include "data/Workspace.h"
+#include "platform/FileIdentity.h"
 #include "platform/TextCodec.h"
 
 #include "Samples.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -32,6 +34,12 @@ using torvel::test::utf16Of;
 using torvel::test::utf8Sample;
 
 namespace {
+
+// Whether the language's record keeps the encoding its file was saved in.
+bool remembersEncoding(const TestFolder& folder, const std::string& language) {
+    const std::string record = "." + language + ".record";
+    return folder.exists(record) && folder.read(record).find("\nencoding ") != std::string::npos;
+}
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -395,7 +403,7 @@ TEST(EncodingRoundTrip, ASaveIsReadBackInItsEncodingWithEveryEntry) {
         }
         const std::string saved = folder.read(c.file);
         EXPECT_EQ(saved.substr(0, saved.find('\r')), c.header);
-        EXPECT_EQ(folder.exists("." + language + ".encoding"), c.remembered);
+        EXPECT_EQ(remembersEncoding(folder, language), c.remembered);
 
         Workspace next{folder.path(), testCollator()};
         ASSERT_TRUE(succeeded(next.reload()));
@@ -422,7 +430,7 @@ TEST(EncodingRoundTrip, TheRememberedEncodingHoldsOnlyForTheBytesItWasSavedWith)
         EXPECT_EQ(session.setTranslationText(1, u"Ă©"), std::nullopt);
         ASSERT_EQ(session.save(), std::nullopt);
     }
-    ASSERT_TRUE(folder.exists(".Polish.encoding"));
+    ASSERT_TRUE(remembersEncoding(folder, "Polish"));
     {
         Workspace session{folder.path(), testCollator()};
         ASSERT_TRUE(succeeded(session.reload()));
@@ -438,7 +446,27 @@ TEST(EncodingRoundTrip, TheRememberedEncodingHoldsOnlyForTheBytesItWasSavedWith)
     ASSERT_TRUE(succeeded(session.chooseLanguage("Polish")));
     EXPECT_EQ(session.languageFile().encoding.choice, (EncodingChoice{"UTF-8", EncodingReason::ValidUtf8}));
     ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_FALSE(remembersEncoding(folder, "Polish"));
+}
+
+// Before there was a record, the encoding was kept in a file of its own:
+// still read, and removed once the record holds it.
+TEST(EncodingRoundTrip, TheEncodingFileOfAnEarlierVersionIsReadThenReplacedByTheRecord) {
+    TestFolder folder;
+    folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\n");
+    const std::string polish = "Polish\r\n\r\nMENU_OPEN \xC3\xA9\r\n";
+    folder.write("Polish.txt", polish);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(torvel::platform::hashBytes(polish)));
+    folder.write(".Polish.encoding", std::string("windows-1250 ") + hash + "\n");
+    Workspace session{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("Polish")));
+    EXPECT_EQ(session.languageFile().encoding.name(), "windows-1250");
+    EXPECT_EQ(shownText(session, 1), "Ă©");
+    ASSERT_EQ(session.save(Workspace::Overwrite::Always), std::nullopt);
     EXPECT_FALSE(folder.exists(".Polish.encoding"));
+    EXPECT_TRUE(remembersEncoding(folder, "Polish"));
 }
 
 }  // namespace

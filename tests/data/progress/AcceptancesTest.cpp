@@ -36,7 +36,18 @@ protected:
         ASSERT_TRUE(succeeded(session.reload()));
         ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
     }
-    std::string acceptedFile() const { return folder.read(".French.accepted"); }
+    // The acceptances the language's record holds, as "identifier hash" lines.
+    std::string acceptedFile() const {
+        if (!folder.exists(".French.record")) return {};
+        std::string accepted;
+        const std::string record = folder.read(".French.record");
+        for (std::size_t start = 0, end; (end = record.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = record.substr(start, end - start);
+            const std::size_t word = line.find(" accepted ");
+            if (word != std::string::npos) accepted += line.substr(0, word) + " " + line.substr(word + 10, 16) + "\n";
+        }
+        return accepted;
+    }
 
     TestFolder folder;
     Workspace session{folder.path(), testCollator()};
@@ -106,7 +117,7 @@ TEST_F(AcceptancesTest, AnEditOfTheTranslationLapsesTheAcceptanceAndTheNextSaveD
     EXPECT_EQ(session.statistics().accepted, 0u);
     EXPECT_EQ(session.statistics(), countStatistics(session.table(), session.acceptances()));
     ASSERT_EQ(session.save(), std::nullopt);
-    EXPECT_FALSE(folder.exists(".French.accepted")) << "no acceptance left, no file";
+    EXPECT_EQ(acceptedFile(), "") << "no acceptance left";
 }
 
 TEST_F(AcceptancesTest, AChangedEnglishTextLapsesTheAcceptance) {

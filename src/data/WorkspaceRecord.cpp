@@ -1,0 +1,191 @@
+// The session's part in the language's record: read on a thread of its own
+// while the language file is merged, applied to the merged table (which
+// entries are accepted, which outdated), and written whole after every save
+// of the language file, its lines made while the file is written.
+#include "data/Workspace.h"
+
+#include "data/encodings/SavedEncoding.h"
+#include "platform/FileIdentity.h"
+#include "platform/Files.h"
+#include "platform/TextCodec.h"
+
+#include <unordered_map>
+
+namespace torvel::data {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Which record line names each row: the record is in the order of the rows
+// it was written for, so a walk down both finds nearly every line where it
+// expects it; entries added or moved since are found through an index of
+// the identifiers, built only when a walk misses, and each line is taken by
+// one row only (rows that share an identifier take its lines in order).
+class RecordLines {
+public:
+    explicit RecordLines(const std::vector<RecordEntry>& entries) : entries_(entries), taken_(entries.size()) {}
+
+    const RecordEntry* find(std::string_view identifier) {
+        for (std::size_t ahead = next_; ahead < entries_.size() && ahead < next_ + lookAhead; ++ahead)
+            if (!taken_[ahead] && entries_[ahead].identifier == identifier) return take(ahead);
+        if (!indexed_) index();
+        const auto first = first_.find(identifier);
+        if (first == first_.end()) return nullptr;
+        for (std::size_t line = first->second; line != none; line = sameNext_[line])
+            if (!taken_[line]) return take(line);
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t lookAhead = 8;
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+    const RecordEntry* take(std::size_t line) {
+        taken_[line] = true;
+        if (line >= next_) next_ = line + 1;
+        return &entries_[line];
+    }
+
+    void index() {
+        indexed_ = true;
+        sameNext_.assign(entries_.size(), none);
+        first_.reserve(entries_.size());
+        for (std::size_t line = entries_.size(); line-- > 0;) {
+            auto [slot, added] = first_.try_emplace(entries_[line].identifier, line);
+            if (!added) {
+                sameNext_[line] = slot->second;
+                slot->second = line;
+            }
+        }
+    }
+
+    const std::vector<RecordEntry>& entries_;
+    std::vector<bool> taken_;
+    std::size_t next_ = 0;
+    bool indexed_ = false;
+    std::unordered_map<std::string_view, std::size_t> first_;
+    std::vector<std::size_t> sameNext_;
+};
+
+std::optional<FileError> removeIfThere(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(path, error) && !fs::exists(path, error)) return std::nullopt;
+    if (fs::remove(path, error) || !error) return std::nullopt;
+    return FileError{FileOperation::Save, FileError::Kind::CannotCreate, path, error.value(), {}};
+}
+
+}  // namespace
+
+void Workspace::startRecordRead() {
+    record_.reset();
+    const fs::path path = folder_ / recordFileName(language_);
+    const platform::TextCodec& reference = reference_.encoding.textCodec();
+    recordReading_ = std::async(std::launch::async, [path, &reference] { return readRecord(path, reference); });
+}
+
+RecordRead& Workspace::recordRead() {
+    if (!record_) {
+        if (recordReading_.valid()) {
+            try {
+                record_ = recordReading_.get();
+            } catch (const std::exception& failure) {
+                record_ = RecordRead{std::nullopt,
+                                     FileError{FileOperation::MergeLanguage, FileError::Kind::Interrupted,
+                                               folder_ / recordFileName(language_), 0, failure.what()}};
+            }
+        } else {
+            record_ = RecordRead{};
+        }
+    }
+    return *record_;
+}
+
+// The encoding the language file was last saved in, when it holds for these
+// bytes: the record's, or that of the file an earlier version kept it in.
+std::optional<std::string> Workspace::savedEncoding(std::string_view bytes) {
+    const RecordRead& read = recordRead();
+    if (read.record) {
+        if (read.record->encoding && read.record->encodingHash == platform::hashBytes(bytes))
+            return read.record->encoding;
+        return std::nullopt;
+    }
+    return readSavedEncoding(folder_ / savedEncodingFileName(language_), bytes);
+}
+
+// Only translated rows have a line. Without a record (none yet, or one that
+// cannot be read) every translation is taken to be made from today's English
+// text, and the acceptances come from the file an earlier version kept.
+std::optional<FileError> Workspace::applyRecord() {
+    outdated_.clear();
+    acceptances_.clear();
+    acceptancesLoaded_ = true;
+    RecordRead& read = recordRead();
+    if (!read.record) {
+        auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
+        acceptancesLoaded_ = !error;
+        return error;
+    }
+    RecordLines lines(read.record->entries);
+    for (std::size_t row = firstEntryRow; row < table_.rowCount(); ++row) {
+        const std::string_view identifier = table_.cell(IdentColumn, row);
+        if (identifier.empty() || table_.cell(TranslationColumn, row).empty()) continue;
+        const RecordEntry* line = lines.find(identifier);
+        if (!line) continue;
+        if (line->english != table_.cell(EnglishColumn, row))
+            outdated_.set(row, std::string(line->english));
+        else if (!line->acceptance.empty())
+            acceptances_.restore(identifier, line->acceptance);
+    }
+    // Its texts are in the table now; the views into it go with it.
+    record_->record.reset();
+    return std::nullopt;
+}
+
+std::optional<RowRecord> Workspace::rowRecord(std::size_t row) const {
+    if (table_.cell(IdentColumn, row).empty() || table_.cell(TranslationColumn, row).empty()) return std::nullopt;
+    thread_local std::string acceptance;
+    if (const auto made = outdated_.madeFrom(row)) return RowRecord{*made, {}};
+    acceptance = acceptances_.hashOf(table_, row);
+    return RowRecord{table_.cell(EnglishColumn, row), acceptance};
+}
+
+std::optional<FileError> Workspace::writeRecord() {
+    const fs::path path = folder_ / languageFileName(language_);
+    if (auto refusal = loadRefusal(path)) return refusal;
+    if (!referenceFound_ || table_.rowCount() <= firstEntryRow)
+        return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries, path, 0, {}};
+    const platform::FileContents file = platform::readWholeFile(path);
+    if (file.status == platform::ReadStatus::Missing)
+        return FileError{FileOperation::Save, FileError::Kind::FileGone, path, 0, {}};
+    if (file.status != platform::ReadStatus::Ok)
+        return FileError{FileOperation::Save, FileError::Kind::Unreadable, path, file.error, {}};
+    const std::uint64_t hash = platform::hashBytes(file.bytes);
+    if (!isUnchangedOnDisk(languageFile_) || hash != languageFile_.identity.hash)
+        return FileError{FileOperation::Save, FileError::Kind::ChangedOnDisk, path, 0, {}};
+    std::string lines = formatRecordLines(table_, reference_.encoding.textCodec(),
+                                          [this](std::size_t row) { return rowRecord(row); });
+    return saveRecord(encodingToRemember(file.bytes), hash, std::move(lines));
+}
+
+std::optional<FileError> Workspace::saveRecord(const std::optional<std::string>& encoding, std::uint64_t hash,
+                                               std::string lines) {
+    const fs::path path = folder_ / recordFileName(language_);
+    lines.insert(0, recordHeader(encoding, hash));
+    const platform::ReplaceResult result = platform::replaceFile(path, lines);
+    switch (result.status) {
+    case platform::ReplaceResult::Status::Ok: break;
+    case platform::ReplaceResult::Status::NotRegular:
+        return FileError{FileOperation::Save, FileError::Kind::NotRegular, path, 0, {}};
+    case platform::ReplaceResult::Status::WriteFailed:
+        return FileError{FileOperation::Save, FileError::Kind::WriteFailed, path, result.error, {}};
+    case platform::ReplaceResult::Status::CannotCreate:
+    case platform::ReplaceResult::Status::BackupFailed:
+        return FileError{FileOperation::Save, FileError::Kind::CannotCreate, path, result.error, {}};
+    }
+    if (auto error = removeIfThere(folder_ / savedEncodingFileName(language_))) return error;
+    if (acceptancesLoaded_) return removeIfThere(folder_ / Acceptances::fileName(language_));
+    return std::nullopt;
+}
+
+}  // namespace torvel::data

@@ -91,6 +91,8 @@ int forEachLanguage(CommandFolder& folder, CommandKind kind, std::ostream& err, 
             status = exitFailure;
             continue;
         }
+        // Set aside and written anew by the next save: said, never a failure.
+        if (merge.recordError) reportFailure(err, data::describe(*merge.recordError));
         status = std::max(status, step({language, file, merge}));
     }
     return status;

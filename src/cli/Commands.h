@@ -2,7 +2,8 @@
 // chosen languages of one CommandFolder, through forEachLanguage: a language
 // file that cannot be loaded is reported on the error stream and skipped; the
 // others still run. stats, normalize and fill are here; check is in
-// CheckReport, encoding and convert in EncodingCommands.
+// CheckReport, encoding and convert in EncodingCommands, mark-current in
+// MarkCurrent.
 #pragma once
 
 #include <functional>

@@ -117,6 +117,16 @@ TEST_F(Outdated, CheckNamesEachAtItsLineWithTheChangeOfItsEnglishText) {
          {"message", V("English changed: [-Delete the file?-]{+Move the file to the trash?+}")}},
     };
     EXPECT_EQ(torvel::test::readJsonArrayOfObjects(json.out), expected) << json.out;
+
+    // Its checks still run, against today's English text, after it.
+    std::string failing = french;
+    failing.replace(failing.find(" fichier ?"), 10, " fichier");
+    folder.write("French.txt", failing);
+    EXPECT_EQ(torvel({"check", "French"}).out,
+              deleteChanged +
+                  "French.txt:6: \"DELETE\": The English text ends with \"?\"; the translation does not.\n"
+                  "French.txt: 4 entries, 0 unmatched, 0 missing, 0 unchanged, 1 failed checks, 1 accepted, "
+                  "1 outdated\n");
 }
 
 // The record holds UTF-8 whatever English.txt's encoding; the change is

@@ -17,6 +17,7 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "encoding") return Command::Encoding;
     if (name == "convert") return Command::Convert;
     if (name == "fill") return Command::Fill;
+    if (name == "mark-current") return Command::MarkCurrent;
     return std::nullopt;
 }
 
@@ -83,6 +84,12 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
     if (spelling && *command != Command::Check) usageError("--spelling goes with check only");
     if (target && *command != Command::Convert) usageError("--to goes with convert only");
     if (!target && *command == Command::Convert) usageError("convert needs --to ENCODING");
+    if (*command == Command::MarkCurrent) {
+        // Its one language, then the entries of that language.
+        if (invocation.languages.empty()) usageError("mark-current needs a LANGUAGE");
+        invocation.identifiers.assign(invocation.languages.begin() + 1, invocation.languages.end());
+        invocation.languages.resize(1);
+    }
     invocation.command = *command;
     invocation.json = json;
     invocation.strict = strict;
@@ -93,13 +100,15 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
 
 std::string helpText() {
     return "Usage: torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]\n"
+           "       torvel [-C DIR] mark-current LANGUAGE [ID...]\n"
            "\n"
            "Figures, checks and the normalised form of the language files beside\n"
            "English.txt, as the Torvel Translator window shows and saves them.\n"
            "\n"
            "Commands:\n"
-           "  stats [--json]    entries, translated, missing, unchanged and unmatched\n"
-           "                    counts per language, as a table or as JSON\n"
+           "  stats [--json]    entries, translated, missing, unchanged, accepted,\n"
+           "                    outdated and unmatched counts per language, as a\n"
+           "                    table or as JSON\n"
            "  check [--strict]  for each language, in line order, a line per\n"
            "                    unmatched line of its file\n"
            "                      FILE:LINE: unmatched identifier \"ID\"\n"
@@ -110,9 +119,12 @@ std::string helpText() {
            "                    and per missing translation (no LINE when the file\n"
            "                    has no line for ID)\n"
            "                      FILE:LINE: \"ID\": missing translation\n"
+           "                    and per outdated entry (its English text changed\n"
+           "                    since it was translated), old against new\n"
+           "                      FILE:LINE: \"ID\": English changed: [-old-]{+new+}\n"
            "                    then a summary; exit status 1 when a language has\n"
            "                    unmatched or missing entries (with --strict, also\n"
-           "                    failed checks)\n"
+           "                    failed checks and outdated entries)\n"
            "  check --spelling  also a line per word of a translation that the\n"
            "                    language's spelling dictionary does not know, with\n"
            "                    its first suggestions; words of the entry's English\n"
@@ -135,6 +147,13 @@ std::string helpText() {
            "                    entry with the same English text (the most frequent\n"
            "                    one when they differ) and save the file as normalize\n"
            "                    does, printing per language how many were filled\n"
+           "  mark-current LANGUAGE [ID...]\n"
+           "                    take today's English text as the one the\n"
+           "                    translations of the entries ID (all of them when\n"
+           "                    none is given) were made from, after a change of\n"
+           "                    English that needs no new translation; writes the\n"
+           "                    language's record (.LANGUAGE.record) alone and\n"
+           "                    prints how many outdated entries it marked\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"
@@ -158,18 +177,20 @@ std::string helpText() {
            "                    their ASCII bytes (UTF-16, EBCDIC, ISO-2022 ...) is\n"
            "                    refused, with --to too, with exit status 2\n"
            "  --json            (stats, check) print one JSON array\n"
-           "  --strict          (check) exit status 1 on failed checks too\n"
+           "  --strict          (check) exit status 1 on failed checks and outdated\n"
+           "                    entries too\n"
            "  --spelling        (check) report unknown words, with the Hunspell\n"
            "                    dictionary of the language (French: fr_FR)\n"
            "  -h, --help        print this help and exit\n"
            "  --version         print the version and exit\n"
            "\n"
            "LANGUAGE is a name (French) or a file name (French.txt). Without one,\n"
-           "every .txt file of the folder except English.txt is taken.\n"
+           "every .txt file of the folder except English.txt is taken. ID is an\n"
+           "identifier of English.txt, in any letter case.\n"
            "\n"
            "Exit status: 0 on success, 1 when check finds an unmatched or missing\n"
-           "entry (or with --strict a failed check), 2 for a usage error or a folder\n"
-           "or file that cannot be used.\n";
+           "entry (or with --strict a failed check or an outdated entry), 2 for a\n"
+           "usage error, a folder, file or identifier that cannot be used.\n";
 }
 
 }  // namespace torvel::cli

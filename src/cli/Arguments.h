@@ -1,6 +1,7 @@
 // The command line of `torvel`:
 //
 //   torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]
+//   torvel [-C DIR] mark-current [OPTIONS] LANGUAGE [ID...]
 //
 // Parsing only: nothing here looks at the file system.
 #pragma once
@@ -21,7 +22,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill };
+enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent };
 
 struct Invocation {
     Command command = Command::Help;
@@ -29,7 +30,8 @@ struct Invocation {
     bool json = false;    // stats, check
     bool strict = false;  // check: failed checks of a translation count as problems
     bool spelling = false;  // check: unknown words are findings too
-    std::vector<std::string> languages;  // as given: "French" or "French.txt"
+    std::vector<std::string> languages;  // as given: "French" or "French.txt"; mark-current: one
+    std::vector<std::string> identifiers;  // mark-current: the entries to mark, as typed; none for all
     std::optional<std::string> encoding;  // --encoding: of the language files, as given
     std::string target;                   // convert --to
 };

@@ -9,6 +9,7 @@
 #include "data/files/Diagnostics.h"
 #include "data/files/FileFormat.h"
 #include "data/progress/Statistics.h"
+#include "data/record/WordDiff.h"
 #include "platform/Files.h"
 #include "platform/Speller.h"
 #include "platform/TextCodec.h"
@@ -135,13 +136,21 @@ std::vector<std::size_t> missingRows(const data::TranslationTable& table) {
     return missing;
 }
 
-// The findings on entries: failed checks, unknown words and missing
-// translations. A missing entry the file has no line for gets line 0, so
-// it comes after the others, in English.txt's order.
+// How an outdated entry's English text changed: "English changed:
+// [-Delete the file?-]{+Move the file to the trash?+}", old against new.
+std::string englishChange(const data::Workspace& session, std::size_t row, std::string_view madeFrom) {
+    const std::string notation =
+        data::wordDiffNotation(data::wordDiff(madeFrom, session.table().cell(data::EnglishColumn, row)));
+    return "English changed: " + terminalText(notation, referenceCodec(session));
+}
+
+// The findings on entries: outdated entries, failed checks, unknown words
+// and missing translations. A missing entry the file has no line for gets
+// line 0, so it comes after the others, in English.txt's order.
 void addEntryFindings(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
                       const data::Workspace& session, const std::vector<FailedRow>& failed,
                       const std::vector<UnknownWord>& unknownWords, const std::vector<std::size_t>& missing) {
-    if (failed.empty() && unknownWords.empty() && missing.empty()) return;
+    if (failed.empty() && unknownWords.empty() && missing.empty() && session.outdated().empty()) return;
     const data::TranslationTable& table = session.table();
     const std::vector<std::size_t> lines = data::translationLineNumbers(
         fileText, table, session.collator(), referenceCodec(session), languageCodec(session));
@@ -152,6 +161,9 @@ void addEntryFindings(std::vector<Diagnostic>& diagnostics, std::string_view fil
         diagnostics.push_back({lines[row], quoted(identifier, referenceCodec(session)) + ": " + detail, kind,
                                jsonIdentifier(identifier, referenceCodec(session)), std::move(detail)});
     };
+    // First on its line: what its other findings are measured against changed.
+    for (const auto& [row, madeFrom] : session.outdated().rows())
+        add(row, "outdated", englishChange(session, row, madeFrom));
     for (const FailedRow& row : failed)
         for (const data::CheckFinding& finding : row.findings)
             add(row.row, "check", terminalText(finding.message, platform::TextCodec::forEncoding("UTF-8")));
@@ -167,7 +179,7 @@ std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std
                                        const std::vector<UnknownWord>& unknownWords,
                                        const std::vector<std::size_t>& missing) {
     if (merge.unmatched.empty() && merge.repeated.empty() && merge.unread.empty() && failed.empty() &&
-        unknownWords.empty() && missing.empty())
+        unknownWords.empty() && missing.empty() && session.outdated().empty())
         return {};
     // The merge does not say where the lines were; read the file again to
     // find them.
@@ -250,6 +262,7 @@ void printSummary(std::ostream& out, const std::string& file, const data::MergeR
     // Only when there are any, so the line of a language without
     // acceptances reads as it always did.
     if (figures.accepted != 0) out << ", " << figures.accepted << " accepted";
+    if (figures.outdated != 0) out << ", " << figures.outdated << " outdated";
     // Lines lost at the next save, as unmatched ones are.
     if (!merge.repeated.empty()) out << ", " << merge.repeated.size() << " repeated";
     if (!merge.unread.empty()) out << ", " << merge.unread.lines.size() << " not read";
@@ -286,9 +299,12 @@ int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream
         const data::Statistics& figures = session.statistics();
         const std::size_t failedChecks = findingCount(failed);
         // Failed checks are warnings: a translator may have good reason to
-        // drop a colon. --strict makes them count for a build that wants none.
+        // drop a colon; and an English text fixed for a typo leaves its
+        // translations right. --strict makes them count for a build that
+        // wants none.
         const bool problems = !merge.unmatched.empty() || !merge.repeated.empty() || !merge.unread.empty() ||
-                              figures.missing != 0 || (strict && failedChecks + unknown.size() != 0);
+                              figures.missing != 0 ||
+                              (strict && failedChecks + unknown.size() + figures.outdated != 0);
         if (std::ostream* summary = findings.summaries())
             printSummary(*summary, chosen.file, merge, figures, failedChecks,
                          speller && speller->isReady() ? std::optional(unknown.size()) : std::nullopt);

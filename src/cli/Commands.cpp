@@ -4,6 +4,7 @@
 #include "cli/CheckReport.h"
 #include "cli/CommandFolder.h"
 #include "cli/EncodingCommands.h"
+#include "cli/MarkCurrent.h"
 #include "cli/StatsOutput.h"
 #include "cli/TerminalText.h"
 #include "data/files/FileFormat.h"
@@ -91,6 +92,8 @@ int forEachLanguage(CommandFolder& folder, CommandKind kind, std::ostream& err, 
             status = exitFailure;
             continue;
         }
+        // Set aside and written anew by the next save: said, never a failure.
+        if (merge.recordError) reportFailure(err, data::describe(*merge.recordError));
         status = std::max(status, step({language, file, merge}));
     }
     return status;
@@ -185,6 +188,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         case Command::Encoding: return runEncoding(folder, out, err);
         case Command::Convert: return runConvert(folder, platform::TextCodec::forEncoding(*target), err);
         case Command::Fill: return runFill(folder, out, err);
+        case Command::MarkCurrent: return runMarkCurrent(folder, invocation.identifiers, out, err);
         default: return runNormalize(folder, err);
         }
     } catch (const std::exception& failure) {

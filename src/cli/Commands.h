@@ -2,7 +2,8 @@
 // chosen languages of one CommandFolder, through forEachLanguage: a language
 // file that cannot be loaded is reported on the error stream and skipped; the
 // others still run. stats, normalize and fill are here; check is in
-// CheckReport, encoding and convert in EncodingCommands.
+// CheckReport, encoding and convert in EncodingCommands, mark-current in
+// MarkCurrent.
 #pragma once
 
 #include <functional>
@@ -23,8 +24,9 @@ class CommandFolder;
 
 // Exit statuses.
 inline constexpr int exitSuccess = 0;
-inline constexpr int exitProblemsFound = 1;  // check only: unmatched or missing entries,
-                                             // or with --strict failed checks
+inline constexpr int exitProblemsFound = 1;  // check: unmatched or missing entries, or with
+                                             // --strict failed checks and outdated entries;
+                                             // convert: a text the encoding cannot hold
 inline constexpr int exitFailure = 2;        // usage, or a folder or file that cannot be used
 // A run that meets several ends with the gravest: the highest.
 static_assert(exitSuccess < exitProblemsFound && exitProblemsFound < exitFailure);
@@ -59,8 +61,9 @@ using LanguageStep = std::function<int(const ChosenLanguage& chosen)>;
 enum class CommandKind { Report, Rewrite };
 // The loop of every command: each language of `folder` chosen in turn, in
 // order, and handed to `step`. A language whose file cannot be loaded is
-// reported on `err` and skipped with exit status 2; the others go on.
-// Returns the highest status of them all.
+// reported on `err` and skipped with exit status 2; the others go on. A
+// language whose record cannot be read is reported on `err` too, and goes
+// on without it. Returns the highest status of them all.
 int forEachLanguage(CommandFolder& folder, CommandKind kind, std::ostream& err, const LanguageStep& step);
 
 // What a command that rewrites language files did to one chosen language.

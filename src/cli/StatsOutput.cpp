@@ -22,10 +22,37 @@ std::size_t displayWidth(std::string_view bytes) {
     return platform::TextCodec::forUserLocale().decode(shownName(bytes)).size();
 }
 
+// A figure of the table: its heading and how each language gives it.
 struct Column {
     const char* heading;
-    std::size_t width;
+    std::string (*value)(const data::Statistics& figures);
+    std::size_t width = 0;
 };
+
+std::string count(std::size_t figure) { return std::to_string(figure); }
+
+// The columns a table of these languages shows: Accepted and Outdated only
+// when some language has such entries, so that the table of a folder
+// without them reads as it always did.
+std::vector<Column> columnsFor(const std::vector<LanguageStatistics>& rows) {
+    const auto any = [&rows](std::size_t data::Statistics::*figure) {
+        return std::any_of(rows.begin(), rows.end(),
+                           [figure](const LanguageStatistics& row) { return row.figures.*figure != 0; });
+    };
+    std::vector<Column> columns{
+        {"Entries", [](const data::Statistics& f) { return count(f.entries); }},
+        {"Translated", [](const data::Statistics& f) { return count(f.translated); }},
+        {"%", [](const data::Statistics& f) { return percentTranslated(f); }},
+        {"Missing", [](const data::Statistics& f) { return count(f.missing); }},
+        {"Unchanged", [](const data::Statistics& f) { return count(f.unchanged); }},
+    };
+    if (any(&data::Statistics::accepted))
+        columns.push_back({"Accepted", [](const data::Statistics& f) { return count(f.accepted); }});
+    if (any(&data::Statistics::outdated))
+        columns.push_back({"Outdated", [](const data::Statistics& f) { return count(f.outdated); }});
+    columns.push_back({"Unmatched", [](const data::Statistics& f) { return count(f.unmatched); }});
+    return columns;
+}
 
 }  // namespace
 
@@ -38,24 +65,10 @@ std::string percentTranslated(const data::Statistics& figures) {
 void printStatsTable(std::ostream& out, const std::vector<LanguageStatistics>& rows) {
     std::size_t nameWidth = std::string_view("Language").size();
     for (const auto& row : rows) nameWidth = std::max(nameWidth, displayWidth(row.language));
-    std::vector<Column> columns{{"Entries", 0}, {"Translated", 0}, {"%", 0},
-                                {"Missing", 0}, {"Unchanged", 0}, {"Unmatched", 0}};
-    const bool showAccepted = std::any_of(rows.begin(), rows.end(),
-                                          [](const LanguageStatistics& row) { return row.figures.accepted != 0; });
-    if (showAccepted) columns.insert(columns.begin() + 5, {"Accepted", 0});
-    auto cells = [showAccepted](const LanguageStatistics& row) {
-        const data::Statistics& f = row.figures;
-        std::vector<std::string> values{std::to_string(f.entries), std::to_string(f.translated),
-                                        percentTranslated(f), std::to_string(f.missing),
-                                        std::to_string(f.unchanged), std::to_string(f.unmatched)};
-        if (showAccepted) values.insert(values.begin() + 5, std::to_string(f.accepted));
-        return values;
-    };
-    for (auto& column : columns) column.width = std::string_view(column.heading).size();
-    for (const auto& row : rows) {
-        const auto values = cells(row);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            columns[i].width = std::max(columns[i].width, values[i].size());
+    std::vector<Column> columns = columnsFor(rows);
+    for (auto& column : columns) {
+        column.width = std::string_view(column.heading).size();
+        for (const auto& row : rows) column.width = std::max(column.width, column.value(row.figures).size());
     }
 
     out << "Language" << std::string(nameWidth - 8, ' ');
@@ -63,9 +76,8 @@ void printStatsTable(std::ostream& out, const std::vector<LanguageStatistics>& r
     out << '\n';
     for (const auto& row : rows) {
         out << shownName(row.language) << std::string(nameWidth - displayWidth(row.language), ' ');
-        const auto values = cells(row);
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            out << "  " << std::setw(static_cast<int>(columns[i].width)) << values[i];
+        for (const auto& column : columns)
+            out << "  " << std::setw(static_cast<int>(column.width)) << column.value(row.figures);
         out << '\n';
     }
 }
@@ -78,7 +90,8 @@ void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& ro
         out << separator << "  {\"language\": " << jsonString(row.language)
             << ", \"entries\": " << f.entries << ", \"translated\": " << f.translated
             << ", \"missing\": " << f.missing << ", \"unchanged\": " << f.unchanged
-            << ", \"accepted\": " << f.accepted << ", \"unmatched\": " << f.unmatched << '}';
+            << ", \"accepted\": " << f.accepted << ", \"outdated\": " << f.outdated
+            << ", \"unmatched\": " << f.unmatched << '}';
         separator = ",\n";
     }
     out << (rows.empty() ? "]\n" : "\n]\n");

@@ -17,12 +17,12 @@ struct LanguageStatistics {
 };
 
 // A header line, then a line per language with its figures and the share
-// translated, numbers right-aligned under their headings. The Accepted
-// column shows only when some language has accepted entries.
+// translated, numbers right-aligned under their headings. The Accepted and
+// Outdated columns show only when some language has such entries.
 void printStatsTable(std::ostream& out, const std::vector<LanguageStatistics>& rows);
 
 // [{"language": "French", "entries": 5, "translated": 3, "missing": 1,
-//   "unchanged": 1, "accepted": 0, "unmatched": 0}, ...]
+//   "unchanged": 1, "accepted": 0, "outdated": 0, "unmatched": 0}, ...]
 void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& rows);
 
 // "92.5%": the share translated, rounded down so that only a complete

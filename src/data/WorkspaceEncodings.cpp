@@ -4,7 +4,6 @@
 #include "data/Workspace.h"
 
 #include "data/files/FileFormat.h"
-#include "data/encodings/SavedEncoding.h"
 #include "platform/Encodings.h"
 
 #include <algorithm>
@@ -14,8 +13,8 @@ namespace torvel::data {
 const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes,
                                                      const platform::Utf8Scan* scanned) {
     std::optional<std::string> chosen = chosenEncodings_ ? chosenEncodings_->chosenEncoding(file.path) : std::nullopt;
-    const bool saved = !chosen && &file == &languageFile_ && !bytes.empty() &&
-                       (chosen = readSavedEncoding(folder_ / savedEncodingFileName(language_), bytes));
+    // The record's encoding line, or an earlier version's encoding file.
+    const bool saved = !chosen && &file == &languageFile_ && !bytes.empty() && (chosen = savedEncoding(bytes));
     file.encoding = FileEncoding::choose(file.path.filename().string(), bytes,
                                          chosen ? std::optional<std::string_view>(*chosen) : std::nullopt, scanned);
     if (saved && file.encoding.choice.reason == EncodingReason::UserChoice)

@@ -141,12 +141,12 @@ TEST_F(LanguageRecord, AcceptingRecordsTodaysEnglishAndAChangedEnglishEndsTheAcc
     EXPECT_NE(record().find("NAME accepted "), std::string::npos) << record();
     EXPECT_TRUE(reopened().isAccepted(4));
 
-    changeEnglish("NAME Torvel", "NAME Torvel!");
+    changeEnglish("NAME Torvel", "NAME Torvel Translator");
     Workspace& later = reopened();
     EXPECT_FALSE(later.isAccepted(4));
     EXPECT_TRUE(later.isOutdated(4));
     EXPECT_EQ(later.accept({4}), 0u) << "translated and passing its checks: nothing to accept";
-    changeEnglish("NAME Torvel!", "NAME Torvel");
+    changeEnglish("NAME Torvel Translator", "NAME Torvel");
     EXPECT_TRUE(reopened().isAccepted(4)) << "the acceptance holds again for the English it was made with";
 }
 

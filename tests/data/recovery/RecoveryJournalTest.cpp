@@ -359,7 +359,7 @@ TEST_F(Journal, IsReadableByItsOwnerAlone) {
 
 // Recovery puts every kind of unsaved change back: what a save of the
 // session would have written, the recovered session writes too, in the
-// language file and in its acceptances file.
+// language file and in its record.
 class Recovered : public ::testing::Test {
 protected:
     // Recovers the journal of `session` into a fresh session on the files as
@@ -368,9 +368,10 @@ protected:
         const std::string bytes = RecoveryJournal::encode(session, 0);
         ASSERT_EQ(session.save(Workspace::Overwrite::Always), std::nullopt);
         const std::string saved = folder.read("French.txt");
-        const std::string accepted = folder.exists(".French.accepted") ? folder.read(".French.accepted") : "";
+        const std::string record = folder.exists(".French.record") ? folder.read(".French.record") : "";
         folder.write("French.txt", loaded);
-        fs::remove(folder / ".French.accepted");
+        // What the recovery puts back, not the record the first save wrote.
+        fs::remove(folder / ".French.record");
 
         Workspace next{folder.path(), testCollator()};
         ASSERT_TRUE(succeeded(next.reload()));
@@ -381,7 +382,7 @@ protected:
         EXPECT_TRUE(next.isModified());
         ASSERT_EQ(next.save(Workspace::Overwrite::Always), std::nullopt);
         EXPECT_EQ(folder.read("French.txt"), saved);
-        EXPECT_EQ(folder.exists(".French.accepted") ? folder.read(".French.accepted") : "", accepted);
+        EXPECT_EQ(folder.exists(".French.record") ? folder.read(".French.record") : "", record);
     }
     std::unique_ptr<Workspace> open(const std::string& loaded) {
         folder.write("English.txt", "English\r\n\r\nMENU_OPEN Open\r\nMENU_SAVE Save\r\nQUIT Quit\r\n");
@@ -401,7 +402,7 @@ TEST_F(Recovered, Acceptances) {
     ASSERT_EQ(session->accept({1, 2}), 2u);
     session->setTranslation(3, "Quitter!");
     expectRecoveredExactly(*session, file);
-    EXPECT_TRUE(folder.exists(".French.accepted"));
+    EXPECT_NE(folder.read(".French.record").find("MENU_SAVE accepted "), std::string::npos);
 }
 
 // An acceptance holds for the English text it was given with: another text

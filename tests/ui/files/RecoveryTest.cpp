@@ -267,7 +267,8 @@ TEST_F(Recovery, AcceptancesComeBack) {
     crashAndRestart();
     ASSERT_EQ(offers().size(), 1u);
     action("Save1")->trigger();
-    EXPECT_EQ(folder.read(".French.accepted").substr(0, 2), "B ");
+    const std::string record = folder.read(".French.record");
+    EXPECT_NE(record.find("\nB accepted "), std::string::npos) << record;
 }
 
 // An acceptance or a conversion is an edit for the journal too: it follows

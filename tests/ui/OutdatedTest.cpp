@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -394,6 +395,30 @@ TEST_F(Outdated, CtrlJAndTheFilterVisitThem) {
         action("OnlyOutdated1")->setChecked(f.outdated);
         EXPECT_EQ(shownIdentifiers(), f.shown);
     }
+}
+
+// The Outdated kind is remembered beside the list of the others, which a
+// version before it kept without it: such a list must not hide it.
+TEST_F(Outdated, TheFilterRemembersTheOutdatedKindApartFromTheOthers) {
+    auto restart = [this] {
+        form.reset();
+        start();
+        chooseLanguage("French");
+    };
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
+              QStringLiteral("Torvel Translator"))
+        .setValue(QStringLiteral("filter/kindsToTranslate"), QStringLiteral("missing"));
+    restart();
+    EXPECT_TRUE(action("OnlyMissing1")->isChecked());
+    EXPECT_FALSE(action("OnlyUnchanged1")->isChecked());
+    EXPECT_TRUE(action("OnlyOutdated1")->isChecked());
+
+    action("OnlyOutdated1")->setChecked(false);
+    restart();
+    EXPECT_TRUE(action("OnlyMissing1")->isChecked());
+    EXPECT_FALSE(action("OnlyOutdated1")->isChecked());
+    action("OnlyToTranslate1")->setChecked(true);
+    EXPECT_EQ(shownIdentifiers(), QStringList({"MISSING", "TRASH"}));
 }
 
 // A record that cannot be read is taken to be absent: nothing is outdated,

@@ -28,7 +28,7 @@ printf 'English\r\n\r\nA Open the file\r\nB Move the file to the trash?\r\n' > "
 mkdir "$folder/config" "$folder/state" "$folder/shots"
 
 # CellPalette's outdated bar and inserted words, in their shades for light
-# and for dark backgrounds.
+# and for dark backgrounds, as ImageMagick's histogram names them.
 bar='#5A0082|#DC96FF'
 inserted='#006E00|#78DC78'
 
@@ -38,13 +38,21 @@ XDG_CONFIG_HOME="$folder/config" XDG_STATE_HOME="$folder/state" bash "$(dirname 
   . "$3"
   window_of
   shots="$2/shots"
+  # Takes screenshots into $shots/$1.png for up to 10 s, until one holds a
+  # pixel of one of the colours $2; gives up with the last one kept.
+  shoot_until() {
+    for _ in $(seq 50); do
+      import -window root "$shots/$1.png"
+      convert "$shots/$1.png" -format %c histogram:info:- | grep -qE "$2" && return 0
+      sleep 0.2
+    done
+    return 1
+  }
   # Languages > French (the menu opens on English); A is the current entry.
   xdotool key --delay 100 alt+l Down Return
-  sleep 1
-  import -window root "$shots/chosen.png"
+  shoot_until chosen "$4" || echo "no outdated bar" >> "$shots/failed"
   xdotool key --delay 100 ctrl+j
-  sleep 1
-  import -window root "$shots/visited.png"
+  shoot_until visited "$5" || echo "no inserted words" >> "$shots/failed"
   xdotool key --delay 100 F2 End
   xdotool type --delay 100 "x"
   xdotool key --delay 100 Return ctrl+s
@@ -52,19 +60,16 @@ XDG_CONFIG_HOME="$folder/config" XDG_STATE_HOME="$folder/state" bash "$(dirname 
   kill "$pid"
   wait "$pid" 2>/dev/null
   exit 0
-' outdated "$program" "$folder" "$(dirname "$0")/window-of.sh" || exit 1
+' outdated "$program" "$folder" "$(dirname "$0")/window-of.sh" "$bar" "$inserted" || exit 1
 
-colours() {
-  convert "$1" -format %c histogram:info:- | grep -o '#[0-9A-F]\{6\}' | sort -u
-}
 fail() {
   echo "FAIL: $1"
   exit 1
 }
 [ -s "$folder/shots/chosen.png" ] && [ -s "$folder/shots/visited.png" ] || fail "no screenshots were taken"
-colours "$folder/shots/chosen.png" | grep -qE "$bar" || fail "no pixel of the outdated bar once French was chosen"
-colours "$folder/shots/chosen.png" | grep -qE "$inserted" && fail "a word diff shows before an outdated entry is current"
-colours "$folder/shots/visited.png" | grep -qE "$inserted" || fail "no inserted words shown after Ctrl+J"
+[ -e "$folder/shots/failed" ] && fail "$(tr "\n" " " < "$folder/shots/failed")on the screen within 10 s"
+convert "$folder/shots/chosen.png" -format %c histogram:info:- | grep -qE "$inserted" &&
+  fail "a word diff shows before an outdated entry is current"
 
 grep -qx 'B made Move the file to the trash?' "$folder/.French.record" || {
   echo "FAIL: .French.record holds"

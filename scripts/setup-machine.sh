@@ -10,6 +10,7 @@ packages=(
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
+  imagemagick  # import and convert: the X tests read pixels from a screenshot
   desktop-file-utils appstream groff-base man-db groff
   # msgfmt and msgunfmt, and the message catalogs the placeholder check is
   # held against (libc's are in libc-l10n; the others come with the programs)

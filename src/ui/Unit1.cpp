@@ -70,6 +70,9 @@ constexpr int minimumRowHeight = 18;
 // Rows of the grid the first start shows with its panes.
 constexpr int firstRowsShown = 20;
 
+// How the status bar's word of a file not valid in its encoding ends.
+const QString encodingAdvice = QStringLiteral(": choose its encoding in Files > Encoding");
+
 }  // namespace
 
 TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, std::string language, QWidget* parent)
@@ -174,17 +177,23 @@ void TMainForm::createEditActions() {
     Replace1->setStatusTip(QStringLiteral("Replace a text in the translations"));
     NextToTranslate1 = make("NextToTranslate1", QStringLiteral("Next &to Translate"),
                             QKeySequence(Qt::CTRL | Qt::Key_J), &TMainForm::NextToTranslate1Click);
-    NextToTranslate1->setStatusTip(QStringLiteral("Go to the next entry that is missing, unchanged or fails a check"));
+    NextToTranslate1->setStatusTip(
+        QStringLiteral("Go to the next entry that is missing, unchanged, fails a check or is outdated"));
     PreviousToTranslate1 = make("PreviousToTranslate1", QStringLiteral("Pre&vious to Translate"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &TMainForm::PreviousToTranslate1Click);
     PreviousToTranslate1->setStatusTip(
-        QStringLiteral("Go to the previous entry that is missing, unchanged or fails a check"));
+        QStringLiteral("Go to the previous entry that is missing, unchanged, fails a check or is outdated"));
     CopyFromEnglish1 = make("CopyFromEnglish1", QStringLiteral("&Copy from English"),
                             QKeySequence(Qt::CTRL | Qt::Key_B), &TMainForm::CopyFromEnglish1Click);
     CopyFromEnglish1->setStatusTip(QStringLiteral("Put the English text into the current translation"));
     AcceptAsIs1 = make("AcceptAsIs1", QStringLiteral("&Accept as Is"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
                        &TMainForm::AcceptAsIs1Click);
     AcceptAsIs1->setStatusTip(QStringLiteral("Mark the unchanged or failing entries selected as intended"));
+    MarkUpToDate1 = make("MarkUpToDate1", QStringLiteral("Mark as &Up to Date"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &TMainForm::MarkUpToDate1Click);
+    MarkUpToDate1->setStatusTip(
+        QStringLiteral("Take the selected outdated entries' translations as made from today's English text"));
+    MarkUpToDate1->setEnabled(false);
 }
 
 void TMainForm::createEncodingActions() {
@@ -217,7 +226,7 @@ void TMainForm::createMenus() {
     Edit1->addSeparator();
     Edit1->addActions({NextToTranslate1, PreviousToTranslate1});
     Edit1->addSeparator();
-    Edit1->addActions({CopyFromEnglish1, AcceptAsIs1});
+    Edit1->addActions({CopyFromEnglish1, AcceptAsIs1, MarkUpToDate1});
     Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
     new HelpMenu(*MainMenu1, FMessages, *this);
@@ -317,6 +326,15 @@ void TMainForm::setupStatusBar() {
             [this](const QString& why) { StatusBar1->showMessage(why, 10000); });
     connect(FModel, &TranslationModel::tableReplaced, this, &TMainForm::showTable);
     connect(FModel, &TranslationModel::cellEdited, this, &TMainForm::showProgress);
+    connect(FModel, &TranslationModel::statesChanged, this, &TMainForm::showProgress);
+    // Mark as Up to Date follows what is selected and what is outdated.
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMainForm::updateMarkUpToDate);
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TMainForm::updateMarkUpToDate);
+    connect(FModel, &TranslationModel::cellEdited, this, &TMainForm::updateMarkUpToDate);
+    connect(FModel, &TranslationModel::statesChanged, this, &TMainForm::updateMarkUpToDate);
+    connect(FModel, &QAbstractItemModel::modelReset, this, &TMainForm::updateMarkUpToDate);
 }
 
 // The recovery journal of unsaved edits, the watch on the folder, and the
@@ -603,21 +621,24 @@ void TMainForm::FindPrevious1Click() {
     FindBar1->findPrevious();
 }
 
-// While a filter is on, only the rows shown are visited.
+// While a filter is on, only the rows shown are visited. Outdated entries
+// are visited too.
 void TMainForm::NextToTranslate1Click() {
     const data::TranslationTable& table = FWorkspace.table();
     goToTranslate(FModel->isFiltered()
                       ? data::nextToTranslate(table, FModel->shownRows(), StringGrid1->currentRow(),
-                                              FWorkspace.acceptances())
-                      : data::nextToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances()));
+                                              FWorkspace.acceptances(), FWorkspace.outdated())
+                      : data::nextToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances(),
+                                              FWorkspace.outdated()));
 }
 
 void TMainForm::PreviousToTranslate1Click() {
     const data::TranslationTable& table = FWorkspace.table();
     goToTranslate(FModel->isFiltered()
                       ? data::previousToTranslate(table, FModel->shownRows(), StringGrid1->currentRow(),
-                                                  FWorkspace.acceptances())
-                      : data::previousToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances()));
+                                                  FWorkspace.acceptances(), FWorkspace.outdated())
+                      : data::previousToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances(),
+                                                  FWorkspace.outdated()));
 }
 
 void TMainForm::CopyFromEnglish1Click() {
@@ -636,6 +657,18 @@ void TMainForm::AcceptAsIs1Click() {
         showProgress();
     } else
         StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
+}
+
+// One undoable step; the history's clean state decides the unsaved edits,
+// and the model's word of the marked rows repaints them, updates the
+// figures and has the journal written.
+void TMainForm::MarkUpToDate1Click() {
+    (void)FHistory->markUpToDate(selectedOutdatedRows(*StringGrid1, FWorkspace.outdated()));
+}
+
+void TMainForm::updateMarkUpToDate() {
+    MarkUpToDate1->setEnabled(FWorkspace.hasLanguage() &&
+                              !selectedOutdatedRows(*StringGrid1, FWorkspace.outdated()).empty());
 }
 
 // The same bytes read anew: edits are saved or dropped first, as for
@@ -749,7 +782,7 @@ bool TMainForm::maybeDiscardTyped() {
 // "Custom.txt is not valid UTF-8: choose its encoding in Files > Encoding",
 // until the file is read in an encoding it is valid in.
 void TMainForm::showInvalidEncoding() {
-    static const QString advice = QStringLiteral(": choose its encoding in Files > Encoding");
+    const QString& advice = encodingAdvice;
     const data::FileEncoding& encoding = FWorkspace.languageFile().encoding;
     if (FLanguage.empty() || encoding.valid) {
         if (StatusBar1->currentMessage().endsWith(advice)) StatusBar1->clearMessage();
@@ -817,6 +850,7 @@ void TMainForm::showTable() {
 void TMainForm::showMergeResult(const data::MergeResult& result) {
     if (result.error) showError(*result.error);
     showInvalidEncoding();
+    showRecordError(result);
     const QString report = linesNotKept(result);
     if (!result.dottedI.empty())
         StatusBar1->showMessage(QStringLiteral("%1 dropped lines differ from an entry only in a dotted or dotless i, "
@@ -824,6 +858,16 @@ void TMainForm::showMergeResult(const data::MergeResult& result) {
                                     .arg(result.dottedI.size())
                                     .arg(QString::fromStdString(result.dottedILocale)));
     if (!report.isEmpty()) FMessages.showReport(this, applicationTitle(), report);
+}
+
+// Said once as the language loads: a record that cannot be read fails
+// nothing, and the next save writes it anew. The advice on a file not valid
+// in its encoding, said just before, stays after it.
+void TMainForm::showRecordError(const data::MergeResult& result) {
+    if (!result.recordError) return;
+    const QString said = toText(data::describe(*result.recordError));
+    const QString before = StatusBar1->currentMessage();
+    StatusBar1->showMessage(before.endsWith(encodingAdvice) ? said + u' ' + before : said);
 }
 
 QString TMainForm::linesNotKept(const data::MergeResult& result) const {

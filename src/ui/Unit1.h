@@ -50,7 +50,10 @@
 // the red and yellow states where Ctrl+J goes next; the status bar's left
 // side words the current entry's findings. Accept as Is marks entries as
 // intended (FWorkspace keeps and saves the acceptances), and Ctrl+J passes
-// them over. Open Folder enters
+// them over. An entry whose English text changed since it was translated
+// (FWorkspace knows them from the language's record) is outdated: marked,
+// counted, visited by Ctrl+J, its change shown in the details pane, until
+// an edit, an acceptance or Mark as Up to Date (an undoable step) ends it. Open Folder enters
 // another working folder and starts over there as at start-up.
 //
 // The details pane under the grid shows the current entry whole and edits
@@ -181,6 +184,9 @@ private:
     void PreviousToTranslate1Click();
     void CopyFromEnglish1Click();
     void AcceptAsIs1Click();
+    void MarkUpToDate1Click();
+    // Enabled while a selected entry (or the current one) is outdated.
+    void updateMarkUpToDate();
     void Encoding1Click(const QString& encoding);
     void ConvertToUtf81Click();
     void Replace1Click();
@@ -199,6 +205,7 @@ private:
     void showTable();
     void showInvalidEncoding();
     void showMergeResult(const data::MergeResult& result);
+    void showRecordError(const data::MergeResult& result);
     QString linesNotKept(const data::MergeResult& result) const;
     void showReferenceUnread();
     void showError(std::string_view message);
@@ -241,6 +248,7 @@ private:
     QLabel* ReferenceState1 = nullptr;  // says when English.txt is missing
     UndoHistory* FHistory = nullptr;
     QAction* AcceptAsIs1 = nullptr;
+    QAction* MarkUpToDate1 = nullptr;  // Edit > Mark as Up to Date
     CheckStatus* CheckStatus1 = nullptr;  // the status bar's left side, under the hints
 
     TranslationModel* FModel = nullptr;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 using namespace torvel::test;
 
@@ -66,7 +68,11 @@ TEST_F(Workday, DetailsPaneReplaceAllAndAcceptAsIsSaveWhatWasDone) {
               "SAVE Enregistrer le document\r\n"
               "OK OK\r\n"
               "PID PID\r\n");
-    const std::string accepted = folder.read(".French.accepted");
+    // The acceptances, in the language's record: "ID accepted HASH English".
+    std::string accepted;
+    std::istringstream record(folder.read(".French.record"));
+    for (std::string line; std::getline(record, line);)
+        if (line.find(" accepted ") != std::string::npos) accepted += line + '\n';
     EXPECT_EQ(std::count(accepted.begin(), accepted.end(), '\n'), 2);
     EXPECT_EQ(accepted.rfind("OK ", 0), 0u) << accepted;
     EXPECT_NE(accepted.find("\nPID "), std::string::npos) << accepted;

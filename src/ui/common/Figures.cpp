@@ -16,6 +16,7 @@ QString progressText(const data::Statistics& statistics) {
                        .arg(figure(statistics.translated), figure(statistics.entries), figure(statistics.missing),
                             figure(statistics.unchanged));
     if (statistics.accepted != 0) text += QStringLiteral(" \u00B7 %1 accepted").arg(figure(statistics.accepted));
+    if (statistics.outdated != 0) text += QStringLiteral(" \u00B7 %1 outdated").arg(figure(statistics.outdated));
     return text;
 }
 

@@ -23,6 +23,7 @@ RecoveryKeeper::RecoveryKeeper(data::Workspace& workspace, const TranslationMode
     timer_.setInterval(writeDelayMs);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeNow);
     connect(&model, &TranslationModel::cellEdited, this, &RecoveryKeeper::edited);
+    connect(&model, &TranslationModel::statesChanged, this, &RecoveryKeeper::edited);
 }
 
 void RecoveryKeeper::edited() {

@@ -4,7 +4,8 @@
 // kill left behind is chosen. Each window keeps a journal of its own, locked
 // while it lives, so two windows on one language never take each other's;
 // a journal the user leaves for later stays as it is, and the question comes
-// back the next time. Every cell the model edits counts as an edit.
+// back the next time. Every cell the model edits counts as an edit, and so
+// does every entry it marks up to date or outdated.
 #pragma once
 
 #include "data/recovery/RecoveryJournal.h"

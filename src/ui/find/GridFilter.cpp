@@ -26,6 +26,9 @@ QSettings settings() {
 }
 
 const QString kindsKey = QStringLiteral("filter/kindsToTranslate");
+// Outdated entries came after the list above was first kept: a list kept
+// before them must not hide them, so they have a key of their own.
+const QString outdatedKey = QStringLiteral("filter/outdatedToTranslate");
 
 }  // namespace
 
@@ -37,7 +40,7 @@ GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model
     onlyToTranslate_->setCheckable(true);
     onlyToTranslate_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     onlyToTranslate_->setStatusTip(
-        QStringLiteral("Show only the entries that are missing, unchanged or fail a check"));
+        QStringLiteral("Show only the entries that are missing, unchanged, fail a check or are outdated"));
     connect(onlyToTranslate_, &QAction::toggled, this, &GridFilter::apply);
     // "missing,failing"; an empty text when no kind is shown.
     const QStringList shown = settings()
@@ -49,6 +52,8 @@ GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model
                             shown.contains(u"unchanged"));
     failing_ = kindAction(QStringLiteral("&Failing a Check"), "OnlyFailing1", QStringLiteral("failing"),
                           shown.contains(u"failing"));
+    outdated_ = kindAction(QStringLiteral("&Outdated"), "OnlyOutdated1", QStringLiteral("outdated"),
+                           settings().value(outdatedKey, true).toBool());
     connect(&findBar_, &FindBar::rowFilterChanged, this, &GridFilter::apply);
     // The filter is made after the grid and the find bar it takes, so it is
     // told of a new table after them (Qt calls a signal's slots in the order
@@ -71,14 +76,16 @@ QAction* GridFilter::kindAction(const QString& caption, const char* name, const 
 }
 
 data::WorkKinds GridFilter::kinds() const {
-    return {missing_->isChecked(), unchanged_->isChecked(), failing_->isChecked()};
+    return {missing_->isChecked(), unchanged_->isChecked(), failing_->isChecked(), outdated_->isChecked()};
 }
 
 void GridFilter::kindsChosen() {
     QStringList shown;
-    for (const QAction* action : kindActions())
+    for (const QAction* action : {missing_, unchanged_, failing_})
         if (action->isChecked()) shown << action->data().toString();
-    settings().setValue(kindsKey, shown.join(u','));
+    QSettings kept = settings();
+    kept.setValue(kindsKey, shown.join(u','));
+    kept.setValue(outdatedKey, outdated_->isChecked());
     if (onlyToTranslate()) apply();
 }
 
@@ -92,7 +99,8 @@ void GridFilter::apply() {
     const std::size_t current = grid_.currentRow();
     const std::size_t kept = current != 0 ? current : 1;
     std::optional<std::vector<std::size_t>> rows;
-    if (onlyToTranslate()) rows = data::rowsToTranslate(workspace_.table(), workspace_.acceptances(), kinds());
+    if (onlyToTranslate())
+        rows = data::rowsToTranslate(workspace_.table(), workspace_.acceptances(), workspace_.outdated(), kinds());
     if (findBar_.filtersRows())
         rows = rows ? data::rowsInBoth(*rows, findBar_.matchingRows()) : findBar_.matchingRows();
     if (!rows && !model_.isFiltered()) return;  // every row shown, and still to be

@@ -4,8 +4,8 @@
 // chosen when a filter is applied (turned on or off, the table reloaded or
 // replaced, the find text changed) and stay as chosen while the user
 // edits, so a row that stops needing work does not vanish under the cursor.
-// Which kinds of work the filter shows (missing, unchanged, failing a check)
-// is the user's choice, remembered across runs.
+// Which kinds of work the filter shows (missing, unchanged, failing a check,
+// outdated) is the user's choice, remembered across runs.
 #pragma once
 
 #include <QObject>
@@ -35,8 +35,8 @@ public:
     // View > Only Entries to Translate, a check mark.
     QAction* onlyToTranslateAction() const { return onlyToTranslate_; }
     // The kinds it shows, check marks for a submenu: Missing, Unchanged,
-    // Failing a Check.
-    QList<QAction*> kindActions() const { return {missing_, unchanged_, failing_}; }
+    // Failing a Check, Outdated.
+    QList<QAction*> kindActions() const { return {missing_, unchanged_, failing_, outdated_}; }
 
     // Chooses the rows to show again, keeping the current row when it is
     // still shown, else going to the nearest shown row; a grid with no row
@@ -61,6 +61,7 @@ private:
     QAction* missing_ = nullptr;
     QAction* unchanged_ = nullptr;
     QAction* failing_ = nullptr;
+    QAction* outdated_ = nullptr;
 };
 
 }  // namespace torvel::ui

@@ -2,12 +2,24 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace torvel::ui {
 
 namespace {
 
 bool hasMark(CellStates states) {
     return states.testAnyFlags(CellState::Missing | CellState::Unchanged);
+}
+
+// sRGB's relative luminance, 0 for black to 1 for white.
+double luminance(const QColor& colour) {
+    auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
 
 }  // namespace
@@ -20,6 +32,29 @@ QColor CellPalette::background(CellStates states, bool selected, const QPalette&
 
 QColor CellPalette::text(CellStates states, bool selected, const QPalette& view) const {
     return view.color(QPalette::Active, selected && !hasMark(states) ? QPalette::HighlightedText : QPalette::Text);
+}
+
+QColor CellPalette::outdatedMark(const QColor& cellBackground) const {
+    return readableOn(cellBackground, outdated, outdatedOnDark);
+}
+
+// A label draws on the window's colour.
+QColor CellPalette::deletedWords(const QPalette& pane) const {
+    return readableOn(pane.color(QPalette::Active, QPalette::Window), diffDeleted, diffDeletedOnDark);
+}
+
+QColor CellPalette::insertedWords(const QPalette& pane) const {
+    return readableOn(pane.color(QPalette::Active, QPalette::Window), diffInserted, diffInsertedOnDark);
+}
+
+double CellPalette::contrast(const QColor& first, const QColor& second) {
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+QColor CellPalette::readableOn(const QColor& background, const QColor& onLight, const QColor& onDark) {
+    return contrast(background, onLight) >= contrast(background, onDark) ? onLight : onDark;
 }
 
 QColor CellPalette::hint(const QPalette& header) const {

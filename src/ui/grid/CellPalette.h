@@ -1,5 +1,6 @@
 // Every colour the grid paints a cell with, in one place: the marks of a
-// cell's states, the find bar's matches, the misspelling underline (the
+// cell's states, the find bar's matches, the word diff of an outdated
+// entry's English text (which the details pane shows), the misspelling underline (the
 // editors draw theirs in it too, so a misspelt word looks alike in both),
 // the hint over an empty column's header, and which of the view's own
 // colours (base, highlight, text) a cell takes.
@@ -21,6 +22,16 @@ struct CellPalette {
     // Light cyan reads on white, on the red and yellow marks and on the selection.
     QColor findMatch{128, 255, 255};
     QColor misspelling{255, 0, 0};
+    // The bar of an outdated entry, and the diff's deleted and inserted
+    // words: each a dark shade for light backgrounds and a pale one for
+    // dark backgrounds (a dark desktop palette, the selection), so that it
+    // reads on either.
+    QColor outdated{90, 0, 130};
+    QColor outdatedOnDark{220, 150, 255};
+    QColor diffDeleted{170, 0, 0};
+    QColor diffDeletedOnDark{255, 130, 130};
+    QColor diffInserted{0, 110, 0};
+    QColor diffInsertedOnDark{120, 220, 120};
 
     // A red or yellow mark, else the view's highlight on a selected cell and
     // its base on another. The view's colours are the active ones, so the
@@ -30,8 +41,19 @@ struct CellPalette {
     // cell without a red or yellow mark: that colour (white) cannot be read
     // on a mark.
     QColor text(CellStates states, bool selected, const QPalette& view) const;
+    // The outdated bar's colour on a cell of this background (see background()).
+    QColor outdatedMark(const QColor& cellBackground) const;
+    // The diff's colours on a pane of this palette.
+    QColor deletedWords(const QPalette& pane) const;
+    QColor insertedWords(const QPalette& pane) const;
     // The header's text colour, faded: a hint, never a text of the file.
     QColor hint(const QPalette& header) const;
+
+    // The contrast ratio of two colours, 1 (the same lightness) to 21 (black
+    // on white), as accessibility guidelines measure it.
+    static double contrast(const QColor& first, const QColor& second);
+    // Whichever of the two reads better on `background`.
+    static QColor readableOn(const QColor& background, const QColor& onLight, const QColor& onDark);
 
     // The palette the grid and the editors paint with.
     static const CellPalette& standard();

@@ -18,6 +18,9 @@ enum class CellState : unsigned {
     // Accepted as is: a green check mark takes the orange corner's place, and
     // the checks are not asked (the user has answered them).
     Accepted = 1U << 3,
+    // Translated before its English text changed: a bar down the cell's left
+    // edge, beside whatever else it shows (it can be yellow, or fail a check).
+    Outdated = 1U << 4,
 };
 Q_DECLARE_FLAGS(CellStates, CellState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CellStates)

@@ -53,6 +53,10 @@ void GridCanvas::markTick(const QRect& rect, const QColor& color) {
     for (int i = 1; i < 6; ++i) dot(2 + i, 5 - i);  // the long stroke, up to the right
 }
 
+void GridCanvas::markBar(const QRect& rect, const QColor& color, int width) {
+    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), color);
+}
+
 GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 namespace {
@@ -99,10 +103,13 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (option.state & QStyle::State_HasFocus) drawFocusRect(*painter, option.rect);
 }
 
-// An accepted entry fails on purpose: its own mark takes the corner.
+// An accepted entry fails on purpose: its own mark takes the corner. An
+// outdated one may be yellow or fail a check too: its bar takes another edge.
 void GridDelegate::drawCell(GridCanvas& canvas, const QRect& rect) const {
     canvas.fillRect(rect);
-    canvas.textRect(rect, rect.left() + 2, rect.top() + 2, canvas.cellText);
+    if (canvas.states.testFlag(CellState::Outdated))
+        canvas.markBar(rect, palette_.outdatedMark(canvas.brush), outdatedBarWidth);
+    canvas.textRect(rect, rect.left() + textIndent(canvas.states), rect.top() + 2, canvas.cellText);
     if (canvas.states.testFlag(CellState::Accepted))
         canvas.markTick(rect, palette_.accepted);
     else if (canvas.states.testFlag(CellState::FailsCheck))

@@ -3,7 +3,8 @@
 // from CellPalette: the cell's background, its text at 2 pixels from the left
 // and top edges (clipped to the cell and cut as the view's text elide mode
 // says; bold for an identifier), the mark of its state in the top right
-// corner, then the focus rectangle on the current cell. An owner's draw-cell
+// corner, an outdated entry's bar down its left edge (the text moved right
+// of it), then the focus rectangle on the current cell. An owner's draw-cell
 // handler, when there is one, is handed the prepared canvas in place of
 // drawCell. Editing is a line edit that writes every change into the cell at
 // once; a paste is written as one, after its cell is scrolled into view.
@@ -56,6 +57,8 @@ struct GridCanvas {
     // A check mark two pixels thick, 8 wide and 7 high, in the top right
     // corner of `rect`.
     void markTick(const QRect& rect, const QColor& color);
+    // A bar of `color`, `width` pixels wide, down the left edge of `rect`.
+    void markBar(const QRect& rect, const QColor& color, int width);
 };
 
 class SpellingLineEdit;
@@ -63,6 +66,14 @@ class SpellingLineEdit;
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
+    // The width of an outdated entry's bar.
+    static constexpr int outdatedBarWidth = 3;
+    // Where a cell's text starts, in pixels from its left edge: right of the
+    // outdated bar when there is one.
+    static int textIndent(CellStates states) {
+        return states.testFlag(CellState::Outdated) ? 2 + outdatedBarWidth : 2;
+    }
+
     using DrawCell = std::function<void(GridCanvas& canvas, const QModelIndex& index, const QRect& rect)>;
 
     explicit GridDelegate(QObject* parent = nullptr);

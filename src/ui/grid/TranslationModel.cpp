@@ -49,6 +49,7 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 // One finding a line: "The English text has %s; the translation has none."
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
+    if (workspace_.isOutdated(row)) lines << QStringLiteral("English changed since this was translated.");
     if (workspace_.isAccepted(row)) lines << QStringLiteral("Accepted as is.");
     for (const data::CheckFinding& finding :
          data::checkTranslation(table().cell(data::EnglishColumn, row), codecOf(data::EnglishColumn, row),
@@ -113,7 +114,34 @@ void TranslationModel::copyEnglishText(int modelRow) {
 
 std::size_t TranslationModel::acceptAsIs(const std::vector<std::size_t>& rows) {
     const std::size_t accepted = workspace_.accept(rows);
-    if (accepted == 0) return 0;
+    if (accepted != 0) repaintRows(rows);
+    return accepted;
+}
+
+std::size_t TranslationModel::markUpToDate(const std::vector<std::size_t>& rows) {
+    const std::size_t marked = workspace_.markUpToDate(rows);
+    if (marked == 0) return 0;
+    repaintRows(rows);
+    emit statesChanged();
+    return marked;
+}
+
+void TranslationModel::markOutdated(const std::vector<MadeFrom>& rows) {
+    if (rows.empty()) return;
+    std::vector<std::size_t> marked;
+    marked.reserve(rows.size());
+    for (const MadeFrom& row : rows) {
+        workspace_.markOutdated(row.row, row.english);
+        marked.push_back(row.row);
+    }
+    repaintRows(marked);
+    emit statesChanged();
+}
+
+// The span between the first and the last row: one signal however many
+// rows, and only the cells in view are painted again.
+void TranslationModel::repaintRows(const std::vector<std::size_t>& rows) {
+    if (rows.empty()) return;
     const auto [first, last] = std::minmax_element(rows.begin(), rows.end());
     int top = modelRow(*first), bottom = modelRow(*last);
     if (top < 0 || bottom < 0) {
@@ -123,32 +151,43 @@ std::size_t TranslationModel::acceptAsIs(const std::vector<std::size_t>& rows) {
     if (bottom >= top)
         emit dataChanged(index(top, TranslationColumn), index(bottom, TranslationColumn),
                          {Qt::DisplayRole, Qt::ToolTipRole});
-    return accepted;
+}
+
+std::optional<std::string> TranslationModel::outdatedMadeFrom(std::size_t row) const {
+    const auto made = workspace_.outdated().madeFrom(row);
+    if (!made) return std::nullopt;
+    return std::string(*made);
 }
 
 void TranslationModel::writeTranslation(std::size_t row, std::string_view bytes, EditKind kind) {
     std::string before(table().cell(TranslationColumn, row));
     std::string after(bytes);  // `bytes` may lie in the table, which the write moves
+    std::optional<std::string> madeFrom = outdatedMadeFrom(row);
     restoreTranslation(row, after);
-    emit translationEdited(row, before, after, kind);
+    if (workspace_.isOutdated(row)) madeFrom.reset();
+    emit translationEdited(row, before, after, kind, madeFrom);
 }
 
 // Refused whole, so every step of the history holds bytes of the file's
 // encoding and stays one that can be undone.
 bool TranslationModel::writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind) {
     std::string before(table().cell(TranslationColumn, row));
+    std::optional<std::string> madeFrom = outdatedMadeFrom(row);
     if (const auto refused = workspace_.setTranslationText(row, text)) {
         emit editRefused(QString::fromStdString(
             data::cannotHold(workspace_.languageFile().encoding.name(), refused->character)));
         return false;
     }
     edited(row);
-    emit translationEdited(row, before, std::string(table().cell(TranslationColumn, row)), kind);
+    if (workspace_.isOutdated(row)) madeFrom.reset();
+    emit translationEdited(row, before, std::string(table().cell(TranslationColumn, row)), kind, madeFrom);
     return true;
 }
 
-void TranslationModel::restoreTranslation(std::size_t row, std::string_view bytes) {
+// Outdated again before the cell is drawn and the edit told.
+void TranslationModel::restoreTranslation(std::size_t row, std::string_view bytes, const std::string* madeFrom) {
     workspace_.setTranslation(row, bytes);
+    if (madeFrom) workspace_.markOutdated(row, *madeFrom);
     edited(row);
 }
 
@@ -191,6 +230,7 @@ CellStates TranslationModel::cellState(int column, std::size_t row) const {
     }
     if (workspace_.isAccepted(row)) states |= CellState::Accepted;
     else if (!passesChecks(row)) states |= CellState::FailsCheck;
+    if (workspace_.isOutdated(row)) states |= CellState::Outdated;
     return states;
 }
 

@@ -90,9 +90,24 @@ public:
     // Accepts the table rows as they are (those that may be); gives how many
     // were newly accepted, and their cells are drawn again.
     std::size_t acceptAsIs(const std::vector<std::size_t>& rows);
+    // Takes today's English text of the table rows as the one their
+    // translations were made from (see data::Workspace::markUpToDate); gives
+    // how many were outdated. Those cells are drawn again, and statesChanged
+    // tells of them.
+    std::size_t markUpToDate(const std::vector<std::size_t>& rows);
+    // Makes each translated row outdated again, made from its English text
+    // (bytes of English.txt's encoding): an undone Mark as Up to Date.
+    struct MadeFrom {
+        std::size_t row;
+        std::string english;
+    };
+    void markOutdated(const std::vector<MadeFrom>& rows);
 
-    // Writes a translation for the undo history: as an edit, but no new step.
-    void restoreTranslation(std::size_t row, std::string_view bytes);
+    // Writes a translation for the undo history: as an edit, but no new
+    // step. With `madeFrom` (not null), the row is outdated again
+    // afterwards, made from that English text: an undone edit that had made
+    // it up to date.
+    void restoreTranslation(std::size_t row, std::string_view bytes, const std::string* madeFrom = nullptr);
 
     // The cell (column, table row) as text, whole.
     QString text(int column, std::size_t row) const;
@@ -131,8 +146,15 @@ signals:
     // to this itself.
     void cellEdited(std::size_t row);
     // The user has changed the translation of a table row from `before` to
-    // `after`.
-    void translationEdited(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
+    // `after`. When that made an outdated entry up to date, `madeFrom` is
+    // the English text it was made from until then, for an undo to take back.
+    void translationEdited(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
+                           const std::optional<std::string>& madeFrom);
+    // Rows became outdated or up to date with no change of their texts (Mark
+    // as Up to Date, its undo or redo), after their dataChanged: what follows
+    // the figures or the unsaved edits (the status bar, the recovery
+    // journal) follows these too.
+    void statesChanged();
     // An edit was refused and nothing changed: "windows-1252 cannot hold "ő"".
     void editRefused(const QString& why);
     // The table itself was reloaded or replaced, after the reset's
@@ -147,6 +169,11 @@ signals:
 
 private:
     void writeTranslation(std::size_t row, std::string_view bytes, EditKind kind);
+    // A copy of the English text the row was made from while it is outdated:
+    // an edit that makes it up to date drops the workspace's.
+    std::optional<std::string> outdatedMadeFrom(std::size_t row) const;
+    // Draws the translations of the table rows again (the span between them).
+    void repaintRows(const std::vector<std::size_t>& rows);
     bool writeTranslationText(std::size_t row, std::u16string_view text, EditKind kind);
     void edited(std::size_t row);
     QVariant checkFindings(std::size_t row) const;

@@ -25,13 +25,20 @@ void CheckStatus::showEntry(std::size_t row) {
     if (row < table.rowCount()) {
         const std::string_view english = table.cell(data::EnglishColumn, row);
         const std::string_view translation = table.cell(data::TranslationColumn, row);
-        now = {row, english.data(), english.size(), translation.data(), translation.size(), workspace_.isAccepted(row),
+        now = {row,
+               english.data(),
+               english.size(),
+               translation.data(),
+               translation.size(),
+               workspace_.isAccepted(row),
+               workspace_.isOutdated(row),
                workspace_.hasLanguage()};
     }
     if (now == shown_ && row != data::noRow) return;
     shown_ = now;
     QStringList words;
     if (workspace_.hasLanguage() && row != data::noRow && row < table.rowCount()) {
+        if (workspace_.isOutdated(row)) words << QStringLiteral("English changed since this was translated.");
         if (workspace_.isAccepted(row)) words << QStringLiteral("Accepted as is.");
         for (const data::CheckFinding& finding :
              data::checkTranslation(table.cell(data::EnglishColumn, row), table.cell(data::TranslationColumn, row)))

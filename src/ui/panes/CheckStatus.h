@@ -1,5 +1,6 @@
 // The status bar's left side while no menu hint shows: what is wrong with
-// the current entry, in the words of its failed checks, so a keyboard user
+// the current entry, in the words of its failed checks (and whether its
+// English text changed since it was translated), so a keyboard user
 // learns what the orange mark's tooltip tells a mouse user. A menu hint
 // (a temporary message) hides it, and it returns when the hint goes. The
 // checks read the whole texts, so the entry last shown is not checked again
@@ -23,7 +24,8 @@ public:
 
     // Shows the findings on the translation of a table row: nothing without
     // a language, for row 0, or for a row that passes its checks. An entry
-    // accepted as it is says so first.
+    // whose English text changed since it was translated, or one accepted
+    // as it is, says so first.
     void showEntry(std::size_t row);
     // A table read anew may hold other texts at the same places: the entry
     // is checked again after every reset of `model`.
@@ -38,6 +40,7 @@ private:
         const char* translation = nullptr;
         std::size_t translationSize = 0;
         bool accepted = false;
+        bool outdated = false;
         bool hasLanguage = false;
 
         bool operator==(const Shown&) const = default;

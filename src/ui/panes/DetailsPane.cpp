@@ -1,10 +1,13 @@
 #include "ui/panes/DetailsPane.h"
 
 #include "ui/panes/CheckStatus.h"
+#include "ui/common/TextConversion.h"
+#include "ui/grid/CellPalette.h"
 #include "ui/panes/TranslationEdit.h"
 #include "ui/grid/TranslationModel.h"
 #include "ui/panes/VisibleSpaceEdit.h"
 
+#include "data/record/WordDiff.h"
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 
@@ -28,7 +31,8 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
       english_(new VisibleSpaceEdit(this)),
       translation_(new TranslationEdit(this)),
       findings_(new CheckStatus(workspace, codec, this)),
-      tooLong_(new QLabel(this)) {
+      tooLong_(new QLabel(this)),
+      change_(new QLabel(this)) {
     identifier_->setObjectName(QStringLiteral("DetailsIdent1"));
     identifier_->setTextFormat(Qt::PlainText);
     identifier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -48,6 +52,12 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     tooLong_->setTextFormat(Qt::PlainText);
     tooLong_->setWordWrap(true);
     tooLong_->setMinimumWidth(1);
+    change_->setObjectName(QStringLiteral("DetailsChange1"));
+    change_->setTextFormat(Qt::RichText);
+    change_->setWordWrap(true);
+    change_->setMinimumWidth(1);
+    change_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    change_->hide();
 
     auto* texts = new QHBoxLayout;
     texts->addWidget(english_);
@@ -55,6 +65,7 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(identifier_);
+    layout->addWidget(change_);
     layout->addLayout(texts, 1);
     layout->addWidget(tooLong_);
     layout->addWidget(findings_);
@@ -86,11 +97,63 @@ void DetailsPane::showEntry(std::size_t row) {
     tooLong_->setText(said.join(u' '));
     tooLong_->setVisible(!said.isEmpty());
     findings_->showEntry(shown ? row : data::noRow);
+    showChange();
     // Another entry is read from its start.
     if (anotherRow) {
         english_->moveCursor(QTextCursor::Start);
         translation_->moveCursor(QTextCursor::Start);
     }
+}
+
+// Made again only when the row or either text changes: the pane is shown
+// again on every change of the current row's cell.
+void DetailsPane::showChange() {
+    const auto madeFrom = showsARow() ? workspace_.outdated().madeFrom(row_) : std::nullopt;
+    if (!madeFrom) {
+        changeShown_ = {};
+        change_->clear();
+        change_->hide();
+        return;
+    }
+    const std::string_view english = workspace_.table().cell(EnglishColumn, row_);
+    const ChangeShown now{row_, madeFrom->data(), madeFrom->size(), english.data(), english.size()};
+    if (now == changeShown_ && change_->isVisibleTo(this)) return;
+    changeShown_ = now;
+    change_->setText(changeText(*madeFrom, english));
+    change_->show();
+}
+
+// "English changed: Delete the file? Move the file to the trash?", the old
+// words struck through and the new underlined. Both texts are bytes of
+// English.txt's encoding, and so is each piece.
+QString DetailsPane::changeText(std::string_view before, std::string_view after) const {
+    QString text = QStringLiteral("<b>English changed:</b> ");
+    if (before.size() > diffBytes || after.size() > diffBytes)
+        return text + QStringLiteral("the texts are too long to compare here.");
+    const platform::TextCodec& codec = workspace_.reference().encoding.textCodec();
+    const CellPalette& colours = CellPalette::standard();
+    const QString deleted = colours.deletedWords(palette()).name();
+    const QString inserted = colours.insertedWords(palette()).name();
+    text += QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    auto previous = data::DiffPiece::Kind::Same;
+    for (const data::DiffPiece& piece : data::wordDiff(before, after)) {
+        const QString words = toQString(codec, piece.text).toHtmlEscaped();
+        // Words put in the place of others stand apart from them.
+        if (previous != data::DiffPiece::Kind::Same && piece.kind != data::DiffPiece::Kind::Same &&
+            previous != piece.kind)
+            text += u' ';
+        previous = piece.kind;
+        switch (piece.kind) {
+        case data::DiffPiece::Kind::Same: text += words; break;
+        case data::DiffPiece::Kind::Deleted:
+            text += QStringLiteral("<span style=\"color:%1; text-decoration:line-through\">%2</span>").arg(deleted, words);
+            break;
+        case data::DiffPiece::Kind::Inserted:
+            text += QStringLiteral("<span style=\"color:%1; text-decoration:underline\">%2</span>").arg(inserted, words);
+            break;
+        }
+    }
+    return text + QStringLiteral("</span>");
 }
 
 bool DetailsPane::isLong(int column) const {

@@ -8,12 +8,16 @@
 // the one shown. A text longer than paneBytes (megabytes, say) would cost
 // the pane seconds a key to lay out and check: the pane shows its start,
 // says how long it is, and does not edit it (the cell's editor takes it
-// whole), so no edit there can cut it.
+// whole), so no edit there can cut it. For an outdated entry it shows, above
+// the texts, how its English text changed since it was translated, word by
+// word: deleted words struck through, inserted ones underlined, each in its
+// colour of CellPalette.
 #pragma once
 
 #include <QWidget>
 
 #include <cstddef>
+#include <string_view>
 
 class QLabel;
 
@@ -35,6 +39,9 @@ public:
 
     // The longest text, in bytes, that the pane shows whole and edits.
     static constexpr std::size_t paneBytes = 65536;
+    // The longest English texts, in bytes, that the pane compares word by
+    // word; longer ones are only said to have changed.
+    static constexpr std::size_t diffBytes = 16384;
 
     // Shows table row `row`; row 0 (or one past the table) shows nothing and
     // takes no typing.
@@ -51,6 +58,8 @@ private:
     bool showsARow() const;
     bool isLong(int column) const;
     QString textOf(int column) const;
+    void showChange();
+    QString changeText(std::string_view before, std::string_view after) const;
 
     const data::Workspace& workspace_;  // not owned
     TranslationModel& model_;           // not owned
@@ -60,6 +69,18 @@ private:
     TranslationEdit* translation_;
     CheckStatus* findings_;
     QLabel* tooLong_;
+    QLabel* change_;  // the word diff of an outdated entry's English text
+    // What the change shown was found on, so that the diff is not made
+    // again while neither text changes.
+    struct ChangeShown {
+        std::size_t row = 0;
+        const char* before = nullptr;
+        std::size_t beforeSize = 0;
+        const char* after = nullptr;
+        std::size_t afterSize = 0;
+        bool operator==(const ChangeShown&) const = default;
+    };
+    ChangeShown changeShown_;
 };
 
 }  // namespace torvel::ui

@@ -16,9 +16,6 @@ namespace torvel::ui {
 
 namespace {
 
-// Where the delegate starts a cell's text.
-constexpr int textIndent = 2;
-
 // The character whose glyph lies under `x` pixels into the text.
 int characterAt(const QFontMetrics& metrics, const QString& text, int x) {
     for (int i = 0; i < text.size(); ++i)
@@ -63,7 +60,8 @@ void GridSpelling::showWordMenu(const QPoint& position) {
     const QModelIndex index = grid_.indexAt(position);
     if (!index.isValid() || index.column() != data::TranslationColumn) return;
     const QString text = index.data(Qt::DisplayRole).toString();
-    const int x = position.x() - grid_.visualRect(index).left() - textIndent;
+    const int x = position.x() - grid_.visualRect(index).left() -
+                  GridDelegate::textIndent(CellStates::fromInt(index.data(TranslationModel::CellStateRole).toInt()));
     const auto words = spelling_.misspelt(text, english(index.row()));
     const auto at = static_cast<std::size_t>(characterAt(QFontMetrics(grid_.font()), text, x));
     const data::SpellingWord* word = data::wordAt(words, at);

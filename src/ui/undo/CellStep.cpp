@@ -29,7 +29,9 @@ bool CellStep::mergeWith(const QUndoCommand* other) {
     if (next->typingSession_ != typingSession_ || next->changes_.front().row != changes_.front().row) return false;
     UndoHistory::CellChange& change = changes_.front();
     change.after = next->changes_.front().after;
-    setObsolete(change.after == change.before);
+    // Keys typed and deleted again still made an outdated entry up to date:
+    // the step stays, so that an undo makes it outdated again.
+    setObsolete(change.after == change.before && !change.madeFrom);
     return true;
 }
 

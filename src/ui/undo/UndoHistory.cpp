@@ -1,6 +1,7 @@
 #include "ui/undo/UndoHistory.h"
 
 #include "ui/undo/CellStep.h"
+#include "ui/undo/UpToDateStep.h"
 #include "ui/grid/TranslationGrid.h"
 
 #include "data/table/TranslationTable.h"
@@ -36,12 +37,29 @@ UndoHistory::UndoHistory(data::Workspace& workspace, TranslationModel& model, Tr
 void UndoHistory::apply(const QString& name, const std::vector<CellText>& texts) {
     const data::TranslationTable& table = workspace_.table();
     std::vector<CellChange> changes;
+    const data::Outdated& outdated = workspace_.outdated();
     for (const CellText& cell : texts) {
         const std::string_view before = table.cell(TranslationColumn, cell.row);
-        if (before != cell.text) changes.push_back({cell.row, std::string(before), cell.text});
+        if (before == cell.text) continue;
+        std::unique_ptr<const std::string> madeFrom;
+        if (const auto made = outdated.empty() ? std::nullopt : outdated.madeFrom(cell.row))
+            madeFrom = std::make_unique<const std::string>(*made);
+        changes.push_back({cell.row, std::string(before), cell.text, std::move(madeFrom)});
     }
     if (changes.empty()) return;
     stack_->push(new CellStep(*this, name, std::move(changes), std::nullopt, CellStep::Made::OnFirstRedo));
+}
+
+std::size_t UndoHistory::markUpToDate(const std::vector<std::size_t>& rows) {
+    std::vector<TranslationModel::MadeFrom> outdated;
+    for (const std::size_t row : rows)
+        if (const auto made = workspace_.outdated().madeFrom(row)) outdated.push_back({row, std::string(*made)});
+    if (outdated.empty()) return 0;
+    const std::size_t count = outdated.size();
+    const QString name = count == 1 ? QStringLiteral("Mark as Up to Date in %1").arg(model_.text(data::IdentColumn, outdated.front().row))
+                                    : QStringLiteral("Mark as Up to Date");
+    stack_->push(new UpToDateStep(*this, name, std::move(outdated)));
+    return count;
 }
 
 void UndoHistory::restart() {
@@ -63,17 +81,41 @@ void UndoHistory::markUnsaved() {
     followCleanState();
 }
 
-void UndoHistory::record(std::size_t row, const std::string& before, const std::string& after, EditKind kind) {
+void UndoHistory::record(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
+                         const std::optional<std::string>& madeFrom) {
     std::optional<unsigned> session;
     if (kind == EditKind::Typing) session = typingSession_;
-    stack_->push(new CellStep(*this, stepName(kind, row), {{row, before, after}}, session, CellStep::Made::Already));
+    std::vector<CellChange> changes;
+    changes.push_back({row, before, after, madeFrom ? std::make_unique<const std::string>(*madeFrom) : nullptr});
+    stack_->push(new CellStep(*this, stepName(kind, row), std::move(changes), session, CellStep::Made::Already));
 }
 
+// A redone change whose text is back to what it was (keys typed and
+// deleted) makes its entry up to date all the same, as the typing did.
 void UndoHistory::write(const std::vector<CellChange>& changes, Direction direction) {
-    for (const CellChange& change : changes)
-        model_.restoreTranslation(change.row, direction == Direction::Undo ? change.before : change.after);
+    for (const CellChange& change : changes) {
+        if (direction == Direction::Undo) {
+            model_.restoreTranslation(change.row, change.before, change.madeFrom.get());
+        } else {
+            model_.restoreTranslation(change.row, change.after);
+            if (change.madeFrom) (void)model_.markUpToDate({change.row});
+        }
+    }
     // A row the filter hides comes into view, so the user sees what changed.
     grid_.goToRow(changes.front().row);
+    ++typingSession_;
+}
+
+void UndoHistory::mark(const std::vector<TranslationModel::MadeFrom>& rows, Direction direction, Show show) {
+    if (direction == Direction::Undo) {
+        model_.markOutdated(rows);
+    } else {
+        std::vector<std::size_t> marked;
+        marked.reserve(rows.size());
+        for (const TranslationModel::MadeFrom& row : rows) marked.push_back(row.row);
+        (void)model_.markUpToDate(marked);
+    }
+    if (show == Show::FirstRow) grid_.goToRow(rows.front().row);
     ++typingSession_;
 }
 

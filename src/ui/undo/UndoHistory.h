@@ -15,6 +15,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,11 +38,16 @@ public:
         std::size_t row;
         std::string text;
     };
-    // What one step changes in one row.
+    // What one step changes in one row. A change that made an outdated
+    // entry up to date keeps the English text it was made from until then:
+    // undone, the entry is outdated again; redone, up to date. Rare, so a
+    // pointer (null for none) costs a step of a long history less than an
+    // optional text would.
     struct CellChange {
         std::size_t row;
         std::string before;
         std::string after;
+        std::unique_ptr<const std::string> madeFrom;
     };
 
     // Records the edits `model` reports and starts anew with every table it
@@ -56,7 +63,12 @@ public:
 
     // Makes the changes as one step named `name`; rows whose text is already
     // the new one are left out, and no step is made when nothing changes.
+    // An outdated row stays outdated unless its text changes.
     void apply(const QString& name, const std::vector<CellText>& texts);
+    // Edit > Mark as Up to Date as one step: the outdated rows among `rows`
+    // take today's English text as the one they were made from. Gives how
+    // many were outdated; no step is made for none.
+    std::size_t markUpToDate(const std::vector<std::size_t>& rows);
     // The current state is the saved one.
     void markSaved();
     // A change made outside the history (an acceptance) stays unsaved until
@@ -75,11 +87,18 @@ signals:
 
 private:
     friend class CellStep;
+    friend class UpToDateStep;
     enum class Direction { Undo, Redo };
 
-    void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind);
+    void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
+                const std::optional<std::string>& madeFrom);
     // Writes the texts of a step being undone or redone and shows its row.
     void write(const std::vector<CellChange>& changes, Direction direction);
+    // Marks the rows of a Mark as Up to Date being undone (outdated again,
+    // each made from its English text) or redone, and shows the first
+    // unless told to stay (the marking itself leaves the selection as it is).
+    enum class Show { FirstRow, Stay };
+    void mark(const std::vector<TranslationModel::MadeFrom>& rows, Direction direction, Show show);
     void followCleanState();
     QString stepName(EditKind kind, std::size_t row) const;
 

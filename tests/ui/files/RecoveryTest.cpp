@@ -267,7 +267,28 @@ TEST_F(Recovery, AcceptancesComeBack) {
     crashAndRestart();
     ASSERT_EQ(offers().size(), 1u);
     action("Save1")->trigger();
-    EXPECT_EQ(folder.read(".French.accepted").substr(0, 2), "B ");
+    const std::string record = folder.read(".French.record");
+    EXPECT_NE(record.find("\nB accepted "), std::string::npos) << record;
+}
+
+// Mark as Up to Date is an unsaved change of its own, with no text typed:
+// journalled, recovered while the English text is the one marked, and saved
+// in the record.
+TEST_F(Recovery, AMarkAsUpToDateComesBack) {
+    folder.write(".French.record", "torvel-record 1\nA made one\nB made zwei\nC made three\n");
+    form.reset();
+    start();
+    chooseLanguage("French");
+    ASSERT_EQ(progress(), "3 of 3 translated \u00B7 0 missing \u00B7 0 unchanged \u00B7 1 outdated");
+    click(1, 2);
+    key(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return hasJournal(); }, 2 * torvel::ui::RecoveryKeeper::writeDelayMs));
+    messages.recoverAnswers = {RecoverAnswer::Recover};
+    crashAndRestart();
+    ASSERT_EQ(offers().size(), 1u);
+    EXPECT_EQ(progress(), "3 of 3 translated \u00B7 0 missing \u00B7 0 unchanged");
+    action("Save1")->trigger();
+    EXPECT_EQ(folder.read(".French.record"), "torvel-record 1\nA made one\nB made two\nC made three\n");
 }
 
 // An acceptance or a conversion is an edit for the journal too: it follows

@@ -57,24 +57,40 @@ declare -A below=(
   [ui/window]="files grid common"
   [ui/top]="common grid undo find panes spelling files window"
 )
+# One grep lists every include of the layer by its own rooms; awk judges them
+# all at once (a process per include made the check slow).
+rules="$(for key in "${!below[@]}"; do printf '%s=%s\n' "$key" "${below[$key]}"; done)"
 for layer in data ui; do
   [ -d "$src/$layer" ] || continue
-  while IFS= read -r -d '' file; do
-    rel="${file#"$src/$layer/"}"
-    case "$rel" in */*) room="${rel%%/*}" ;; *) room=top ;; esac
-    allowed=" ${below[$layer/$room]-} "
-    while IFS= read -r hit; do
-      [ -n "$hit" ] || continue
-      line="${hit%%:*}"
-      target="$(sed -nE "s@^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$layer/([^\">]*)[\">].*@\1@p" <<<"${hit#*:}")"
-      case "$target" in */*) to="${target%%/*}" ;; *) to=top ;; esac
-      [ "$to" = "$room" ] && continue
-      if [[ "$allowed" != *" $to "* ]]; then
-        echo "$layer/$rel:$line: $layer/$room must not include $layer/$target"
-        failures=$((failures + 1))
-      fi
-    done < <(grep -nE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$layer/" "$file")
-  done < <(find "$src/$layer" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+  report="$(cd "$src" && grep -rnE --include='*.h' --include='*.cpp' \
+              "^[[:space:]]*#[[:space:]]*include[[:space:]]*[<\"]$layer/" "$layer" |
+    awk -v layer="$layer" -v rules="$rules" '
+      BEGIN {
+        n = split(rules, lines, "\n")
+        for (i = 1; i <= n; i++) {
+          if (lines[i] == "") continue
+          eq = index(lines[i], "=")
+          allowed[substr(lines[i], 1, eq - 1)] = " " substr(lines[i], eq + 1) " "
+        }
+      }
+      {
+        # layer/room/File.h:LINE:#include "layer/room/Other.h"
+        first = index($0, ":"); file = substr($0, 1, first - 1)
+        rest = substr($0, first + 1); second = index(rest, ":")
+        line = substr(rest, 1, second - 1); text = substr(rest, second + 1)
+        rel = substr(file, length(layer) + 2)
+        room = index(rel, "/") ? substr(rel, 1, index(rel, "/") - 1) : "top"
+        match(text, "[<\"]" layer "/[^\">]*[\">]")
+        target = substr(text, RSTART + length(layer) + 2, RLENGTH - length(layer) - 3)
+        to = index(target, "/") ? substr(target, 1, index(target, "/") - 1) : "top"
+        if (to == room) next
+        if (index(allowed[layer "/" room], " " to " ") == 0)
+          print file ":" line ": " layer "/" room " must not include " layer "/" target
+      }')"
+  if [ -n "$report" ]; then
+    echo "$report"
+    failures=$((failures + $(wc -l <<<"$report")))
+  fi
 done
 
 [ "$failures" -eq 0 ] && echo "layers are clean"

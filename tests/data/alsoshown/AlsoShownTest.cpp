@@ -101,7 +101,7 @@ TEST_F(AlsoShown, TheFileIsReadInItsOwnEncoding) {
         {"a kept encoding of other bytes", "German", utf8Bytes, recordHeader("windows-1252", hash + 1),
          std::nullopt, "UTF-8", EncodingReason::ValidUtf8, u"Grüße"},
         {"the user's choice first", "German", utf8Bytes, recordHeader("windows-1252", hash), "windows-1250",
-         "windows-1250", EncodingReason::UserChoice, u"GrĂľĂźe"},
+         "windows-1250", EncodingReason::UserChoice, u"Gr\u0102\u013D\u0102\u017Ae"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 using namespace torvel;
@@ -200,6 +201,34 @@ void chooseEncoding(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// View > Also Show Language on a loaded session. What the caller's thread
+// (the window's) spends to start the read: a copy of the identifiers, the
+// read itself being on a thread of its own.
+void alsoShownStart(benchmark::State& state) {
+    data::Workspace session(folderFor(static_cast<std::size_t>(state.range(0))), collator());
+    if (stopOnError(state, session.reload())) return;
+    for (auto _ : state) {
+        session.setAlsoShown("French");
+        state.PauseTiming();
+        std::optional<data::FileError> error;
+        session.waitForAlsoShown(&error);
+        state.ResumeTiming();
+        if (stopOnError(state, error)) break;
+    }
+}
+
+// The whole read, until its texts are taken: held to mergeLanguage's time.
+void alsoShownRead(benchmark::State& state) {
+    data::Workspace session(folderFor(static_cast<std::size_t>(state.range(0))), collator());
+    if (stopOnError(state, session.reload())) return;
+    for (auto _ : state) {
+        session.setAlsoShown("French");
+        std::optional<data::FileError> error;
+        session.waitForAlsoShown(&error);
+        if (stopOnError(state, error)) break;
+    }
+}
+
 // What loadMergeSave cannot go below: both files read, one as large as
 // French.txt written as a save writes it.
 void floorReadWrite(benchmark::State& state) {
@@ -219,6 +248,8 @@ BENCHMARK(floorReadWrite)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(chooseEncoding)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(reloadReference)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(alsoShownStart)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(alsoShownRead)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(identifierIndex)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

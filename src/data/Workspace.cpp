@@ -47,7 +47,26 @@ void Workspace::enterFolder(const fs::path& folder) {
     languageFailure_.reset();
     referenceFailure_.reset();
     loadedFolder_ = {};
+    alsoShown_.clear();
     tableChanged();
+}
+
+void Workspace::setAlsoShown(std::string_view language) {
+    if (language.empty()) {
+        alsoShown_.clear();
+        return;
+    }
+    // A file read again over the same rows shows its last texts meanwhile.
+    const bool sameRows = language == alsoShown_.language() && alsoShownGeneration_ == referenceGeneration_;
+    alsoShownGeneration_ = referenceGeneration_;
+    alsoShown_.read(folder_, language, table_, collator_, reference_.encoding.textCodec(),
+                    chosenEncodings_ ? chosenEncodings_->chosenEncoding(folder_ / languageFileName(language))
+                                     : std::nullopt,
+                    sameRows);
+}
+
+void Workspace::rereadAlsoShown() {
+    setAlsoShown(std::string(alsoShown_.language()));
 }
 
 // An edit moves one row from its old state to its new one: no count over the

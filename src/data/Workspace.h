@@ -6,6 +6,7 @@
 // ends drive it through these operations and word what they hand back.
 #pragma once
 
+#include "data/alsoshown/AlsoShown.h"
 #include "data/progress/Acceptances.h"
 #include "data/encodings/ChosenEncodings.h"
 #include "data/encodings/Conversion.h"
@@ -178,6 +179,27 @@ public:
     // the language file's encoding becomes `target`, as the user's choice.
     [[nodiscard]] ConversionResult convertLanguage(const platform::TextCodec& target);
 
+    // View > Also Show Language: another language of the folder whose text
+    // for each entry a front end shows beside the one edited (see
+    // AlsoShownLanguage). Read on a thread of its own, against the rows as
+    // they are, with the user's encoding for its file; read again by every
+    // reload of English.txt, since the rows may change, and shown no more
+    // in another folder. Never written, nor is anything else of it. Empty:
+    // none.
+    void setAlsoShown(std::string_view language);
+    // Reads the language shown again (another program wrote its file).
+    void rereadAlsoShown();
+    // Called on the reading thread when a read is over; see
+    // AlsoShownLanguage::Listener.
+    void setAlsoShownListener(AlsoShownLanguage::Listener listener) { alsoShown_.setListener(std::move(listener)); }
+    // Takes the read that is over, or waits for the one under way; false
+    // when there is none. See AlsoShownLanguage::take.
+    bool takeAlsoShown(std::optional<FileError>* error = nullptr) { return alsoShown_.take(error); }
+    bool waitForAlsoShown(std::optional<FileError>* error = nullptr) { return alsoShown_.wait(error); }
+    const AlsoShownLanguage& alsoShown() const { return alsoShown_; }
+    // The language shown's text for a table row; empty for none.
+    std::string_view alsoShownText(std::size_t row) const { return alsoShown_.text(row); }
+
 private:
     void tableChanged();
     void referenceLoaded(const std::optional<FileError>& error);
@@ -233,6 +255,11 @@ private:
     std::optional<FileError> referenceFailure_;
     // The folder the language file was last loaded from.
     platform::FolderIdentity loadedFolder_;
+    // The reference's generation the language also shown was last read for.
+    std::uint64_t alsoShownGeneration_ = 0;
+    // Last: its read, under way on a thread of its own, ends before the
+    // collator and the table's bytes may go.
+    AlsoShownLanguage alsoShown_;
 };
 
 }  // namespace torvel::data

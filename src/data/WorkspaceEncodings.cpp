@@ -12,16 +12,13 @@ namespace torvel::data {
 
 const platform::TextCodec& Workspace::chooseEncoding(FileFacts& file, std::string_view bytes,
                                                      const platform::Utf8Scan* scanned) {
-    std::optional<std::string> chosen = chosenEncodings_ ? chosenEncodings_->chosenEncoding(file.path) : std::nullopt;
+    const std::optional<std::string> chosen =
+        chosenEncodings_ ? chosenEncodings_->chosenEncoding(file.path) : std::nullopt;
     // The record's encoding line, or an earlier version's encoding file.
-    const bool saved = !chosen && &file == &languageFile_ && !bytes.empty() && (chosen = savedEncoding(bytes));
-    file.encoding = FileEncoding::choose(file.path.filename().string(), bytes,
-                                         chosen ? std::optional<std::string_view>(*chosen) : std::nullopt, scanned);
-    if (saved && file.encoding.choice.reason == EncodingReason::UserChoice)
-        file.encoding.choice.reason = EncodingReason::Saved;
-    const platform::TextCodec& codec = file.encoding.textCodec();
-    file.encoding.valid = scanned && codec.isUtf8() ? scanned->valid : codec.isValid(bytes);
-    return codec;
+    FileEncoding::SavedLookup saved;
+    if (&file == &languageFile_) saved = [this](std::string_view read) { return savedEncoding(read); };
+    file.encoding = FileEncoding::ofRead(file.path.filename().string(), bytes, chosen, saved, scanned);
+    return file.encoding.textCodec();
 }
 
 std::optional<platform::Unencodable> Workspace::setTranslationText(std::size_t row, std::u16string_view typed) {

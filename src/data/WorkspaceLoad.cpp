@@ -29,6 +29,7 @@ ReloadResult Workspace::reload() {
     tableChanged();
     modified_ = typedWithoutLanguage;
     statistics_.unmatched = result.merge.unmatched.size();
+    rereadAlsoShown();
     return result;
 }
 
@@ -38,6 +39,7 @@ std::optional<FileError> Workspace::reloadReference() {
     referenceLoaded(error);
     tableChanged();
     modified_ = typedWithoutLanguage;
+    rereadAlsoShown();
     return error;
 }
 

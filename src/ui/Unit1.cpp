@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "ui/files/AlsoShownMenu.h"
 #include "ui/common/ApplicationTitle.h"
 #include "ui/panes/CheckStatus.h"
 #include "ui/files/ChangedOnDiskBar.h"
@@ -106,6 +107,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, st
     setupSuggestions();
     setupSpelling();
     setupFilter();
+    setupAlsoShown();
     resize(631, 496);
     FormCreate();
     restoreMemory();
@@ -115,6 +117,9 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, st
 // The find bar, the grid and its model go before FWorkspace, whose table
 // they read to the last.
 TMainForm::~TMainForm() {
+    // A read of the language also shown ends first: it tells this window
+    // when it is over.
+    FWorkspace.setAlsoShown({});
     delete Suggestions1;
     delete FDetailsDock;
     delete FHistory;
@@ -469,6 +474,21 @@ void TMainForm::setupFilter() {
     ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
     connect(FFilter, &GridFilter::said, StatusBar1,
             [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
+}
+
+// View > Also Show Language follows the Details it shows in. The language
+// remembered for the folder shows once English.txt is read; its file is
+// watched with the others, and read again when another program writes it.
+void TMainForm::setupAlsoShown() {
+    FAlsoShown = new AlsoShownMenu(FWorkspace, *FModel, FCodec, this);
+    View1->insertMenu(View1->actions().value(View1->actions().indexOf(Details1) + 1), FAlsoShown->menu());
+    connect(FAlsoShown, &AlsoShownMenu::shownChanged, this, [this] {
+        DetailsPane1->showEntry(StringGrid1->currentRow());
+        FWatcher->watchFiles();
+    });
+    connect(FAlsoShown, &AlsoShownMenu::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
+    connect(FWatcher, &FolderWatcher::languagesChanged, FAlsoShown, &AlsoShownMenu::languagesChanged);
+    connect(FWatcher, &FolderWatcher::alsoShownChanged, FAlsoShown, &AlsoShownMenu::fileChanged);
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and

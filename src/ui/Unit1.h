@@ -57,7 +57,10 @@
 // another working folder and starts over there as at start-up.
 //
 // The details pane under the grid shows the current entry whole and edits
-// its translation through FModel, as the cell's editor does.
+// its translation through FModel, as the cell's editor does. Under the
+// English text it shows the text of the language chosen in View > Also Show
+// Language (FAlsoShown), which FWorkspace reads on a thread of its own and
+// never writes.
 //
 // Undo: FHistory records every edit the model reports as a step, and its
 // clean state decides FWorkspace's unsaved edits; every change of the
@@ -104,6 +107,7 @@ namespace torvel::platform { class IdentifierCollator; class TextCodec; }
 
 namespace torvel::ui {
 
+class AlsoShownMenu;
 class CheckStatus;
 class ChangedOnDiskBar;
 class EncodingMenu;
@@ -159,6 +163,7 @@ private:
     void setupSuggestions();
     void setupSpelling();
     void setupFilter();
+    void setupAlsoShown();
 
     void FormCreate();
     // The panes and the filter as the window last closed with them.
@@ -280,6 +285,7 @@ private:
     SpellChecking* FSpelling = nullptr;  // the dictionary of the current language
     GridFilter* FFilter = nullptr;
     QAction* OnlyToTranslate1 = nullptr;  // View > Only Entries to Translate
+    AlsoShownMenu* FAlsoShown = nullptr;  // View > Also Show Language
 };
 
 }  // namespace torvel::ui

@@ -25,7 +25,8 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
                            "Next &to Translate", "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is",
                            "Mark as &Up to Date", "-", "F&ill from Identical English Texts", "-", "Spelling &Language"}));
     EXPECT_EQ(captionsOf(menu("View1")),
-              QStringList({"&Details", "&Suggestions", "&Only Entries to Translate", "&Kinds to Translate"}));
+              QStringList({"&Details", "&Also Show Language", "&Suggestions", "&Only Entries to Translate",
+                           "&Kinds to Translate"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {

@@ -18,4 +18,17 @@ FileEncoding FileEncoding::choose(std::string_view fileName, std::string_view by
     return chosen;
 }
 
+FileEncoding FileEncoding::ofRead(std::string_view fileName, std::string_view bytes,
+                                  const std::optional<std::string>& userChoice, const SavedLookup& saved,
+                                  const platform::Utf8Scan* scanned) {
+    std::optional<std::string> chosen = userChoice;
+    const bool fromSave = !chosen && saved && !bytes.empty() && (chosen = saved(bytes));
+    FileEncoding read = choose(fileName, bytes, chosen ? std::optional<std::string_view>(*chosen) : std::nullopt,
+                               scanned);
+    if (fromSave && read.choice.reason == EncodingReason::UserChoice) read.choice.reason = EncodingReason::Saved;
+    const platform::TextCodec& codec = read.textCodec();
+    read.valid = scanned && codec.isUtf8() ? scanned->valid : codec.isValid(bytes);
+    return read;
+}
+
 }  // namespace torvel::data

@@ -5,7 +5,10 @@
 #include "data/encodings/EncodingChoice.h"
 #include "platform/TextCodec.h"
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace torvel::data {
 
@@ -25,6 +28,17 @@ struct FileEncoding {
     // cannot convert falls back to UTF-8, still with its reason.
     static FileEncoding choose(std::string_view fileName, std::string_view bytes,
                                std::optional<std::string_view> userChoice,
+                               const platform::Utf8Scan* scanned = nullptr);
+
+    // The encoding a language file just read is read in: as choose, where
+    // the encoding this program last saved these very bytes in (`saved`,
+    // asked only when there is no user's choice and the file has bytes;
+    // see SavedEncoding) ranks with the user's choice, as Saved; and
+    // whether every byte is valid in it. A reference file has no saved
+    // encoding: `saved` empty.
+    using SavedLookup = std::function<std::optional<std::string>(std::string_view bytes)>;
+    static FileEncoding ofRead(std::string_view fileName, std::string_view bytes,
+                               const std::optional<std::string>& userChoice, const SavedLookup& saved,
                                const platform::Utf8Scan* scanned = nullptr);
 };
 

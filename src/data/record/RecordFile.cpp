@@ -1,11 +1,14 @@
 #include "data/record/RecordFile.h"
 
+#include "data/encodings/SavedEncoding.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <fstream>
 
 namespace torvel::data {
 
@@ -233,6 +236,33 @@ RecordRead parseRecord(std::string bytes, const platform::TextCodec& reference) 
     }
     if (number == 0) return corrupt({}, "it is empty");
     return {std::move(record), std::nullopt};
+}
+
+// Read by lines, so a record of a million entries costs two lines: the
+// version and the encoding come first.
+std::optional<Record> readRecordHeader(const fs::path& path) {
+    std::error_code error;
+    // A FIFO would block the read; anything but a regular file is no record.
+    if (!fs::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line)) return std::nullopt;
+    if (line.ends_with('\r')) line.pop_back();
+    if (line != versionLine) return std::nullopt;
+    Record record;
+    if (std::getline(in, line) && !in.eof()) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.starts_with(encodingWord) && !parseEncoding(line, record)) return std::nullopt;
+    }
+    return record;
+}
+
+std::optional<std::string> savedEncodingOf(const fs::path& folder, std::string_view language, std::string_view bytes) {
+    if (const std::optional<Record> header = readRecordHeader(folder / recordFileName(language))) {
+        if (header->encoding && header->encodingHash == platform::hashBytes(bytes)) return header->encoding;
+        return std::nullopt;
+    }
+    return readSavedEncoding(folder / savedEncodingFileName(language), bytes);
 }
 
 std::string recordHeader(const std::optional<std::string>& encoding, std::uint64_t encodingHash) {

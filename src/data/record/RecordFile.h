@@ -81,6 +81,20 @@ struct RecordRead {
 RecordRead readRecord(const std::filesystem::path& path, const platform::TextCodec& reference);
 RecordRead parseRecord(std::string bytes, const platform::TextCodec& reference);
 
+// The record's first lines alone, its entries left unread: the encoding
+// line, for a language file that is only shown and whose acceptances and
+// outdated entries nobody asks for. None when there is no record, it cannot
+// be read, or its first line is not this version's; a Record without an
+// encoding when its second line is not one.
+std::optional<Record> readRecordHeader(const std::filesystem::path& path);
+
+// The encoding `language`'s file in `folder` was last saved in, when it
+// holds for `bytes` (a file read without its record, see readRecordHeader):
+// the record's encoding line, or, with no record that can be read, that of
+// the file an earlier version kept it in (see SavedEncoding).
+std::optional<std::string> savedEncodingOf(const std::filesystem::path& folder, std::string_view language,
+                                           std::string_view bytes);
+
 // What a save writes for one row: none for a row with no translation (or no
 // identifier); otherwise the English text it was made from and, when
 // accepted, the acceptance's hash.

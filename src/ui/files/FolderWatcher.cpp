@@ -40,6 +40,7 @@ void FolderWatcher::rearm() {
 void FolderWatcher::watchPaths() {
     QStringList paths{pathText(workspace_.folder()), pathText(workspace_.reference().path)};
     if (workspace_.hasLanguage()) paths << pathText(workspace_.languageFile().path);
+    if (!workspace_.alsoShown().language().empty()) paths << pathText(workspace_.alsoShown().path());
     for (const QString& path : paths)
         if (!watcher_.files().contains(path) && !watcher_.directories().contains(path) && QFile::exists(path))
             watcher_.addPath(path);
@@ -61,18 +62,24 @@ void FolderWatcher::check() {
     QStringList changed;
     std::vector<const data::FileFacts*> files{&workspace_.reference()};
     if (workspace_.hasLanguage()) files.push_back(&workspace_.languageFile());
-    for (const data::FileFacts* file : files) {
-        if (data::Workspace::isUnchangedOnDisk(*file)) {
-            told_.erase(file->path);
-            continue;
-        }
-        const platform::FileIdentity now = platform::identifyFile(file->path);
-        const auto told = told_.find(file->path);
-        if (told != told_.end() && told->second == now) continue;
-        told_[file->path] = now;
-        changed << pathText(file->path.filename());
-    }
+    for (const data::FileFacts* file : files)
+        if (changedSinceTold(file->path, file->identity)) changed << pathText(file->path.filename());
     if (!changed.isEmpty()) emit filesChanged(changed);
+    // Until its read is taken, what is known of it is the last read's.
+    const data::AlsoShownLanguage& also = workspace_.alsoShown();
+    if (also.isShown() && !also.isReading() && changedSinceTold(also.path(), also.identity())) emit alsoShownChanged();
+}
+
+bool FolderWatcher::changedSinceTold(const std::filesystem::path& path, const platform::FileIdentity& known) {
+    if (platform::isUnchangedOnDisk(known, path)) {
+        told_.erase(path);
+        return false;
+    }
+    const platform::FileIdentity now = platform::identifyFile(path);
+    const auto told = told_.find(path);
+    if (told != told_.end() && told->second == now) return false;
+    told_[path] = now;
+    return true;
 }
 
 }  // namespace torvel::ui

@@ -27,8 +27,11 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     : QWidget(parent),
       workspace_(workspace),
       model_(model),
+      names_(codec),
       identifier_(new QLabel(this)),
       english_(new VisibleSpaceEdit(this)),
+      alsoShownTitle_(new QLabel(this)),
+      alsoShown_(new VisibleSpaceEdit(this)),
       translation_(new TranslationEdit(this)),
       findings_(new CheckStatus(workspace, codec, this)),
       tooLong_(new QLabel(this)),
@@ -44,6 +47,14 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     english_->setReadOnly(true);
     english_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     english_->setFocusPolicy(Qt::ClickFocus);  // Tab from the grid goes to the translation
+    alsoShownTitle_->setObjectName(QStringLiteral("DetailsAlsoShownTitle1"));
+    alsoShownTitle_->setTextFormat(Qt::PlainText);
+    alsoShownTitle_->setMinimumWidth(1);
+    alsoShownTitle_->setBuddy(alsoShown_);
+    alsoShown_->setObjectName(QStringLiteral("DetailsAlsoShown1"));
+    alsoShown_->setReadOnly(true);
+    alsoShown_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    alsoShown_->setFocusPolicy(Qt::ClickFocus);
     translation_->setObjectName(QStringLiteral("DetailsTranslation1"));
     findings_->setObjectName(QStringLiteral("DetailsFindings1"));
     findings_->setWordWrap(true);
@@ -59,8 +70,13 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     change_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     change_->hide();
 
+    auto* source = new QVBoxLayout;
+    source->setContentsMargins(0, 0, 0, 0);
+    source->addWidget(english_, 1);
+    source->addWidget(alsoShownTitle_);
+    source->addWidget(alsoShown_, 1);
     auto* texts = new QHBoxLayout;
-    texts->addWidget(english_);
+    texts->addLayout(source);
     texts->addWidget(translation_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
@@ -94,6 +110,7 @@ void DetailsPane::showEntry(std::size_t row) {
                         .arg(QLatin1String(name))
                         .arg(workspace_.table().cell(column, row).size());
     if (tooLong) said << QStringLiteral("Edit it in its cell (F2), which takes it whole.");
+    showAlsoShown(said);
     tooLong_->setText(said.join(u' '));
     tooLong_->setVisible(!said.isEmpty());
     findings_->showEntry(shown ? row : data::noRow);
@@ -101,8 +118,38 @@ void DetailsPane::showEntry(std::size_t row) {
     // Another entry is read from its start.
     if (anotherRow) {
         english_->moveCursor(QTextCursor::Start);
+        alsoShown_->moveCursor(QTextCursor::Start);
         translation_->moveCursor(QTextCursor::Start);
     }
+}
+
+// The file's bytes as plain text, never as markup; a text the pane would
+// take long to lay out shows by its start, as a long English text does.
+void DetailsPane::showAlsoShown(QStringList& said) {
+    const data::AlsoShownLanguage& also = workspace_.alsoShown();
+    const std::string& language = also.language();
+    const bool shown = !language.empty() && language != workspace_.language();
+    alsoShownTitle_->setVisible(shown);
+    alsoShown_->setVisible(shown);
+    if (!shown) {
+        alsoShown_->showText({});
+        return;
+    }
+    const QString name = toQString(names_, language);
+    alsoShownTitle_->setText(name);
+    alsoShown_->setAccessibleName(QStringLiteral("%1 text").arg(name));
+    const std::string_view bytes = showsARow() ? also.text(row_) : std::string_view();
+    const platform::TextCodec& codec = also.encoding().textCodec();
+    if (bytes.size() > paneBytes) {
+        alsoShown_->showText(toQString(codec.decodePrefix(bytes, paneBytes)) + QChar(u'\u2026'));
+        said << QStringLiteral("The %1 text is %2 bytes long, too long to show here whole: the pane shows its start.")
+                    .arg(name)
+                    .arg(bytes.size());
+    } else {
+        alsoShown_->showText(toQString(codec, bytes));
+    }
+    alsoShown_->setPlaceholderText(also.isShown() ? QStringLiteral("(no text)")
+                                                  : QStringLiteral("(reading %1…)").arg(name));
 }
 
 // Made again only when the row or either text changes: the pane is shown

@@ -11,9 +11,13 @@
 // whole), so no edit there can cut it. For an outdated entry it shows, above
 // the texts, how its English text changed since it was translated, word by
 // word: deleted words struck through, inserted ones underlined, each in its
-// colour of CellPalette.
+// colour of CellPalette. Under the English text it shows, read-only, the
+// text of the language also shown (View > Also Show Language), titled with
+// its name, decoded in its own file's encoding; nothing when no language is
+// also shown, or when it is the one being edited.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
@@ -60,12 +64,16 @@ private:
     QString textOf(int column) const;
     void showChange();
     QString changeText(std::string_view before, std::string_view after) const;
+    void showAlsoShown(QStringList& said);
 
     const data::Workspace& workspace_;  // not owned
     TranslationModel& model_;           // not owned
+    const platform::TextCodec& names_;  // the locale's, for the language's name
     std::size_t row_ = 0;
     QLabel* identifier_;
     VisibleSpaceEdit* english_;
+    QLabel* alsoShownTitle_;
+    VisibleSpaceEdit* alsoShown_;  // the language also shown, read-only
     TranslationEdit* translation_;
     CheckStatus* findings_;
     QLabel* tooLong_;

@@ -57,6 +57,8 @@ const std::vector<KeyHelp>& keyHelp() {
          QStringLiteral("Edit the current translation in the details pane")},
         {QStringLiteral("Enter, Escape (in the details pane)"),
          QStringLiteral("Back to the grid (what was typed stays)")},
+        {QStringLiteral("Alt+V, A"),
+         QStringLiteral("View > Also Show Language: another language's text for the current entry under the English text in the details pane")},
         {QStringLiteral("Alt+F, Alt+E, Alt+V, Alt+L, Alt+H"),
          QStringLiteral("The Files, Edit, View, Languages and Help menus")},
     };

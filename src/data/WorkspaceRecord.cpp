@@ -105,12 +105,7 @@ RecordRead& Workspace::recordRead() {
 // bytes: the record's, or that of the file an earlier version kept it in.
 std::optional<std::string> Workspace::savedEncoding(std::string_view bytes) {
     const RecordRead& read = recordRead();
-    if (read.record) {
-        if (read.record->encoding && read.record->encodingHash == platform::hashBytes(bytes))
-            return read.record->encoding;
-        return std::nullopt;
-    }
-    return readSavedEncoding(folder_ / savedEncodingFileName(language_), bytes);
+    return savedEncodingIn(read.record ? &*read.record : nullptr, folder_, language_, bytes);
 }
 
 // Only translated rows have a line. Without a record (none yet, or one that

@@ -257,12 +257,16 @@ std::optional<Record> readRecordHeader(const fs::path& path) {
     return record;
 }
 
+std::optional<std::string> savedEncodingIn(const Record* record, const fs::path& folder, std::string_view language,
+                                           std::string_view bytes) {
+    if (!record) return readSavedEncoding(folder / savedEncodingFileName(language), bytes);
+    if (record->encoding && record->encodingHash == platform::hashBytes(bytes)) return record->encoding;
+    return std::nullopt;
+}
+
 std::optional<std::string> savedEncodingOf(const fs::path& folder, std::string_view language, std::string_view bytes) {
-    if (const std::optional<Record> header = readRecordHeader(folder / recordFileName(language))) {
-        if (header->encoding && header->encodingHash == platform::hashBytes(bytes)) return header->encoding;
-        return std::nullopt;
-    }
-    return readSavedEncoding(folder / savedEncodingFileName(language), bytes);
+    const std::optional<Record> header = readRecordHeader(folder / recordFileName(language));
+    return savedEncodingIn(header ? &*header : nullptr, folder, language, bytes);
 }
 
 std::string recordHeader(const std::optional<std::string>& encoding, std::uint64_t encodingHash) {

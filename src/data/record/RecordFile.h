@@ -89,9 +89,12 @@ RecordRead parseRecord(std::string bytes, const platform::TextCodec& reference);
 std::optional<Record> readRecordHeader(const std::filesystem::path& path);
 
 // The encoding `language`'s file in `folder` was last saved in, when it
-// holds for `bytes` (a file read without its record, see readRecordHeader):
-// the record's encoding line, or, with no record that can be read, that of
-// the file an earlier version kept it in (see SavedEncoding).
+// holds for `bytes`: `record`'s encoding line, or, with no record that could
+// be read (null), that of the file an earlier version kept it in (see
+// SavedEncoding).
+std::optional<std::string> savedEncodingIn(const Record* record, const std::filesystem::path& folder,
+                                           std::string_view language, std::string_view bytes);
+// The same for a file read without its record (see readRecordHeader).
 std::optional<std::string> savedEncodingOf(const std::filesystem::path& folder, std::string_view language,
                                            std::string_view bytes);
 

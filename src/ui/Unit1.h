@@ -3,7 +3,8 @@
 // Where things live. The window is wired here and built from rooms, each of
 // which includes only the rooms before it in this list:
 //   common/   the message seam, the report box, the application's title,
-//             the words for figures, text conversion, worker failures;
+//             the words for figures, text conversion, worker failures,
+//             the settings file of the window's memories;
 //   grid/     TranslationModel over the table, TranslationGrid (StringGrid1),
 //             its delegate and cell editor, the selected rows;
 //   undo/     UndoHistory and its steps;

@@ -1,6 +1,7 @@
 #include "ui/files/AlsoShownMenu.h"
 
 #include "ui/common/TextConversion.h"
+#include "ui/common/WindowSettings.h"
 #include "ui/grid/TranslationModel.h"
 
 #include "data/Workspace.h"
@@ -9,7 +10,6 @@
 #include <QActionGroup>
 #include <QByteArray>
 #include <QMenu>
-#include <QSettings>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,11 +20,6 @@
 namespace torvel::ui {
 
 namespace {
-
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
-                                       QStringLiteral("Torvel Translator"));
-}
 
 // A path holds "/", which settings read as groups, and bytes of any
 // character set: the key spells them out. The folder is taken as the system
@@ -61,14 +56,14 @@ AlsoShownMenu::AlsoShownMenu(data::Workspace& workspace, const TranslationModel&
 }
 
 std::string AlsoShownMenu::remembered(const std::filesystem::path& folder) {
-    return settings()->value(keyOf(folder)).toByteArray().toStdString();
+    return windowSettings()->value(keyOf(folder)).toByteArray().toStdString();
 }
 
 void AlsoShownMenu::remember(const std::filesystem::path& folder, const std::string& language) {
     if (language.empty())
-        settings()->remove(keyOf(folder));
+        windowSettings()->remove(keyOf(folder));
     else
-        settings()->setValue(keyOf(folder), QByteArray::fromStdString(language));
+        windowSettings()->setValue(keyOf(folder), QByteArray::fromStdString(language));
 }
 
 void AlsoShownMenu::languagesChanged() {

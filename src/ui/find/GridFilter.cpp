@@ -1,5 +1,6 @@
 #include "ui/find/GridFilter.h"
 
+#include "ui/common/WindowSettings.h"
 #include "ui/find/FindBar.h"
 #include "ui/grid/TranslationGrid.h"
 #include "ui/grid/TranslationModel.h"
@@ -9,7 +10,6 @@
 #include "data/Workspace.h"
 
 #include <QAction>
-#include <QSettings>
 #include <QStringList>
 
 #include <optional>
@@ -18,12 +18,6 @@
 namespace torvel::ui {
 
 namespace {
-
-// With the window's other memories.
-QSettings settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
-                     QStringLiteral("Torvel Translator"));
-}
 
 const QString kindsKey = QStringLiteral("filter/kindsToTranslate");
 // Outdated entries came after the list above was first kept: a list kept
@@ -43,8 +37,8 @@ GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model
         QStringLiteral("Show only the entries that are missing, unchanged, fail a check or are outdated"));
     connect(onlyToTranslate_, &QAction::toggled, this, &GridFilter::apply);
     // "missing,failing"; an empty text when no kind is shown.
-    const QStringList shown = settings()
-                                  .value(kindsKey, QStringLiteral("missing,unchanged,failing"))
+    const QStringList shown = windowSettings()
+                                  ->value(kindsKey, QStringLiteral("missing,unchanged,failing"))
                                   .toString()
                                   .split(u',', Qt::SkipEmptyParts);
     missing_ = kindAction(QStringLiteral("&Missing"), "OnlyMissing1", QStringLiteral("missing"), shown.contains(u"missing"));
@@ -53,7 +47,7 @@ GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model
     failing_ = kindAction(QStringLiteral("&Failing a Check"), "OnlyFailing1", QStringLiteral("failing"),
                           shown.contains(u"failing"));
     outdated_ = kindAction(QStringLiteral("&Outdated"), "OnlyOutdated1", QStringLiteral("outdated"),
-                           settings().value(outdatedKey, true).toBool());
+                           windowSettings()->value(outdatedKey, true).toBool());
     connect(&findBar_, &FindBar::rowFilterChanged, this, &GridFilter::apply);
     // The filter is made after the grid and the find bar it takes, so it is
     // told of a new table after them (Qt calls a signal's slots in the order
@@ -83,9 +77,9 @@ void GridFilter::kindsChosen() {
     QStringList shown;
     for (const QAction* action : {missing_, unchanged_, failing_})
         if (action->isChecked()) shown << action->data().toString();
-    QSettings kept = settings();
-    kept.setValue(kindsKey, shown.join(u','));
-    kept.setValue(outdatedKey, outdated_->isChecked());
+    const auto kept = windowSettings();
+    kept->setValue(kindsKey, shown.join(u','));
+    kept->setValue(outdatedKey, outdated_->isChecked());
     if (onlyToTranslate()) apply();
 }
 

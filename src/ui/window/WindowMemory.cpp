@@ -1,11 +1,12 @@
 #include "ui/window/WindowMemory.h"
 
+#include "ui/common/WindowSettings.h"
+
 #include <QAction>
 #include <QFile>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
-#include <QSettings>
 
 #include <algorithm>
 #include <memory>
@@ -13,12 +14,6 @@
 namespace torvel::ui {
 
 namespace {
-
-// One settings file for the window, whatever the application object is named.
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Torvel"),
-                                       QStringLiteral("Torvel Translator"));
-}
 
 const QString geometryKey = QStringLiteral("window/geometry");
 const QString stateKey = QStringLiteral("window/state");
@@ -34,7 +29,7 @@ const QString suggestionsKey = QStringLiteral("work/suggestionsShown");
 }  // namespace
 
 WindowMemory::LastWork WindowMemory::lastWork() {
-    const auto stored = settings();
+    const auto stored = windowSettings();
     LastWork work;
     work.folder = stored->value(folderKey).toByteArray().toStdString();
     work.language = stored->value(languageKey).toByteArray().toStdString();
@@ -49,7 +44,7 @@ WindowMemory::WindowMemory(QMainWindow& window, QHeaderView& columns, QMenu& rec
 }
 
 bool WindowMemory::restore() {
-    const auto stored = settings();
+    const auto stored = windowSettings();
     const QByteArray geometry = stored->value(geometryKey).toByteArray();
     if (geometry.isEmpty() || !window_.restoreGeometry(geometry)) return false;
     window_.restoreState(stored->value(stateKey).toByteArray());
@@ -60,7 +55,7 @@ bool WindowMemory::restore() {
 }
 
 void WindowMemory::remember(const LastWork& work) {
-    const auto stored = settings();
+    const auto stored = windowSettings();
     stored->setValue(geometryKey, window_.saveGeometry());
     stored->setValue(stateKey, window_.saveState());
     stored->setValue(widthsKey, QList<QVariant>{columns_.sectionSize(0), columns_.sectionSize(1)});
@@ -76,12 +71,12 @@ void WindowMemory::folderOpened(const std::filesystem::path& folder) {
     folders.removeAll(name);
     folders.prepend(name);
     while (folders.size() > recentFolderCount) folders.removeLast();
-    settings()->setValue(recentKey, folders);
+    windowSettings()->setValue(recentKey, folders);
     fillMenu();
 }
 
 QStringList WindowMemory::recentFolders() const {
-    return settings()->value(recentKey).toStringList();
+    return windowSettings()->value(recentKey).toStringList();
 }
 
 void WindowMemory::fillMenu() {

@@ -137,27 +137,31 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
         return FileError{FileOperation::Save, FileError::Kind::NoReferenceEntries, path, 0, {}};
     const platform::FileIdentity* loaded = overwrite == Overwrite::Always ? nullptr : &languageFile_.identity;
     platform::FileIdentity written;
-    std::optional<std::string> remembered;
-    // The record's lines are made while the language file is written; both
-    // only read the table.
+    // The record's lines are made while the language file is formatted, and
+    // the record is written beside it while it is written; it takes its place
+    // only once the language file has (its encoding line names that file's
+    // bytes), and is dropped unpublished when that fails. Both only read.
     std::future<std::string> recordLines = std::async(std::launch::async, [this] {
         return formatRecordLines(table_, reference_.encoding.textCodec(),
                                  [this](std::size_t row) { return rowRecord(row); });
     });
-    std::optional<FileError> error =
-        saveLanguage(table_, folder_, language_, loaded, &written, identifierRespelling(), headerLanguage(),
-                     [&](std::string_view bytes) { remembered = encodingToRemember(bytes); });
-    std::string lines;
+    platform::PreparedReplacement record;
     std::optional<FileError> recordError;
-    try {
-        lines = recordLines.get();
-    } catch (const std::exception& failure) {
-        recordError = FileError{FileOperation::Save, FileError::Kind::Interrupted,
-                                folder_ / recordFileName(language_), 0, failure.what()};
-    }
+    const auto writeRecordBeside = [&](std::string_view bytes) {
+        try {
+            const std::optional<std::string> remembered = encodingToRemember(bytes);
+            const std::uint64_t hash = platform::hashBytes(bytes);
+            record = prepareRecord(remembered, hash, recordLines.get());
+        } catch (const std::exception& failure) {
+            recordError = FileError{FileOperation::Save, FileError::Kind::Interrupted,
+                                    folder_ / recordFileName(language_), 0, failure.what()};
+        }
+    };
+    std::optional<FileError> error = saveLanguage(table_, folder_, language_, loaded, &written,
+                                                  identifierRespelling(), headerLanguage(), writeRecordBeside);
     if (!error) {
         languageFile_.identity = written;
-        error = recordError ? std::move(recordError) : saveRecord(remembered, written.hash, std::move(lines));
+        error = recordError ? std::move(recordError) : publishRecord(std::move(record));
     }
     if (!error) {
         modified_ = false;

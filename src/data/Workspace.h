@@ -207,8 +207,9 @@ private:
     RecordRead& recordRead();
     [[nodiscard]] std::optional<FileError> applyRecord();
     std::optional<std::string> savedEncoding(std::string_view bytes);
-    [[nodiscard]] std::optional<FileError> saveRecord(const std::optional<std::string>& encoding,
-                                                      std::uint64_t hash, std::string lines);
+    platform::PreparedReplacement prepareRecord(const std::optional<std::string>& encoding, std::uint64_t hash,
+                                                std::string_view lines) const;
+    [[nodiscard]] std::optional<FileError> publishRecord(platform::PreparedReplacement record);
     std::optional<RowRecord> rowRecord(std::size_t row) const;
     void forgetOutdated(std::size_t row);
     void countRow(std::size_t row, long delta);

@@ -160,14 +160,20 @@ std::optional<FileError> Workspace::writeRecord() {
         return FileError{FileOperation::Save, FileError::Kind::ChangedOnDisk, path, 0, {}};
     std::string lines = formatRecordLines(table_, reference_.encoding.textCodec(),
                                           [this](std::size_t row) { return rowRecord(row); });
-    return saveRecord(encodingToRemember(file.bytes), hash, std::move(lines));
+    return publishRecord(prepareRecord(encodingToRemember(file.bytes), hash, lines));
 }
 
-std::optional<FileError> Workspace::saveRecord(const std::optional<std::string>& encoding, std::uint64_t hash,
-                                               std::string lines) {
+// The record is written and flushed before it takes its place, so that a
+// save can make it while the language file is written, and put it in place
+// only once that file is.
+platform::PreparedReplacement Workspace::prepareRecord(const std::optional<std::string>& encoding,
+                                                       std::uint64_t hash, std::string_view lines) const {
+    return platform::prepareReplacement(folder_ / recordFileName(language_), {recordHeader(encoding, hash), lines});
+}
+
+std::optional<FileError> Workspace::publishRecord(platform::PreparedReplacement record) {
     const fs::path path = folder_ / recordFileName(language_);
-    lines.insert(0, recordHeader(encoding, hash));
-    const platform::ReplaceResult result = platform::replaceFile(path, lines);
+    const platform::ReplaceResult result = record.publish();
     switch (result.status) {
     case platform::ReplaceResult::Status::Ok: break;
     case platform::ReplaceResult::Status::NotRegular:

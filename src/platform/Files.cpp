@@ -208,36 +208,69 @@ bool renameNoReplace(const fs::path& from, const fs::path& to) {
 
 bool linkOrCopyNoReplace(const fs::path& from, const fs::path& to) { return linkOrCopy(from, to) == 0; }
 
-ReplaceResult replaceFile(const fs::path& path, std::string_view bytes, const fs::path* backup) {
+PreparedReplacement prepareReplacement(const fs::path& path, std::initializer_list<std::string_view> parts) {
     using Status = ReplaceResult::Status;
-    fs::path target;
-    if (int error = resolveLinks(path, target)) return {Status::CannotCreate, error};
+    PreparedReplacement prepared;
+    ReplaceResult& result = prepared.prepared_;
+    if (int error = resolveLinks(path, prepared.target_)) {
+        result = {Status::CannotCreate, error};
+        return prepared;
+    }
+    const fs::path& target = prepared.target_;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) return {Status::CannotCreate, errno};
-    if (ReplaceResult refused = refusal(target, exists, old); refused.status != Status::Ok) return refused;
+    prepared.existed_ = exists;
+    if (!exists && errno != ENOENT) {
+        result = {Status::CannotCreate, errno};
+        return prepared;
+    }
+    if (result = refusal(target, exists, old); result.status != Status::Ok) return prepared;
 
     const fs::path folder = folderOf(target);
     TemporaryFile::removeLeftovers(folder, target.filename().string());
-    if (backup) TemporaryFile::removeLeftovers(folderOf(*backup), backup->filename().string());
     const mode_t mode = exists ? (old.st_mode & 07777) : defaultFileMode();
-    TemporaryFile temp;
-    if (int error = temp.create(folder, target.filename().string(), mode)) return {Status::CannotCreate, error};
-    if (exists) keepOwner(temp.fd(), old);
-    if (::fchmod(temp.fd(), mode) != 0) return {Status::CannotCreate, errno};
-    int error = 0;
-    if (!writeAll(temp.fd(), bytes, error)) return {Status::WriteFailed, error};
-    if (::fsync(temp.fd()) != 0) return {Status::WriteFailed, errno};
-
-    struct stat existing {};
-    if (backup && exists && ::lstat(backup->c_str(), &existing) != 0) {
-        error = linkOrCopy(target, *backup);
-        if (error != 0 && error != EEXIST) return {Status::BackupFailed, error};
+    auto temp = std::make_unique<TemporaryFile>();
+    int error = temp->create(folder, target.filename().string(), mode);
+    if (error == 0) {
+        if (exists) keepOwner(temp->fd(), old);
+        if (::fchmod(temp->fd(), mode) != 0) error = errno;
     }
-    if ((error = temp.publish(target, TemporaryFile::Publish::Replace)) != 0)
-        return {Status::CannotCreate, error};
-    syncFolder(folder);
+    if (error != 0) {
+        result = {Status::CannotCreate, error};
+        return prepared;
+    }
+    for (const std::string_view part : parts)
+        if (!writeAll(temp->fd(), part, error)) {
+            result = {Status::WriteFailed, error};
+            return prepared;
+        }
+    if (::fsync(temp->fd()) != 0) {
+        result = {Status::WriteFailed, errno};
+        return prepared;
+    }
+    prepared.temp_ = std::move(temp);
+    return prepared;
+}
+
+ReplaceResult PreparedReplacement::publish() {
+    if (prepared_.status != ReplaceResult::Status::Ok || !temp_) return prepared_;
+    const std::unique_ptr<TemporaryFile> temp = std::move(temp_);
+    if (int error = temp->publish(target_, TemporaryFile::Publish::Replace))
+        return {ReplaceResult::Status::CannotCreate, error};
+    syncFolder(folderOf(target_));
     return {};
+}
+
+ReplaceResult replaceFile(const fs::path& path, std::string_view bytes, const fs::path* backup) {
+    if (backup) TemporaryFile::removeLeftovers(folderOf(*backup), backup->filename().string());
+    PreparedReplacement prepared = prepareReplacement(path, {bytes});
+    if (prepared.prepared().status != ReplaceResult::Status::Ok) return prepared.prepared();
+    struct stat existing {};
+    if (backup && prepared.existed_ && ::lstat(backup->c_str(), &existing) != 0) {
+        const int error = linkOrCopy(prepared.target_, *backup);
+        if (error != 0 && error != EEXIST) return {ReplaceResult::Status::BackupFailed, error};
+    }
+    return prepared.publish();
 }
 
 namespace testSeams {

@@ -3,9 +3,14 @@
 // that at every moment it holds either its old or its new full text.
 #pragma once
 
+#include "platform/TemporaryFile.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace torvel::platform {
 
@@ -78,6 +83,36 @@ struct ReplaceResult {
 // ignores SIGXFSZ (ignoreFileSizeSignal); elsewhere the signal ends it.
 ReplaceResult replaceFile(const std::filesystem::path& path, std::string_view bytes,
                           const std::filesystem::path* backup = nullptr);
+
+// A replacement of one file made in two steps, for a file that must take its
+// place only after another one did: prepareReplacement() does everything
+// replaceFile() does up to the rename (the refusals, the temporary file, its
+// text, mode and owner, the flush to disk), publish() renames it over the
+// file. Dropped unpublished, it leaves the file and the folder as they were.
+class PreparedReplacement {
+public:
+    PreparedReplacement() = default;
+    PreparedReplacement(PreparedReplacement&&) = default;
+    PreparedReplacement& operator=(PreparedReplacement&&) = default;
+
+    // Ok when prepared; otherwise why not, and publish() does nothing.
+    const ReplaceResult& prepared() const { return prepared_; }
+    ReplaceResult publish();
+
+private:
+    friend PreparedReplacement prepareReplacement(const std::filesystem::path&,
+                                                  std::initializer_list<std::string_view>);
+    friend ReplaceResult replaceFile(const std::filesystem::path&, std::string_view, const std::filesystem::path*);
+
+    ReplaceResult prepared_;
+    std::unique_ptr<TemporaryFile> temp_;
+    std::filesystem::path target_;  // the file replaced, its links followed
+    bool existed_ = false;
+};
+
+// Prepares the replacement of `path` with the concatenation of `parts`.
+PreparedReplacement prepareReplacement(const std::filesystem::path& path,
+                                       std::initializer_list<std::string_view> parts);
 
 // Seams for tests of paths that the machine running them may not take by
 // itself. Not for use outside tests.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <future>
 #include <memory>
 #include <span>
 #include <thread>
@@ -392,7 +393,7 @@ bool LanguageReadAhead::reads(const std::filesystem::path& folder, std::string_v
 std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                       std::string_view language, const platform::FileIdentity* loaded,
                                       platform::FileIdentity* written, const Respell& respell,
-                                      std::string_view header, const WrittenBytes& wrote) {
+                                      std::string_view header, const WrittenBytes& whileWriting) {
     constexpr FileOperation operation = FileOperation::Save;
     const std::filesystem::path path = folder / languageFileName(language);
     const std::filesystem::path backup = folder / backupFileName(language);
@@ -406,10 +407,12 @@ std::optional<FileError> saveLanguage(const TranslationTable& table, const std::
             const bool gone = loaded->exists && !std::filesystem::exists(path, ignored);
             return failure(operation, gone ? FileError::Kind::FileGone : FileError::Kind::ChangedOnDisk, path);
         }
+        // Waited for before `bytes` goes, whatever happens here.
+        std::future<void> beside;
+        if (whileWriting) beside = std::async(std::launch::async, [&] { whileWriting(bytes); });
         result = platform::replaceFile(path, bytes, &backup);
         if (result.status == platform::ReplaceResult::Status::Ok && written)
             *written = platform::identityOfWritten(path, bytes);
-        if (result.status == platform::ReplaceResult::Status::Ok && wrote) wrote(bytes);
     } catch (const std::exception& error) {
         // The text did not fit in memory; the file was not touched.
         return failure(operation, FileError::Kind::Interrupted, path, 0, error.what());

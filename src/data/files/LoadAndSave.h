@@ -137,14 +137,16 @@ struct ReloadResult {
 // `written`, when given, receives the identity of the new file. `respell`,
 // when given, writes each identifier in the file's encoding. `header`, when
 // not empty, is the language's name as the header line spells it (in the
-// file's encoding); `wrote`, when given, is shown the bytes once written.
+// file's encoding); `whileWriting`, when given, is shown the bytes on a thread
+// of its own while they are written; it must not throw, and has returned
+// when saveLanguage returns.
 using WrittenBytes = std::function<void(std::string_view bytes)>;
 [[nodiscard]] std::optional<FileError> saveLanguage(const TranslationTable& table, const std::filesystem::path& folder,
                                                     std::string_view language,
                                                     const platform::FileIdentity* loaded = nullptr,
                                                     platform::FileIdentity* written = nullptr,
                                                     const Respell& respell = {}, std::string_view header = {},
-                                                    const WrittenBytes& wrote = {});
+                                                    const WrittenBytes& whileWriting = {});
 
 // Seams for tests of a file changed by another program between a read and
 // a save. Not for use outside tests.

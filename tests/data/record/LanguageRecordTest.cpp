@@ -4,6 +4,7 @@
 #include "data/progress/Navigation.h"
 #include "data/progress/RowsToTranslate.h"
 #include "data/record/RecordFile.h"
+#include "platform/Files.h"
 
 #include "Succeeded.h"
 #include "TestCollator.h"
@@ -205,6 +206,30 @@ TEST_F(LanguageRecord, ARecordThatCannotBeReadIsReportedOnceTakenAsAbsentAndWrit
               "OPEN made Open the file\n"
               "DELETE made Delete it?\n"
               "NAME made Torvel\n");
+}
+
+// The record is written while the language file is, but its encoding line
+// and texts describe the new file: it may take its place only after that
+// file has, and never when it could not.
+TEST_F(LanguageRecord, ASaveThatCannotWriteTheLanguageFileLeavesTheRecordAsItWas) {
+    ASSERT_EQ(session.save(), std::nullopt);
+    const std::string before = record();
+    const std::string files = folder.listing();
+    ASSERT_EQ(session.accept({4}), 1u);
+    ASSERT_EQ(::chmod((folder / "French.txt").c_str(), 0444), 0);
+    for (const bool unnamed : {true, false}) {
+        torvel::platform::testSeams::setUnnamedTemporaryFiles(unnamed);
+        const std::optional<FileError> error = session.save();
+        torvel::platform::testSeams::setUnnamedTemporaryFiles(true);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->path, folder / "French.txt");
+        EXPECT_EQ(record(), before);
+        EXPECT_EQ(folder.listing(), files) << "no temporary record is left behind";
+        EXPECT_TRUE(session.isModified());
+    }
+    ASSERT_EQ(::chmod((folder / "French.txt").c_str(), 0644), 0);
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_NE(record().find("NAME accepted "), std::string::npos) << record();
 }
 
 // What earlier versions kept beside the language file is taken in, and

@@ -86,7 +86,7 @@ void Workspace::startRecordRead() {
     // repository), on a thread of its own: a blame takes a while.
     historyReading_ = {};
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(path, error)) && !error)
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found)
         historyReading_ = std::async(std::launch::async, [folder = folder_, language = language_] {
             return madeFromHistory(folder, language);
         });

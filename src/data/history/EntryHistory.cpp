@@ -105,6 +105,14 @@ std::string LastChange::date() const {
     return text;
 }
 
+std::string lastChangeWords(const EntryHistory& entry) {
+    if (!entry.lastChange) return "Never committed";
+    const LastChange& change = *entry.lastChange;
+    std::string words = "Last changed by " + change.author + " on " + change.date();
+    if (!change.subject.empty()) words += ": " + change.subject;
+    return words;
+}
+
 // The blame of the language file at one HEAD, and the facts of the commits
 // asked for so far.
 struct EntryHistoryCache::Blamed {

@@ -41,6 +41,11 @@ struct EntryHistory {
     bool changedSinceCommit = false;
 };
 
+// The words both front ends show, in UTF-8: "Last changed by Ann Smith on
+// 2026-12-01: Fix menu texts", or "Never committed" for an entry HEAD lacks.
+std::string lastChangeWords(const EntryHistory& entry);
+inline constexpr std::string_view changedSinceCommitWords = "Changed since the last commit";
+
 struct HistoryAnswer {
     bool inRepository = false;
     // When in a repository and its history could be read.

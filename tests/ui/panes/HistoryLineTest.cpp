@@ -1,0 +1,99 @@
+// The details pane's line on the current entry's history, in a folder the
+// real git binary made a repository of: who last changed it and why, its
+// changes in the working tree, an entry never committed, a folder outside
+// git (no line), and answers for entries no longer current dropped.
+#include "WindowFixture.h"
+
+#include "TestRepository.h"
+#include "ui/panes/HistoryLookup.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <chrono>
+
+using namespace torvel::test;
+
+namespace {
+
+class HistoryLine : public WindowTest {
+protected:
+    QLabel* line() const { return form->findChild<QLabel*>(QStringLiteral("DetailsHistory1")); }
+    torvel::ui::HistoryLookup* lookup() const {
+        return form->findChild<torvel::ui::HistoryLookup*>(QStringLiteral("DetailsHistoryLookup1"));
+    }
+    // Until the thread has answered every request so far, and the answer is shown.
+    void waitForAnswers() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!lookup()->isIdle() && std::chrono::steady_clock::now() < deadline) QTest::qWait(5);
+        ASSERT_TRUE(lookup()->isIdle());
+        QApplication::processEvents();
+    }
+    // Rows: A (Ann's), B (Bob's, edited since), C (never committed).
+    void startInRepository() {
+        TestRepository git(folder.path());
+        folder.write("English.txt", "\nA Open\nB Save\nC Close\n");
+        folder.write("French.txt", "\nA Ouvrir\nB Enregistrer\n");
+        git.commitAll("Ann Smith", "2026-11-20T10:00:00+01:00", "Translate the menus");
+        folder.write("French.txt", "\nA Ouvrir\nB Sauvegarder\n");
+        git.commitAll("Bob Jones", "2026-12-01T10:00:00+01:00", "Fix menu texts");
+        folder.write("French.txt", "\nA Ouvrir\nB Sauver\nC Fermer\n");
+        start();
+        chooseLanguage("French");
+    }
+    QString shownFor(int row) {
+        click(row, 2);
+        waitForAnswers();
+        return line()->isVisible() ? line()->text() : QString();
+    }
+};
+
+TEST_F(HistoryLine, SaysWhoLastChangedTheCurrentEntryAndWhetherItChangedSince) {
+    startInRepository();
+    struct Case {
+        int row;
+        const char* shown;
+    } cases[] = {
+        {0, "Last changed by Ann Smith on 2026-11-20: Translate the menus"},
+        {1, "Last changed by Bob Jones on 2026-12-01: Fix menu texts\nChanged since the last commit"},
+        {2, "Never committed\nChanged since the last commit"},
+        {0, "Last changed by Ann Smith on 2026-11-20: Translate the menus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(shownFor(c.row), QString::fromUtf8(c.shown));
+    }
+    // Under the identifier, in the pane as it shows.
+    EXPECT_GT(line()->geometry().top(), form->findChild<QLabel*>(QStringLiteral("DetailsIdent1"))->geometry().top());
+}
+
+// Moving on before an answer arrives (the first one waits for a blame):
+// every answer shown after the last move is the current entry's, never one
+// of an entry current before.
+TEST_F(HistoryLine, AnAnswerForAnEntryNoLongerCurrentIsDropped) {
+    startInRepository();
+    std::vector<std::string> shown;
+    QObject::connect(lookup(), &torvel::ui::HistoryLookup::answered, form.get(),
+                     [&shown](const torvel::data::HistoryAnswer& answer) {
+                         shown.push_back(answer.entry ? lastChangeWords(*answer.entry) : answer.error);
+                     });
+    click(0, 2);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    shown.clear();
+    waitForAnswers();
+    for (const std::string& answer : shown) EXPECT_EQ(answer, "Last changed by Bob Jones on 2026-12-01: Fix menu texts");
+    EXPECT_EQ(line()->text(), "Last changed by Bob Jones on 2026-12-01: Fix menu texts\nChanged since the last commit");
+}
+
+TEST_F(HistoryLine, OutsideARepositoryThereIsNoLine) {
+    folder.write("English.txt", "\nA Open\n");
+    folder.write("French.txt", "\nA Ouvrir\n");
+    start();
+    chooseLanguage("French");
+    EXPECT_EQ(shownFor(0), "");
+    EXPECT_FALSE(line()->isVisible());
+}
+
+}  // namespace

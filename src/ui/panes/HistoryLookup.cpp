@@ -20,9 +20,14 @@ void HistoryLookup::request(const std::filesystem::path& folder, const std::stri
                             const std::string& identifier) {
     {
         const std::lock_guard lock(mutex_);
-        pending_ = Request{++latest_, folder, language, identifier};
+        pending_ = Request{++latest_, folder, language, identifier, lookup_};
     }
     wake_.notify_one();
+}
+
+void HistoryLookup::setLookup(Lookup lookup) {
+    const std::lock_guard lock(mutex_);
+    lookup_ = std::move(lookup);
 }
 
 void HistoryLookup::cancel() {
@@ -51,7 +56,7 @@ void HistoryLookup::work(std::stop_token stop) {
         }
         data::HistoryAnswer answer;
         try {
-            answer = cache.lookup(request.folder, request.language, request.identifier);
+            answer = request.lookup(cache, request.folder, request.language, request.identifier);
         } catch (const std::exception& failure) {
             answer.inRepository = true;
             answer.error = "The history of " + request.language + ".txt cannot be read: " + failureReason(failure) + ".";

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,6 +36,13 @@ public:
     // still be on its way to the window's thread), for tests.
     bool isIdle() const;
 
+    // How an entry is looked up, on the thread: the cache's lookup, unless
+    // a test puts something else in its place. Taken by the next request.
+    using Lookup = std::function<data::HistoryAnswer(data::EntryHistoryCache& cache,
+                                                     const std::filesystem::path& folder,
+                                                     const std::string& language, const std::string& identifier)>;
+    void setLookup(Lookup lookup);
+
 signals:
     void answered(const data::HistoryAnswer& answer);
 
@@ -44,6 +52,7 @@ private:
         std::filesystem::path folder;
         std::string language;
         std::string identifier;
+        Lookup lookup;
     };
     void work(std::stop_token stop);
     void deliver(std::uint64_t number, const data::HistoryAnswer& answer);
@@ -53,6 +62,10 @@ private:
     std::optional<Request> pending_;
     std::uint64_t latest_ = 0;    // the window's thread's newest request
     bool busy_ = false;
+    Lookup lookup_ = [](data::EntryHistoryCache& cache, const std::filesystem::path& folder,
+                        const std::string& language, const std::string& identifier) {
+        return cache.lookup(folder, language, identifier);
+    };
     // Last, so it stops and joins first when the lookup goes.
     std::jthread worker_;
 };

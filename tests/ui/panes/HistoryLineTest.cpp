@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <future>
 
 using namespace torvel::test;
 
@@ -67,23 +68,30 @@ TEST_F(HistoryLine, SaysWhoLastChangedTheCurrentEntryAndWhetherItChangedSince) {
     EXPECT_GT(line()->geometry().top(), form->findChild<QLabel*>(QStringLiteral("DetailsIdent1"))->geometry().top());
 }
 
-// Moving on before an answer arrives (the first one waits for a blame):
-// every answer shown after the last move is the current entry's, never one
-// of an entry current before.
+// Moving on while an answer is on its way (its lookup held until then):
+// the answer for the entry left is dropped, and only the current entry's
+// is shown.
 TEST_F(HistoryLine, AnAnswerForAnEntryNoLongerCurrentIsDropped) {
     startInRepository();
+    shownFor(1);
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    lookup()->setLookup([released](torvel::data::EntryHistoryCache& cache, const std::filesystem::path& folder,
+                                   const std::string& language, const std::string& identifier) {
+        if (identifier == "A") released.wait();
+        return cache.lookup(folder, language, identifier);
+    });
     std::vector<std::string> shown;
     QObject::connect(lookup(), &torvel::ui::HistoryLookup::answered, form.get(),
                      [&shown](const torvel::data::HistoryAnswer& answer) {
                          shown.push_back(answer.entry ? lastChangeWords(*answer.entry) : answer.error);
                      });
-    click(0, 2);
+    click(0, 2);  // A's lookup starts, and waits
+    QTest::qWait(50);
     key(Qt::Key_Down);
-    key(Qt::Key_Down);
-    key(Qt::Key_Up);
-    shown.clear();
+    release.set_value();
     waitForAnswers();
-    for (const std::string& answer : shown) EXPECT_EQ(answer, "Last changed by Bob Jones on 2026-12-01: Fix menu texts");
+    EXPECT_EQ(shown, std::vector<std::string>{"Last changed by Bob Jones on 2026-12-01: Fix menu texts"});
     EXPECT_EQ(line()->text(), "Last changed by Bob Jones on 2026-12-01: Fix menu texts\nChanged since the last commit");
 }
 

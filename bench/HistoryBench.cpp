@@ -37,7 +37,8 @@ std::string file(const char* title, const char* word, const std::vector<int>& ve
     std::string text = std::string(title) + "\n\n";
     text.reserve(entries * 40);
     for (int entry = 0; entry < entries; ++entry)
-        text += identifier(entry) + " " + word + " " + std::to_string(entry) + " v" + std::to_string(version[entry]) + "\n";
+        text += identifier(entry) + " " + word + " " + std::to_string(entry) + " v" +
+                std::to_string(version[entry]) + "\n";
     return text;
 }
 

@@ -59,7 +59,8 @@ void HistoryLookup::work(std::stop_token stop) {
             answer = request.lookup(cache, request.folder, request.language, request.identifier);
         } catch (const std::exception& failure) {
             answer.inRepository = true;
-            answer.error = "The history of " + request.language + ".txt cannot be read: " + failureReason(failure) + ".";
+            answer.error =
+                "The history of " + request.language + ".txt cannot be read: " + failureReason(failure) + ".";
         }
         QMetaObject::invokeMethod(
             this, [this, number = request.number, answer = std::move(answer)] { deliver(number, answer); },

@@ -173,14 +173,6 @@ void DetailsPane::showChange() {
         changeShown_ = {};
         change_->clear();
         change_->hide();
-    history_->setObjectName(QStringLiteral("DetailsHistory1"));
-    history_->setTextFormat(Qt::PlainText);
-    history_->setWordWrap(true);
-    history_->setMinimumWidth(1);
-    history_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    history_->hide();
-    historyLookup_->setObjectName(QStringLiteral("DetailsHistoryLookup1"));
-    connect(historyLookup_, &HistoryLookup::answered, this, &DetailsPane::showHistory);
         return;
     }
     const std::string_view english = workspace_.table().cell(EnglishColumn, row_);

@@ -60,6 +60,9 @@ public:
     // Shows table row `row`; row 0 (or one past the table) shows nothing and
     // takes no typing.
     void showEntry(std::size_t row);
+    // Asks git again about the entry shown, its line kept until the answer
+    // comes: after a save, which may have changed it since the last commit.
+    void refreshHistory() { askHistory(false); }
 
 signals:
     // The user is done with the editor (Enter or Escape).

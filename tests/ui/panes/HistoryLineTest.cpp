@@ -68,6 +68,25 @@ TEST_F(HistoryLine, SaysWhoLastChangedTheCurrentEntryAndWhetherItChangedSince) {
     EXPECT_GT(line()->geometry().top(), form->findChild<QLabel*>(QStringLiteral("DetailsIdent1"))->geometry().top());
 }
 
+// Typing keeps the line (no flicker while the next answer comes), and once
+// the typed text is saved the entry has changed since the last commit.
+TEST_F(HistoryLine, TheLineStaysWhileTypingAndASavedEditIsAChange) {
+    startInRepository();
+    ASSERT_EQ(shownFor(0), "Last changed by Ann Smith on 2026-11-20: Translate the menus");
+    key(Qt::Key_F2);
+    key(Qt::Key_End);
+    type(" un fichier");
+    EXPECT_TRUE(line()->isVisible());
+    EXPECT_EQ(line()->text(), "Last changed by Ann Smith on 2026-11-20: Translate the menus");
+    key(Qt::Key_Return);
+    action("Save1")->trigger();
+    ASSERT_NE(folder.read("French.txt").find("\r\nA Ouvrir un fichier\r\n"), std::string::npos);
+    // The save asks again, with no move of the current entry.
+    waitForAnswers();
+    EXPECT_EQ(line()->text(), "Last changed by Ann Smith on 2026-11-20: Translate the menus\n"
+                              "Changed since the last commit");
+}
+
 // Moving on while an answer is on its way (its lookup held until then):
 // the answer for the entry left is dropped, and only the current entry's
 // is shown.

@@ -157,6 +157,14 @@ void madeFromHistory(benchmark::State& state) {
 }
 BENCHMARK(madeFromHistory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// A reload while HEAD stays: the answer kept.
+void madeFromHistoryAgain(benchmark::State& state) {
+    const fs::path& folder = repository().folder();
+    (void)torvel::data::madeFromHistory(folder, "French");
+    for (auto _ : state) benchmark::DoNotOptimize(torvel::data::madeFromHistory(folder, "French"));
+}
+BENCHMARK(madeFromHistoryAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -244,7 +244,7 @@ private:
     std::optional<RecordRead> record_;
     // While there is no record yet: what git tells of the English texts the
     // committed translations were made from, read beside the record.
-    std::future<std::optional<MadeFromHistory>> historyReading_;
+    std::future<std::shared_ptr<const MadeFromHistory>> historyReading_;
     bool modified_ = false;
     bool converted_ = false;
     bool referenceFound_ = false;

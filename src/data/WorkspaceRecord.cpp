@@ -97,7 +97,7 @@ void Workspace::startRecordRead() {
 // its line; one edited since, or one git knows nothing of, from today's.
 void Workspace::applyHistory() {
     if (!historyReading_.valid()) return;
-    std::optional<MadeFromHistory> history;
+    std::shared_ptr<const MadeFromHistory> history;
     try {
         history = historyReading_.get();
     } catch (const std::exception&) {

@@ -7,6 +7,7 @@
 
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <new>
 #include <system_error>
 
@@ -230,24 +231,40 @@ void MadeFromHistory::add(std::string identifier, Line line) {
     lines_.insert_or_assign(std::move(identifier), std::move(line));
 }
 
-std::optional<MadeFromHistory> madeFromHistory(const fs::path& folder, std::string_view language) {
+namespace {
+
+// The last answer of madeFromHistory, by repository, files and HEAD.
+std::mutex lastMadeMutex;
+std::string lastMadeKey;
+std::shared_ptr<const MadeFromHistory> lastMade;
+
+}  // namespace
+
+std::shared_ptr<const MadeFromHistory> madeFromHistory(const fs::path& folder, std::string_view language) {
     try {
         const std::optional<platform::GitRepository> repository = platform::GitRepository::discover(folder);
-        if (!repository) return std::nullopt;
+        if (!repository) return nullptr;
         const std::optional<std::string> path = pathIn(*repository, folder / languageFileName(language));
         const std::optional<std::string> englishPath = pathIn(*repository, folder / referenceFileName);
-        if (!path || !englishPath) return std::nullopt;
+        if (!path || !englishPath) return nullptr;
         const std::optional<platform::CommitId> head = repository->head();
-        if (!head) return std::nullopt;
+        if (!head) return nullptr;
+        const std::string key =
+            repository->workdir().string() + '\0' + *path + '\0' + *englishPath + '\0' + *head;
+        {
+            const std::lock_guard lock(lastMadeMutex);
+            if (lastMadeKey == key) return lastMade;
+        }
         std::optional<std::string> bytes = repository->fileAt(*head, *path);
-        if (!bytes) return std::nullopt;
+        if (!bytes) return nullptr;
         const ParsedFile committed(std::move(*bytes));
         const LineCommits lines(repository->blame(*path, *head));
 
         // The entries of each commit, and the commits of each version of
         // English.txt: each version is read once, whichever commits hold it.
         std::vector<std::vector<std::pair<std::string_view, const ParsedFile::Line*>>> ofCommit(lines.commits.size());
-        MadeFromHistory made;
+        auto shared = std::make_shared<MadeFromHistory>();
+        MadeFromHistory& made = *shared;
         for (const auto& [identifier, line] : committed.entries()) {
             const std::uint32_t number = lines.of(line.gitLine);
             if (number == LineCommits::none) made.add(std::string(identifier), {std::string(line.text), std::nullopt});
@@ -271,11 +288,14 @@ std::optional<MadeFromHistory> madeFromHistory(const fs::path& folder, std::stri
                               source ? std::optional<std::string>(source->text) : std::nullopt});
                 }
         }
-        return made;
+        const std::lock_guard lock(lastMadeMutex);
+        lastMadeKey = key;
+        lastMade = shared;
+        return shared;
     } catch (const platform::GitError&) {
-        return std::nullopt;
+        return nullptr;
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        return nullptr;
     }
 }
 

@@ -105,7 +105,11 @@ private:
 
 // None outside a repository, before the first commit, when HEAD has no such
 // file, or when the history cannot be read: a language with no record then
-// has its translations made from today's English, as without git.
-std::optional<MadeFromHistory> madeFromHistory(const std::filesystem::path& folder, std::string_view language);
+// has its translations made from today's English, as without git. The
+// answer depends on HEAD alone, so the last one is kept for the process
+// and handed out again while HEAD stays: a reload costs no second blame.
+// Safe to call from several threads at once.
+std::shared_ptr<const MadeFromHistory> madeFromHistory(const std::filesystem::path& folder,
+                                                       std::string_view language);
 
 }  // namespace torvel::data

@@ -213,7 +213,7 @@ TEST_F(HistorySeed, ARecordRulesOverHistory) {
 }
 
 TEST_F(HistorySeed, MadeFromHistoryReadsEachVersionOfEnglishByIdentifier) {
-    const std::optional<MadeFromHistory> made = madeFromHistory(folder.path(), "French");
+    const std::shared_ptr<const MadeFromHistory> made = madeFromHistory(folder.path(), "French");
     ASSERT_TRUE(made);
     EXPECT_EQ(made->size(), 5u);
     struct Case {
@@ -234,6 +234,19 @@ TEST_F(HistorySeed, MadeFromHistoryReadsEachVersionOfEnglishByIdentifier) {
         EXPECT_EQ(line->translation, c.translation);
         EXPECT_EQ(line->english, c.english);
     }
+}
+
+// A reload asks again: the same HEAD gives the answer kept, a commit since
+// gives one read anew.
+TEST_F(HistorySeed, TheAnswerIsKeptWhileHeadStays) {
+    const std::shared_ptr<const MadeFromHistory> first = madeFromHistory(folder.path(), "French");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(madeFromHistory(folder.path(), "French"), first);
+    git->commitAll("Bob Jones", "2026-12-03T10:00:00+01:00", "Say Modifier le texte");
+    const std::shared_ptr<const MadeFromHistory> after = madeFromHistory(folder.path(), "French");
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, first);
+    EXPECT_EQ(after->find("EDITED")->english, "Edit text");
 }
 
 }  // namespace

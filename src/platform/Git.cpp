@@ -91,8 +91,9 @@ std::optional<GitRepository> GitRepository::discover(const fs::path& folder) {
 }
 
 std::optional<std::string> GitRepository::pathInRepository(const fs::path& file) const {
+    // The folder resolved, not the file: git keeps a link at its own path.
     std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(file, error);
+    const fs::path canonical = fs::weakly_canonical(file.parent_path(), error) / file.filename();
     if (error) return std::nullopt;
     const fs::path relative = canonical.lexically_relative(workdir_);
     if (relative.empty() || *relative.begin() == "..") return std::nullopt;

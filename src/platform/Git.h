@@ -58,8 +58,9 @@ public:
 
     // The working tree's top folder.
     const std::filesystem::path& workdir() const { return workdir_; }
-    // `file`'s path inside the repository, '/' between names; none when it
-    // lies outside the working tree.
+    // `file`'s path inside the repository, '/' between names, its folder
+    // resolved (a link of the file itself is the link's path); none when
+    // it lies outside the working tree.
     std::optional<std::string> pathInRepository(const std::filesystem::path& file) const;
 
     // HEAD's commit; none before the first commit.

@@ -95,10 +95,10 @@ TEST_F(HistoryLine, AnAnswerForAnEntryNoLongerCurrentIsDropped) {
     shownFor(1);
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    lookup()->setLookup([released](torvel::data::EntryHistoryCache& cache, const std::filesystem::path& folder,
+    lookup()->setLookup([released](torvel::data::EntryHistoryCache& cache, const std::filesystem::path& where,
                                    const std::string& language, const std::string& identifier) {
         if (identifier == "A") released.wait();
-        return cache.lookup(folder, language, identifier);
+        return cache.lookup(where, language, identifier);
     });
     std::vector<std::string> shown;
     QObject::connect(lookup(), &torvel::ui::HistoryLookup::answered, form.get(),

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libicu-dev libuchardet-dev  # text conversion; the detection of legacy encodings
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
+  libgit2-dev git  # who last changed an entry; the tests make repositories with git
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
   imagemagick  # import and convert: the X tests read pixels from a screenshot

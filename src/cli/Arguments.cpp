@@ -18,6 +18,7 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "convert") return Command::Convert;
     if (name == "fill") return Command::Fill;
     if (name == "mark-current") return Command::MarkCurrent;
+    if (name == "blame") return Command::Blame;
     return std::nullopt;
 }
 
@@ -90,6 +91,11 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
         invocation.identifiers.assign(invocation.languages.begin() + 1, invocation.languages.end());
         invocation.languages.resize(1);
     }
+    if (*command == Command::Blame) {
+        if (invocation.languages.size() != 2) usageError("blame needs a LANGUAGE and an ID");
+        invocation.identifiers.assign(1, invocation.languages[1]);
+        invocation.languages.resize(1);
+    }
     invocation.command = *command;
     invocation.json = json;
     invocation.strict = strict;
@@ -101,6 +107,7 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
 std::string helpText() {
     return "Usage: torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]\n"
            "       torvel [-C DIR] mark-current LANGUAGE [ID...]\n"
+           "       torvel [-C DIR] blame LANGUAGE ID\n"
            "\n"
            "Figures, checks and the normalised form of the language files beside\n"
            "English.txt, as the Torvel Translator window shows and saves them.\n"
@@ -154,6 +161,11 @@ std::string helpText() {
            "                    English that needs no new translation; writes the\n"
            "                    language's record (.LANGUAGE.record) alone and\n"
            "                    prints how many outdated entries it marked\n"
+           "  blame LANGUAGE ID who last changed the entry's line in the language\n"
+           "                    file as git's HEAD has it, when, and the commit's\n"
+           "                    subject, and whether the working tree's text differs\n"
+           "                    from HEAD's; exit status 1 when English.txt has no\n"
+           "                    entry ID\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"

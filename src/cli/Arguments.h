@@ -2,6 +2,7 @@
 //
 //   torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]
 //   torvel [-C DIR] mark-current [OPTIONS] LANGUAGE [ID...]
+//   torvel [-C DIR] blame LANGUAGE ID
 //
 // Parsing only: nothing here looks at the file system.
 #pragma once
@@ -22,7 +23,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent };
+enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent, Blame };
 
 struct Invocation {
     Command command = Command::Help;
@@ -31,7 +32,8 @@ struct Invocation {
     bool strict = false;  // check: failed checks of a translation count as problems
     bool spelling = false;  // check: unknown words are findings too
     std::vector<std::string> languages;  // as given: "French" or "French.txt"; mark-current: one
-    std::vector<std::string> identifiers;  // mark-current: the entries to mark, as typed; none for all
+    std::vector<std::string> identifiers;  // mark-current: the entries to mark, as typed; none for all;
+                                           // blame: its one entry
     std::optional<std::string> encoding;  // --encoding: of the language files, as given
     std::string target;                   // convert --to
 };

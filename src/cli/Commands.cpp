@@ -4,6 +4,7 @@
 #include "cli/CheckReport.h"
 #include "cli/CommandFolder.h"
 #include "cli/EncodingCommands.h"
+#include "cli/Blame.h"
 #include "cli/MarkCurrent.h"
 #include "cli/StatsOutput.h"
 #include "cli/TerminalText.h"
@@ -176,7 +177,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
             invocation.command == Command::Convert ? std::optional(invocation.target) : std::nullopt);
         // The reports never write a file.
         const bool reports = invocation.command == Command::Stats || invocation.command == Command::Check ||
-                             invocation.command == Command::Encoding;
+                             invocation.command == Command::Encoding || invocation.command == Command::Blame;
         CommandFolder folder(invocation.folder, invocation.languages, platform::IdentifierCollator::forUserLocale(),
                              encoding, reports ? CommandFolder::Access::ReadOnly : CommandFolder::Access::ReadWrite);
         switch (invocation.command) {
@@ -189,6 +190,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         case Command::Convert: return runConvert(folder, platform::TextCodec::forEncoding(*target), err);
         case Command::Fill: return runFill(folder, out, err);
         case Command::MarkCurrent: return runMarkCurrent(folder, invocation.identifiers, out, err);
+        case Command::Blame: return runBlame(folder, invocation.identifiers.front(), out, err);
         default: return runNormalize(folder, err);
         }
     } catch (const std::exception& failure) {

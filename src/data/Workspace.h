@@ -14,6 +14,7 @@
 #include "data/files/FileError.h"
 #include "data/files/FileFormat.h"
 #include "data/files/LoadAndSave.h"
+#include "data/history/EntryHistory.h"
 #include "data/progress/Statistics.h"
 #include "data/record/Outdated.h"
 #include "data/record/RecordFile.h"
@@ -206,6 +207,7 @@ private:
     void startRecordRead();
     RecordRead& recordRead();
     [[nodiscard]] std::optional<FileError> applyRecord();
+    void applyHistory();
     std::optional<std::string> savedEncoding(std::string_view bytes);
     platform::PreparedReplacement prepareRecord(const std::optional<std::string>& encoding, std::uint64_t hash,
                                                 std::string_view lines) const;
@@ -241,6 +243,9 @@ private:
     // The record being read beside the language file's merge, and once read.
     std::future<RecordRead> recordReading_;
     std::optional<RecordRead> record_;
+    // While there is no record yet: what git tells of the English texts the
+    // committed translations were made from, read beside the record.
+    std::future<std::shared_ptr<const MadeFromHistory>> historyReading_;
     bool modified_ = false;
     bool converted_ = false;
     bool referenceFound_ = false;

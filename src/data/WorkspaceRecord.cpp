@@ -82,6 +82,36 @@ void Workspace::startRecordRead() {
     const fs::path path = folder_ / recordFileName(language_);
     const platform::TextCodec& reference = reference_.encoding.textCodec();
     recordReading_ = std::async(std::launch::async, [path, &reference] { return readRecord(path, reference); });
+    // A language with no record yet has its history asked instead (in a git
+    // repository), on a thread of its own: a blame takes a while.
+    historyReading_ = {};
+    std::error_code error;
+    if (fs::symlink_status(path, error).type() == fs::file_type::not_found)
+        historyReading_ = std::async(std::launch::async, [folder = folder_, language = language_] {
+            return madeFromHistory(folder, language);
+        });
+}
+
+// Without a record, a translation whose line is still the one HEAD has is
+// taken to be made from the English text of the commit that last changed
+// its line; one edited since, or one git knows nothing of, from today's.
+void Workspace::applyHistory() {
+    if (!historyReading_.valid()) return;
+    std::shared_ptr<const MadeFromHistory> history;
+    try {
+        history = historyReading_.get();
+    } catch (const std::exception&) {
+        return;  // as without git
+    }
+    if (!history) return;
+    for (std::size_t row = firstEntryRow; row < table_.rowCount(); ++row) {
+        const std::string_view identifier = table_.cell(IdentColumn, row);
+        const std::string_view translation = table_.cell(TranslationColumn, row);
+        if (identifier.empty() || translation.empty()) continue;
+        const MadeFromHistory::Line* line = history->find(identifier);
+        if (!line || !line->english || line->translation != translation) continue;
+        if (*line->english != table_.cell(EnglishColumn, row)) outdated_.set(row, *line->english);
+    }
 }
 
 RecordRead& Workspace::recordRead() {
@@ -117,6 +147,7 @@ std::optional<FileError> Workspace::applyRecord() {
     acceptancesLoaded_ = true;
     RecordRead& read = recordRead();
     if (!read.record) {
+        if (!read.error) applyHistory();
         auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
         acceptancesLoaded_ = !error;
         return error;

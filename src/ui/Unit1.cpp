@@ -846,6 +846,7 @@ bool TMainForm::saveLanguageFile() {
     FEncodings->saved();
     FRecovery->editsEnded();
     FChangedBar->hide();
+    DetailsPane1->refreshHistory();
     const std::size_t entries = FWorkspace.table().rowCount() - data::firstEntryRow;
     SaveState1->setText(QStringLiteral("Saved %1 (%2 %3)")
                             .arg(toText(data::languageFileName(FLanguage)), figure(entries),

@@ -1,6 +1,7 @@
 #include "ui/panes/DetailsPane.h"
 
 #include "ui/panes/CheckStatus.h"
+#include "ui/panes/HistoryLookup.h"
 #include "ui/common/TextConversion.h"
 #include "ui/grid/CellPalette.h"
 #include "ui/panes/TranslationEdit.h"
@@ -35,7 +36,9 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
       translation_(new TranslationEdit(this)),
       findings_(new CheckStatus(workspace, codec, this)),
       tooLong_(new QLabel(this)),
-      change_(new QLabel(this)) {
+      change_(new QLabel(this)),
+      history_(new QLabel(this)),
+      historyLookup_(new HistoryLookup(this)) {
     identifier_->setObjectName(QStringLiteral("DetailsIdent1"));
     identifier_->setTextFormat(Qt::PlainText);
     identifier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,6 +72,14 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     change_->setMinimumWidth(1);
     change_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     change_->hide();
+    history_->setObjectName(QStringLiteral("DetailsHistory1"));
+    history_->setTextFormat(Qt::PlainText);
+    history_->setWordWrap(true);
+    history_->setMinimumWidth(1);
+    history_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    history_->hide();
+    historyLookup_->setObjectName(QStringLiteral("DetailsHistoryLookup1"));
+    connect(historyLookup_, &HistoryLookup::answered, this, &DetailsPane::showHistory);
 
     auto* source = new QVBoxLayout;
     source->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +92,7 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(identifier_);
+    layout->addWidget(history_);
     layout->addWidget(change_);
     layout->addLayout(texts, 1);
     layout->addWidget(tooLong_);
@@ -115,6 +127,7 @@ void DetailsPane::showEntry(std::size_t row) {
     tooLong_->setVisible(!said.isEmpty());
     findings_->showEntry(shown ? row : data::noRow);
     showChange();
+    askHistory(anotherRow);
     // Another entry is read from its start.
     if (anotherRow) {
         english_->moveCursor(QTextCursor::Start);
@@ -201,6 +214,43 @@ QString DetailsPane::changeText(std::string_view before, std::string_view after)
         }
     }
     return text + QStringLiteral("</span>");
+}
+
+// Asked again whenever the entry is shown again (an edit, a save), which
+// costs the thread a look at HEAD and the file's time once the blame is
+// there; the line shown stays until the answer replaces it, unless the
+// entry is another.
+void DetailsPane::askHistory(bool anotherRow) {
+    std::string asked;
+    if (showsARow() && workspace_.hasLanguage() && !workspace_.table().cell(IdentColumn, row_).empty())
+        asked = workspace_.folder().string() + '\0' + workspace_.language() + '\0' +
+                std::string(workspace_.table().cell(IdentColumn, row_));
+    if (anotherRow || asked != historyAsked_) {
+        history_->clear();
+        history_->hide();
+    }
+    historyAsked_ = asked;
+    if (asked.empty()) {
+        historyLookup_->cancel();
+        return;
+    }
+    historyLookup_->request(workspace_.folder(), workspace_.language(),
+                            std::string(workspace_.table().cell(IdentColumn, row_)));
+}
+
+// Nothing at all outside a repository; the reason when git cannot be read.
+void DetailsPane::showHistory(const data::HistoryAnswer& answer) {
+    QString text;
+    if (!answer.error.empty()) {
+        text = QString::fromStdString(answer.error);
+    } else if (answer.entry) {
+        text = QString::fromStdString(data::lastChangeWords(*answer.entry));
+        if (answer.entry->changedSinceCommit)
+            text += u'\n' + QString::fromUtf8(data::changedSinceCommitWords.data(),
+                                               static_cast<qsizetype>(data::changedSinceCommitWords.size()));
+    }
+    history_->setText(text);
+    history_->setVisible(!text.isEmpty());
 }
 
 bool DetailsPane::isLong(int column) const {

@@ -14,23 +14,33 @@
 // colour of CellPalette. Under the English text it shows, read-only, the
 // text of the language also shown (View > Also Show Language), titled with
 // its name, decoded in its own file's encoding; nothing when no language is
-// also shown, or when it is the one being edited.
+// also shown, or when it is the one being edited. When the folder is in a
+// git repository, a line under the identifier says who last changed the
+// entry's line, when, and why ("Last changed by Ann Smith on 2026-12-01: Fix
+// menu texts"), and whether the working tree's text differs from HEAD's;
+// it is asked of git on a thread of its own (HistoryLookup) and shows once
+// answered.
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 class QLabel;
 
-namespace torvel::data { class Workspace; }
+namespace torvel::data {
+class Workspace;
+struct HistoryAnswer;
+}
 namespace torvel::platform { class TextCodec; }
 
 namespace torvel::ui {
 
 class CheckStatus;
+class HistoryLookup;
 class TranslationEdit;
 class TranslationModel;
 class VisibleSpaceEdit;
@@ -50,6 +60,9 @@ public:
     // Shows table row `row`; row 0 (or one past the table) shows nothing and
     // takes no typing.
     void showEntry(std::size_t row);
+    // Asks git again about the entry shown, its line kept until the answer
+    // comes: after a save, which may have changed it since the last commit.
+    void refreshHistory() { askHistory(false); }
 
 signals:
     // The user is done with the editor (Enter or Escape).
@@ -65,6 +78,8 @@ private:
     void showChange();
     QString changeText(std::string_view before, std::string_view after) const;
     void showAlsoShown(QStringList& said);
+    void askHistory(bool anotherRow);
+    void showHistory(const data::HistoryAnswer& answer);
 
     const data::Workspace& workspace_;  // not owned
     TranslationModel& model_;           // not owned
@@ -78,6 +93,10 @@ private:
     CheckStatus* findings_;
     QLabel* tooLong_;
     QLabel* change_;  // the word diff of an outdated entry's English text
+    QLabel* history_;  // who last changed the entry, when git knows
+    HistoryLookup* historyLookup_;
+    // What the history shown, or asked for, is of.
+    std::string historyAsked_;
     // What the change shown was found on, so that the diff is not made
     // again while neither text changes.
     struct ChangeShown {

@@ -2,6 +2,9 @@
 //
 //   torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]
 //   torvel [-C DIR] mark-current [OPTIONS] LANGUAGE [ID...]
+//   torvel merge-file BASE OURS THEIRS [PATH]
+//   torvel textconv FILE
+//   torvel [-C DIR] git-setup [FOLDER]
 //
 // Parsing only: nothing here looks at the file system.
 #pragma once
@@ -22,7 +25,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent };
+enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent, MergeFile, Textconv, GitSetup };
 
 struct Invocation {
     Command command = Command::Help;
@@ -34,6 +37,7 @@ struct Invocation {
     std::vector<std::string> identifiers;  // mark-current: the entries to mark, as typed; none for all
     std::optional<std::string> encoding;  // --encoding: of the language files, as given
     std::string target;                   // convert --to
+    std::vector<std::string> files;       // merge-file, textconv, git-setup: the operands
 };
 
 // `arguments` without the program's name. Throws Failure for a usage error.

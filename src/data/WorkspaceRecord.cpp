@@ -68,6 +68,15 @@ private:
     std::vector<std::size_t> sameNext_;
 };
 
+// Identifiers of the record and the table, matched as the merge matches
+// them: without regard to ASCII letter case.
+std::string foldedIdentifier(std::string_view identifier) {
+    std::string folded(identifier);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
+
 std::optional<FileError> removeIfThere(const fs::path& path) {
     std::error_code error;
     if (!fs::is_symlink(path, error) && !fs::exists(path, error)) return std::nullopt;
@@ -113,6 +122,7 @@ std::optional<std::string> Workspace::savedEncoding(std::string_view bytes) {
 // text, and the acceptances come from the file an earlier version kept.
 std::optional<FileError> Workspace::applyRecord() {
     outdated_.clear();
+    conflicts_.clear();
     acceptances_.clear();
     acceptancesLoaded_ = true;
     RecordRead& read = recordRead();
@@ -132,6 +142,7 @@ std::optional<FileError> Workspace::applyRecord() {
         else if (!line->acceptance.empty())
             acceptances_.restore(identifier, line->acceptance);
     }
+    applyConflicts(read.record->conflicts);
     // Its texts are in the table now; the views into it go with it.
     record_->record.reset();
     return std::nullopt;
@@ -143,6 +154,62 @@ std::optional<RowRecord> Workspace::rowRecord(std::size_t row) const {
     if (const auto made = outdated_.madeFrom(row)) return RowRecord{*made, {}};
     acceptance = acceptances_.hashOf(table_, row);
     return RowRecord{table_.cell(EnglishColumn, row), acceptance};
+}
+
+// A conflict's texts are the language file's, kept in UTF-8 by the record.
+void Workspace::applyConflicts(const std::vector<RecordConflict>& conflicts) {
+    if (conflicts.empty()) return;
+    const platform::TextCodec& language = languageFile_.encoding.textCodec();
+    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
+    const auto inLanguage = [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (!text || language.isUtf8()) return text;
+        platform::EncodeResult encoded = language.tryEncode(utf8.decodeEscaped(*text));
+        return encoded.ok() ? std::move(encoded.bytes) : *text;
+    };
+    std::unordered_map<std::string, const RecordConflict*> byIdentifier;
+    for (const RecordConflict& conflict : conflicts) byIdentifier.emplace(foldedIdentifier(conflict.identifier), &conflict);
+    for (std::size_t row = firstEntryRow; row < table_.rowCount() && !byIdentifier.empty(); ++row) {
+        const std::string_view identifier = table_.cell(IdentColumn, row);
+        if (identifier.empty()) continue;
+        const auto found = byIdentifier.find(foldedIdentifier(identifier));
+        if (found == byIdentifier.end()) continue;
+        conflicts_.set(row, {inLanguage(found->second->theirs), inLanguage(found->second->base)});
+        byIdentifier.erase(found);
+    }
+}
+
+bool Workspace::resolve(std::size_t row, Resolution resolution) {
+    const EntryConflict* conflict = conflicts_.find(row);
+    if (!conflict) return false;
+    if (resolution == Resolution::Theirs) {
+        const std::string theirs = conflict->theirs.value_or(std::string());
+        setTranslation(row, theirs);
+    }
+    conflicts_.erase(row);
+    modified_ = true;
+    return true;
+}
+
+std::string Workspace::recordLines() const {
+    const platform::TextCodec& reference = reference_.encoding.textCodec();
+    if (conflicts_.empty())
+        return formatRecordLines(table_, reference, [this](std::size_t row) { return rowRecord(row); });
+    const platform::TextCodec& language = languageFile_.encoding.textCodec();
+    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
+    const auto inUtf8 = [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (!text || language.isUtf8()) return text;
+        return utf8.tryEncode(language.decodeEscaped(*text)).bytes;
+    };
+    std::string text;
+    for (std::size_t row = firstEntryRow; row < table_.rowCount(); ++row) {
+        if (const std::optional<RowRecord> line = rowRecord(row))
+            appendRecordLine(text, table_.cell(IdentColumn, row), line->english, line->acceptance, reference);
+        if (const EntryConflict* conflict = conflicts_.find(row))
+            appendConflictLines(text,
+                                {std::string(table_.cell(IdentColumn, row)), inUtf8(conflict->theirs), inUtf8(conflict->base)},
+                                reference);
+    }
+    return text;
 }
 
 std::optional<FileError> Workspace::writeRecord() {
@@ -158,8 +225,7 @@ std::optional<FileError> Workspace::writeRecord() {
     const std::uint64_t hash = platform::hashBytes(file.bytes);
     if (!isUnchangedOnDisk(languageFile_) || hash != languageFile_.identity.hash)
         return FileError{FileOperation::Save, FileError::Kind::ChangedOnDisk, path, 0, {}};
-    std::string lines = formatRecordLines(table_, reference_.encoding.textCodec(),
-                                          [this](std::size_t row) { return rowRecord(row); });
+    std::string lines = recordLines();
     return saveRecord(encodingToRemember(file.bytes), hash, std::move(lines));
 }
 

@@ -1,0 +1,247 @@
+#include "data/merge/LanguageMerge.h"
+
+#include "data/files/FileFormat.h"
+#include "platform/AsciiFolding.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace torvel::data {
+
+namespace {
+
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+struct FoldedHash {
+    std::size_t operator()(std::string_view text) const {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(folded(c))) * 0x100000001b3ull;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
+struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i] && folded(a[i]) != folded(b[i])) return false;
+        return true;
+    }
+};
+
+// A side's entries by identifier and, for an identifier several lines name,
+// by which of them (0 for the first).
+class SideIndex {
+public:
+    explicit SideIndex(const MergeSide& side) : side_(side), sameNext_(side.lines.size(), none), nth_(side.lines.size()) {
+        first_.reserve(side.lines.size());
+        std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> last;
+        for (std::size_t i = 0; i < side.lines.size(); ++i) {
+            const auto [slot, added] = first_.try_emplace(side.lines[i].identifier, i);
+            if (added) continue;
+            // Rare: a second line naming an entry. Walk to the chain's end.
+            std::size_t at = slot->second;
+            std::size_t count = 1;
+            while (sameNext_[at] != none) at = sameNext_[at], ++count;
+            sameNext_[at] = i;
+            nth_[i] = count;
+        }
+    }
+
+    // Which of the lines naming its identifier line `i` is.
+    std::size_t nth(std::size_t i) const { return nth_[i]; }
+
+    // The index of the `nth` line naming `identifier`; none without one.
+    std::size_t find(std::string_view identifier, std::size_t nth) const {
+        const auto found = first_.find(identifier);
+        if (found == first_.end()) return none;
+        std::size_t at = found->second;
+        for (; nth > 0 && at != none; --nth) at = sameNext_[at];
+        return at;
+    }
+
+    // Finds the entry of line `i` of another side, trying `guess` first:
+    // the sides nearly always list their entries in one order.
+    std::size_t findLike(const MergeLine& line, std::size_t nth, std::size_t guess) const {
+        if (nth == 0 && guess < side_.lines.size() && nth_[guess] == 0 &&
+            FoldedEqual()(side_.lines[guess].identifier, line.identifier))
+            return guess;
+        return find(line.identifier, nth);
+    }
+
+    const MergeLine& line(std::size_t i) const { return side_.lines[i]; }
+
+private:
+    const MergeSide& side_;
+    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> first_;
+    std::vector<std::size_t> sameNext_;
+    std::vector<std::size_t> nth_;
+};
+
+std::optional<std::string> lineOf(const MergeSide& side, std::size_t i) {
+    if (i == none) return std::nullopt;
+    return std::string(side.lines[i].line);
+}
+
+bool isConflictMarker(std::string_view line) {
+    return line.starts_with("<<<<<<<") || line.starts_with(">>>>>>>");
+}
+
+}  // namespace
+
+std::string_view versionName(Version version) {
+    switch (version) {
+    case Version::Base: return "BASE";
+    case Version::Ours: return "OURS";
+    case Version::Theirs: return "THEIRS";
+    }
+    return {};
+}
+
+EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const MergeSide& theirs) {
+    const SideIndex baseIndex(base);
+    const SideIndex oursIndex(ours);
+    const SideIndex theirsIndex(theirs);
+    EntriesMerged merged;
+    merged.header = ours.header == base.header ? theirs.header : ours.header;
+
+    // Each of OURS' entries' line in the merge (none when THEIRS deleted
+    // it), its conflict, and THEIRS' new entries that follow it in THEIRS
+    // (slot 0: those before any of OURS').
+    std::vector<std::optional<std::string_view>> chosen(ours.lines.size());
+    std::vector<std::optional<MergeConflict>> conflictAt(ours.lines.size());
+    std::vector<std::vector<std::size_t>> theirsAfter(ours.lines.size() + 1);
+    std::vector<MergeConflict> oursDeleted;  // conflicts on entries OURS has no line for
+    std::vector<bool> oursOnly(ours.lines.size());  // entries OURS added and THEIRS lacks
+
+    std::size_t baseGuess = 0, theirsGuess = 0;
+    for (std::size_t i = 0; i < ours.lines.size(); ++i) {
+        const MergeLine& line = ours.lines[i];
+        const std::size_t nth = oursIndex.nth(i);
+        const std::size_t b = baseIndex.findLike(line, nth, baseGuess);
+        const std::size_t t = theirsIndex.findLike(line, nth, theirsGuess);
+        if (b != none) baseGuess = b + 1;
+        if (t != none) theirsGuess = t + 1;
+        oursOnly[i] = b == none && t == none;
+        const std::optional<std::string_view> baseText =
+            b == none ? std::nullopt : std::optional(base.lines[b].text);
+        const std::optional<std::string_view> theirsText =
+            t == none ? std::nullopt : std::optional(theirs.lines[t].text);
+        if (theirsText == line.text || theirsText == baseText) {
+            chosen[i] = line.line;  // the same, or THEIRS left it as it was
+        } else if (baseText == line.text) {
+            // Only THEIRS changed it, or deleted it.
+            if (t != none) chosen[i] = theirs.lines[t].line;
+        } else {
+            chosen[i] = line.line;
+            conflictAt[i] = MergeConflict{std::string(line.identifier), std::string(line.line), lineOf(theirs, t),
+                                      lineOf(base, b)};
+        }
+    }
+
+    // THEIRS' entries that OURS has no line for: new ones, and those OURS deleted.
+    std::size_t anchor = 0;  // the slot after OURS' entry that the last THEIRS entry matched
+    std::size_t oursGuess = 0;
+    baseGuess = 0;
+    for (std::size_t t = 0; t < theirs.lines.size(); ++t) {
+        const MergeLine& line = theirs.lines[t];
+        const std::size_t nth = theirsIndex.nth(t);
+        const std::size_t o = oursIndex.findLike(line, nth, oursGuess);
+        if (o != none) {
+            anchor = o + 1;
+            oursGuess = o + 1;
+            continue;
+        }
+        const std::size_t b = baseIndex.findLike(line, nth, baseGuess);
+        if (b == none) {
+            // After the entries OURS added there too: both added at the
+            // end, both are kept in the order OURS, THEIRS.
+            while (anchor < ours.lines.size() && oursOnly[anchor]) ++anchor;
+            theirsAfter[anchor].push_back(t);
+            continue;
+        }
+        baseGuess = b + 1;
+        // OURS deleted it: deleted it stays, unless THEIRS changed it.
+        if (base.lines[b].text != line.text)
+            oursDeleted.push_back({std::string(line.identifier), std::nullopt, std::string(line.line),
+                                   std::string(base.lines[b].line)});
+    }
+
+    merged.lines.reserve(ours.lines.size() + theirs.lines.size() / 16);
+    const auto addTheirs = [&](std::size_t slot) {
+        for (const std::size_t t : theirsAfter[slot]) merged.lines.push_back(theirs.lines[t].line);
+    };
+    addTheirs(0);
+    for (std::size_t i = 0; i < ours.lines.size(); ++i) {
+        if (chosen[i]) merged.lines.push_back(*chosen[i]);
+        if (conflictAt[i]) merged.conflicts.push_back(std::move(*conflictAt[i]));
+        addTheirs(i + 1);
+    }
+    for (MergeConflict& conflict : oursDeleted) merged.conflicts.push_back(std::move(conflict));
+    return merged;
+}
+
+SideRead readMergeSide(std::string_view bytes, Version version) {
+    SideRead read;
+    if (bytes.empty()) return read;
+    if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        read.refusal = MergeRefusal{version, 0, "holds a NUL byte, so it is no text file in this format"};
+        return read;
+    }
+    const std::size_t lineEnd = bytes.find_first_of("\r\n");
+    if (lineEnd != std::string_view::npos)
+        read.lineBreak = bytes.substr(lineEnd, bytes.substr(lineEnd).starts_with("\r\n") ? 2 : 1);
+    const std::vector<std::string_view> lines = splitLines(bytes);
+    const std::optional<std::size_t> body = bodyStart(lines);
+    if (!body) {
+        read.refusal = MergeRefusal{version, 0, "has no empty line after its header"};
+        return read;
+    }
+    read.side.header.assign(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(*body));
+    read.side.lines.reserve(lines.size() - *body);
+    for (std::size_t i = *body; i < lines.size(); ++i) {
+        if (isConflictMarker(lines[i])) {
+            read.refusal = MergeRefusal{version, i + 1, "holds a merge conflict already"};
+            return read;
+        }
+        const Entry entry = splitEntry(lines[i]);
+        read.side.lines.push_back({entry.identifier, lines[i], entry.text});
+    }
+    for (std::size_t i = 0; i < *body; ++i)
+        if (isConflictMarker(lines[i])) {
+            read.refusal = MergeRefusal{version, i + 1, "holds a merge conflict already"};
+            return read;
+        }
+    return read;
+}
+
+LanguageMerged mergeLanguageFiles(std::string_view base, std::string_view ours, std::string_view theirs) {
+    LanguageMerged result;
+    const SideRead baseSide = readMergeSide(base, Version::Base);
+    const SideRead oursSide = readMergeSide(ours, Version::Ours);
+    const SideRead theirsSide = readMergeSide(theirs, Version::Theirs);
+    for (const SideRead* side : {&oursSide, &theirsSide, &baseSide})
+        if (side->refusal) {
+            result.refusal = side->refusal;
+            return result;
+        }
+    EntriesMerged merged = mergeEntries(baseSide.side, oursSide.side, theirsSide.side);
+    const std::string_view lineBreak = !oursSide.lineBreak.empty() ? oursSide.lineBreak
+                                       : !theirsSide.lineBreak.empty() ? theirsSide.lineBreak
+                                                                      : std::string_view("\r\n");
+    std::size_t size = 0;
+    for (const std::string_view line : merged.header) size += line.size() + lineBreak.size();
+    for (const std::string_view line : merged.lines) size += line.size() + lineBreak.size();
+    result.bytes.reserve(size);
+    for (const auto* lines : {&merged.header, &merged.lines})
+        for (const std::string_view line : *lines) {
+            result.bytes += line;
+            result.bytes += lineBreak;
+        }
+    result.conflicts = std::move(merged.conflicts);
+    return result;
+}
+
+}  // namespace torvel::data

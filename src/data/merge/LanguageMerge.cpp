@@ -3,8 +3,8 @@
 #include "data/files/FileFormat.h"
 #include "platform/AsciiFolding.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
 
 namespace torvel::data {
 
@@ -14,11 +14,13 @@ constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// FNV-1a of the identifier's bytes, ASCII letters folded to lower case.
 struct FoldedHash {
-    std::size_t operator()(std::string_view text) const {
+    std::uint64_t operator()(std::string_view text) const {
         std::uint64_t hash = 0xcbf29ce484222325ull;
         for (const char c : text) hash = (hash ^ static_cast<unsigned char>(folded(c))) * 0x100000001b3ull;
-        return static_cast<std::size_t>(hash);
+        // The low bits pick the slot: mix the high ones in.
+        return hash ^ (hash >> 29);
     }
 };
 
@@ -32,22 +34,16 @@ struct FoldedEqual {
 };
 
 // A side's entries by identifier and, for an identifier several lines name,
-// by which of them (0 for the first).
+// by which of them (0 for the first): an open-addressed table of line
+// numbers, as a million entries would cost a million nodes of a map.
 class SideIndex {
 public:
     explicit SideIndex(const MergeSide& side) : side_(side), sameNext_(side.lines.size(), none), nth_(side.lines.size()) {
-        first_.reserve(side.lines.size());
-        std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> last;
-        for (std::size_t i = 0; i < side.lines.size(); ++i) {
-            const auto [slot, added] = first_.try_emplace(side.lines[i].identifier, i);
-            if (added) continue;
-            // Rare: a second line naming an entry. Walk to the chain's end.
-            std::size_t at = slot->second;
-            std::size_t count = 1;
-            while (sameNext_[at] != none) at = sameNext_[at], ++count;
-            sameNext_[at] = i;
-            nth_[i] = count;
-        }
+        std::size_t capacity = 16;
+        while (capacity < side.lines.size() * 2) capacity *= 2;
+        slots_.assign(capacity, Slot{});
+        mask_ = capacity - 1;
+        for (std::size_t i = 0; i < side.lines.size(); ++i) insert(i);
     }
 
     // Which of the lines naming its identifier line `i` is.
@@ -55,14 +51,20 @@ public:
 
     // The index of the `nth` line naming `identifier`; none without one.
     std::size_t find(std::string_view identifier, std::size_t nth) const {
-        const auto found = first_.find(identifier);
-        if (found == first_.end()) return none;
-        std::size_t at = found->second;
-        for (; nth > 0 && at != none; --nth) at = sameNext_[at];
-        return at;
+        const std::uint64_t hash = FoldedHash()(identifier);
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.line == emptySlot) return none;
+            if (slot.hash != static_cast<std::uint32_t>(hash >> 32) ||
+                !FoldedEqual()(side_.lines[slot.line].identifier, identifier))
+                continue;
+            std::size_t line = slot.line;
+            for (; nth > 0 && line != none; --nth) line = sameNext_[line];
+            return line;
+        }
     }
 
-    // Finds the entry of line `i` of another side, trying `guess` first:
+    // Finds the entry of a line of another side, trying `guess` first:
     // the sides nearly always list their entries in one order.
     std::size_t findLike(const MergeLine& line, std::size_t nth, std::size_t guess) const {
         if (nth == 0 && guess < side_.lines.size() && nth_[guess] == 0 &&
@@ -71,11 +73,38 @@ public:
         return find(line.identifier, nth);
     }
 
-    const MergeLine& line(std::size_t i) const { return side_.lines[i]; }
-
 private:
+    static constexpr std::uint32_t emptySlot = static_cast<std::uint32_t>(-1);
+    struct Slot {
+        std::uint32_t line = emptySlot;
+        std::uint32_t hash = 0;  // the high half of the identifier's hash
+    };
+
+    void insert(std::size_t i) {
+        const std::string_view identifier = side_.lines[i].identifier;
+        const std::uint64_t hash = FoldedHash()(identifier);
+        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.line == emptySlot) {
+                slot = {static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(hash >> 32)};
+                return;
+            }
+            if (slot.hash != static_cast<std::uint32_t>(hash >> 32) ||
+                !FoldedEqual()(side_.lines[slot.line].identifier, identifier))
+                continue;
+            // Rare: a further line naming an entry. Walk to the chain's end.
+            std::size_t last = slot.line;
+            std::size_t count = 1;
+            while (sameNext_[last] != none) last = sameNext_[last], ++count;
+            sameNext_[last] = i;
+            nth_[i] = count;
+            return;
+        }
+    }
+
     const MergeSide& side_;
-    std::unordered_map<std::string_view, std::size_t, FoldedHash, FoldedEqual> first_;
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
     std::vector<std::size_t> sameNext_;
     std::vector<std::size_t> nth_;
 };
@@ -108,11 +137,12 @@ EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const M
     merged.header = ours.header == base.header ? theirs.header : ours.header;
 
     // Each of OURS' entries' line in the merge (none when THEIRS deleted
-    // it), its conflict, and THEIRS' new entries that follow it in THEIRS
-    // (slot 0: those before any of OURS').
+    // it); the conflicts, by OURS' entry; and THEIRS' new entries, each with
+    // the slot it goes to: after the OURS entry it follows in THEIRS (slot
+    // 0: before any of OURS').
     std::vector<std::optional<std::string_view>> chosen(ours.lines.size());
-    std::vector<std::optional<MergeConflict>> conflictAt(ours.lines.size());
-    std::vector<std::vector<std::size_t>> theirsAfter(ours.lines.size() + 1);
+    std::vector<std::pair<std::size_t, MergeConflict>> conflictAt;
+    std::vector<std::pair<std::size_t, std::size_t>> theirsNew;  // slot, THEIRS' line
     std::vector<MergeConflict> oursDeleted;  // conflicts on entries OURS has no line for
     std::vector<bool> oursOnly(ours.lines.size());  // entries OURS added and THEIRS lacks
 
@@ -136,8 +166,8 @@ EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const M
             if (t != none) chosen[i] = theirs.lines[t].line;
         } else {
             chosen[i] = line.line;
-            conflictAt[i] = MergeConflict{std::string(line.identifier), std::string(line.line), lineOf(theirs, t),
-                                      lineOf(base, b)};
+            conflictAt.emplace_back(i, MergeConflict{std::string(line.identifier), std::string(line.line),
+                                                     lineOf(theirs, t), lineOf(base, b)});
         }
     }
 
@@ -159,7 +189,7 @@ EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const M
             // After the entries OURS added there too: both added at the
             // end, both are kept in the order OURS, THEIRS.
             while (anchor < ours.lines.size() && oursOnly[anchor]) ++anchor;
-            theirsAfter[anchor].push_back(t);
+            theirsNew.emplace_back(anchor, t);
             continue;
         }
         baseGuess = b + 1;
@@ -168,16 +198,18 @@ EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const M
             oursDeleted.push_back({std::string(line.identifier), std::nullopt, std::string(line.line),
                                    std::string(base.lines[b].line)});
     }
+    // THEIRS' order within a slot; slots in OURS' order.
+    std::stable_sort(theirsNew.begin(), theirsNew.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    merged.lines.reserve(ours.lines.size() + theirs.lines.size() / 16);
-    const auto addTheirs = [&](std::size_t slot) {
-        for (const std::size_t t : theirsAfter[slot]) merged.lines.push_back(theirs.lines[t].line);
-    };
-    addTheirs(0);
-    for (std::size_t i = 0; i < ours.lines.size(); ++i) {
-        if (chosen[i]) merged.lines.push_back(*chosen[i]);
-        if (conflictAt[i]) merged.conflicts.push_back(std::move(*conflictAt[i]));
-        addTheirs(i + 1);
+    merged.lines.reserve(ours.lines.size() + theirsNew.size());
+    auto next = theirsNew.begin();
+    auto conflict = conflictAt.begin();
+    for (std::size_t slot = 0; slot <= ours.lines.size(); ++slot) {
+        for (; next != theirsNew.end() && next->first == slot; ++next) merged.lines.push_back(theirs.lines[next->second].line);
+        if (slot == ours.lines.size()) break;
+        if (chosen[slot]) merged.lines.push_back(*chosen[slot]);
+        if (conflict != conflictAt.end() && conflict->first == slot) merged.conflicts.push_back(std::move((conflict++)->second));
     }
     for (MergeConflict& conflict : oursDeleted) merged.conflicts.push_back(std::move(conflict));
     return merged;

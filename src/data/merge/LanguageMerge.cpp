@@ -1,6 +1,8 @@
 #include "data/merge/LanguageMerge.h"
 
 #include "data/files/FileFormat.h"
+#include "data/table/TableRows.h"
+#include "data/table/TranslationTable.h"
 #include "platform/AsciiFolding.h"
 
 #include <algorithm>
@@ -213,6 +215,20 @@ EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const M
     }
     for (MergeConflict& conflict : oursDeleted) merged.conflicts.push_back(std::move(conflict));
     return merged;
+}
+
+MergeSide tableSide(const TranslationTable& table, std::deque<std::string>& lines) {
+    MergeSide side;
+    side.lines.reserve(table.rowCount());
+    for (std::size_t row = firstEntryRow; row < table.rowCount(); ++row) {
+        const std::string_view identifier = table.cell(IdentColumn, row);
+        std::string& line = lines.emplace_back(identifier);
+        line.push_back(' ');
+        line += table.cell(TranslationColumn, row);
+        const std::string_view whole = line;
+        side.lines.push_back({whole.substr(0, identifier.size()), whole, whole.substr(identifier.size() + 1)});
+    }
+    return side;
 }
 
 SideRead readMergeSide(std::string_view bytes, Version version) {

@@ -22,12 +22,15 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace torvel::data {
+
+class TranslationTable;
 
 // One entry line of a side: its identifier, its whole line (identifier,
 // space, text), and what a change is told by: its text (an identifier
@@ -64,6 +67,12 @@ struct EntriesMerged {
 };
 
 EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const MergeSide& theirs);
+
+// The table's translations as a side: the entry lines a save would write
+// (every row's identifier, one space, its translation), kept in `lines`.
+// For the window: its table is OURS, the file on disk THEIRS, and the bytes
+// it last read or wrote BASE (see readMergeSide).
+MergeSide tableSide(const TranslationTable& table, std::deque<std::string>& lines);
 
 enum class Version { Base, Ours, Theirs };
 

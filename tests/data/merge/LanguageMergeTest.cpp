@@ -1,5 +1,8 @@
+#include "data/files/LoadAndSave.h"
 #include "data/merge/LanguageMerge.h"
 #include "data/merge/RecordMerge.h"
+#include "data/table/TableRows.h"
+#include "data/table/TranslationTable.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,28 @@ TEST(LanguageMerge, MergesEntriesHandedInWithoutFiles) {
     const MergeSide theirs{{}, {{"A", "A a", "a"}, {"B", "B disk", "disk"}, {"C", "C disk", "disk"}}};
     const EntriesMerged merged = mergeEntries(base, ours, theirs);
     EXPECT_EQ(merged.lines, (std::vector<std::string_view>{"A typed", "B disk", "C disk"}));
+    EXPECT_TRUE(merged.conflicts.empty());
+}
+
+// The window's unsaved table (OURS) against the file another program
+// wrote meanwhile (THEIRS), from the bytes it last loaded (BASE).
+TEST(LanguageMerge, MergesTheWindowsTableWithTheFileOnDisk) {
+    TranslationTable table;
+    initHeaders(table);
+    table.setRowCount(4);
+    const char* rows[][2] = {{"A", "typed"}, {"B", "b"}, {"C", ""}};
+    for (std::size_t row = 0; row < 3; ++row) {
+        table.setCell(IdentColumn, row + 1, rows[row][0]);
+        table.setCell(TranslationColumn, row + 1, rows[row][1]);
+    }
+    std::deque<std::string> lines;
+    const MergeSide ours = tableSide(table, lines);
+    const std::string loaded = file("A a\r\nB b\r\nC \r\n");
+    const std::string onDisk = file("A a\r\nB disk\r\nC c\r\n");
+    const SideRead base = readMergeSide(loaded, Version::Base);
+    const SideRead theirs = readMergeSide(onDisk, Version::Theirs);
+    const EntriesMerged merged = mergeEntries(base.side, ours, theirs.side);
+    EXPECT_EQ(merged.lines, (std::vector<std::string_view>{"A typed", "B disk", "C c"}));
     EXPECT_TRUE(merged.conflicts.empty());
 }
 

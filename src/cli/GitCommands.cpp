@@ -119,12 +119,13 @@ int runMergeFile(const std::vector<std::string>& files, std::ostream& out, std::
     if (isRecordName(file) || (files.size() == 3 && data::looksLikeRecord(ours)))
         return mergeRecords(files, base, ours, theirs, err);
 
-    const data::LanguageMerged merged = data::mergeLanguageFiles(base, ours, theirs);
+    const data::EncodedMerge encoded = data::mergeLanguageFiles(base, ours, theirs, file.filename().string());
+    const data::LanguageMerged& merged = encoded.merged;
     if (merged.refusal) {
         reportFailure(err, refusalText(*merged.refusal, files));
         return exitFailure;
     }
-    const platform::TextCodec& codec = codecOf(file, ours);
+    const platform::TextCodec& codec = platform::TextCodec::forEncoding(encoded.encoding);
     const bool reference = file.filename() == data::referenceFileName;
     if (!merged.conflicts.empty() && !reference) recordConflicts(file, merged.conflicts, codec);
     writeOrFail(files[1], merged.bytes);

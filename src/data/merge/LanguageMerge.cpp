@@ -1,8 +1,10 @@
 #include "data/merge/LanguageMerge.h"
 
+#include "data/encodings/EncodingChoice.h"
 #include "data/files/FileFormat.h"
 #include "data/table/TableRows.h"
 #include "data/table/TranslationTable.h"
+#include "platform/TextCodec.h"
 #include "platform/AsciiFolding.h"
 
 #include <algorithm>
@@ -289,6 +291,63 @@ LanguageMerged mergeLanguageFiles(std::string_view base, std::string_view ours, 
             result.bytes += lineBreak;
         }
     result.conflicts = std::move(merged.conflicts);
+    return result;
+}
+
+namespace {
+
+// A side's encoding; none for plain ASCII, which every encoding of these
+// files reads as itself.
+std::optional<std::string> sideEncoding(std::string_view fileName, std::string_view bytes) {
+    const EncodingChoice choice = chooseEncoding(fileName, bytes);
+    if (choice.reason == EncodingReason::PlainAscii) return std::nullopt;
+    return choice.encoding;
+}
+
+std::string utf8Character(char32_t c) {
+    std::u16string units;
+    if (c < 0x10000) {
+        units.push_back(static_cast<char16_t>(c));
+    } else {
+        units.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        units.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+    return platform::TextCodec::forEncoding("UTF-8").encode(units);
+}
+
+}  // namespace
+
+EncodedMerge mergeLanguageFiles(std::string_view base, std::string_view ours, std::string_view theirs,
+                                std::string_view fileName) {
+    const std::optional<std::string> encodings[] = {sideEncoding(fileName, base), sideEncoding(fileName, ours),
+                                                    sideEncoding(fileName, theirs)};
+    const std::optional<std::string>& baseEncoding = encodings[0];
+    const std::optional<std::string>& oursEncoding = encodings[1];
+    const std::optional<std::string>& theirsEncoding = encodings[2];
+    EncodedMerge result;
+    // Only THEIRS changed the encoding: its encoding; otherwise OURS'.
+    const bool theirsConverted = theirsEncoding && theirsEncoding != oursEncoding &&
+                                 (!oursEncoding || (baseEncoding && baseEncoding == oursEncoding));
+    const std::optional<std::string> target = theirsConverted ? theirsEncoding : oursEncoding ? oursEncoding : theirsEncoding;
+    result.encoding = target ? *target : chooseEncoding(fileName, ours).encoding;
+    std::string converted[3];
+    std::string_view sides[] = {base, ours, theirs};
+    const Version versions[] = {Version::Base, Version::Ours, Version::Theirs};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!target || !encodings[i] || encodings[i] == target) continue;
+        const platform::TextCodec& from = platform::TextCodec::forEncoding(*encodings[i]);
+        const platform::TextCodec& to = platform::TextCodec::forEncoding(*target);
+        platform::EncodeResult encoded = to.tryEncode(from.decodeEscaped(sides[i]));
+        if (!encoded.ok()) {
+            result.merged.refusal = MergeRefusal{versions[i], 0,
+                                                 "holds \"" + utf8Character(encoded.unencodable->character) +
+                                                     "\", which " + *target + ", the merged file's encoding, cannot hold"};
+            return result;
+        }
+        converted[i] = std::move(encoded.bytes);
+        sides[i] = converted[i];
+    }
+    result.merged = mergeLanguageFiles(sides[0], sides[1], sides[2]);
     return result;
 }
 

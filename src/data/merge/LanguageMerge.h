@@ -103,6 +103,20 @@ struct LanguageMerged {
 
 LanguageMerged mergeLanguageFiles(std::string_view base, std::string_view ours, std::string_view theirs);
 
+// The same for the file named `fileName` ("Russian.txt"), each side read in
+// the encoding a load would choose for it (see EncodingChoice). The merged
+// file's encoding merges as an entry does: one side that converted the file
+// (Files > Convert to UTF-8) gives it its encoding, otherwise OURS' stays;
+// a side in another encoding is converted into it first (a side of plain
+// ASCII reads the same in any). A text the merged file's encoding cannot
+// hold refuses the merge.
+struct EncodedMerge {
+    LanguageMerged merged;
+    std::string encoding;  // the merged file's
+};
+EncodedMerge mergeLanguageFiles(std::string_view base, std::string_view ours, std::string_view theirs,
+                                std::string_view fileName);
+
 // "OURS" for Ours...
 std::string_view versionName(Version version);
 

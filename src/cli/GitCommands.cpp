@@ -7,6 +7,7 @@
 #include "data/files/FileFormat.h"
 #include "data/merge/LanguageMerge.h"
 #include "data/merge/RecordMerge.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
 
@@ -84,10 +85,12 @@ int mergeRecords(const std::vector<std::string>& files, const std::string& base,
 }
 
 // The language file's conflicts into its record beside the merged file,
+// and into the conflicts file that git leaves alone (see RecordMerge),
 // written before OURS so that a failure leaves OURS as it was.
 void recordConflicts(const fs::path& file, const std::vector<data::MergeConflict>& conflicts,
-                     const platform::TextCodec& codec) {
-    const fs::path record = file.parent_path() / data::recordFileName(data::languageOf(file.filename().string()));
+                     const platform::TextCodec& codec, std::string_view merged) {
+    const std::string language = data::languageOf(file.filename().string());
+    const fs::path record = file.parent_path() / data::recordFileName(language);
     platform::FileContents existing = platform::readWholeFile(record);
     if (existing.status == platform::ReadStatus::Missing) existing.bytes.clear();
     else if (existing.status != platform::ReadStatus::Ok)
@@ -97,6 +100,9 @@ void recordConflicts(const fs::path& file, const std::vector<data::MergeConflict
     std::vector<data::RecordConflict> lines;
     for (const data::MergeConflict& conflict : conflicts)
         lines.push_back({inUtf8(conflict.identifier, codec), textOf(conflict.theirs, codec), textOf(conflict.base, codec)});
+    const std::string alone = data::addConflicts("", lines);
+    writeOrFail(file.parent_path() / data::conflictsFileName(language),
+                data::formatConflictsFile(platform::hashBytes(merged), alone.substr(alone.find('\n') + 1)));
     writeOrFail(record, data::addConflicts(existing.bytes, lines));
 }
 
@@ -127,7 +133,7 @@ int runMergeFile(const std::vector<std::string>& files, std::ostream& out, std::
     }
     const platform::TextCodec& codec = platform::TextCodec::forEncoding(encoded.encoding);
     const bool reference = file.filename() == data::referenceFileName;
-    if (!merged.conflicts.empty() && !reference) recordConflicts(file, merged.conflicts, codec);
+    if (!merged.conflicts.empty() && !reference) recordConflicts(file, merged.conflicts, codec, merged.bytes);
     writeOrFail(files[1], merged.bytes);
     const std::string where =
         reference ? "" : "; the other side's text is kept in " + data::recordFileName(data::languageOf(file.filename().string()));

@@ -95,15 +95,15 @@ const std::vector<std::string> attributeLines = {
     ".*.record merge=torvel diff=torvel",
 };
 
-// Adds the lines `.gitattributes` lacks; true when it wrote any.
-bool addAttributes(const fs::path& file, std::ostream& out) {
+// Adds the lines `file` lacks; true when it wrote any.
+bool addLines(const fs::path& file, const std::vector<std::string>& lines, std::ostream& out) {
     platform::FileContents contents = platform::readWholeFile(file);
     if (contents.status == platform::ReadStatus::Missing) contents.bytes.clear();
     else if (contents.status != platform::ReadStatus::Ok)
         throw Failure(file.string() + " cannot be read: " + platform::systemErrorText(contents.error));
     std::string text = contents.bytes;
     bool added = false;
-    for (const std::string& line : attributeLines) {
+    for (const std::string& line : lines) {
         const bool there = text.starts_with(line + "\n") || text.find("\n" + line + "\n") != std::string::npos ||
                            text == line || text.ends_with("\n" + line);
         if (there) continue;
@@ -142,7 +142,15 @@ int runGitSetup(const fs::path& folder, const std::vector<std::string>& operands
     if (!fs::is_directory(where, error)) throw Failure(where.string() + " is not a folder");
     if (runGit(where, {"rev-parse", "--show-toplevel"}).status != 0)
         throw Failure(where.string() + " is not in a git repository (run git init first)");
-    bool changed = addAttributes(where / ".gitattributes", out);
+    bool changed = addLines(where / ".gitattributes", attributeLines, out);
+    // The conflicts a merge keeps apart are this clone's, never committed.
+    const GitRun exclude = runGit(where, {"rev-parse", "--git-path", "info/exclude"});
+    if (exclude.status == 0) {
+        const fs::path file = fs::path(exclude.out).is_absolute() ? fs::path(exclude.out) : where / exclude.out;
+        std::error_code ignored;
+        fs::create_directories(file.parent_path(), ignored);
+        changed |= addLines(file, {".*.conflicts"}, out);
+    }
     const std::string torvel = torvelCommand();
     changed |= setConfig(where, "merge.torvel.name", "Torvel Translator: language files by identifier", out);
     changed |= setConfig(where, "merge.torvel.driver", torvel + " merge-file %O %A %B %P", out);

@@ -228,7 +228,8 @@ private:
                                                       std::uint64_t hash, std::string lines);
     std::optional<RowRecord> rowRecord(std::size_t row) const;
     std::string recordLines() const;
-    void applyConflicts(const std::vector<RecordConflict>& conflicts);
+    void applyConflicts(const std::vector<RecordConflict>& recorded);
+    std::vector<RecordConflict> conflictsKeptApart() const;
     void forgetOutdated(std::size_t row);
     void countRow(std::size_t row, long delta);
     void markEdited(std::size_t row);

@@ -5,6 +5,7 @@
 #include "data/Workspace.h"
 
 #include "data/encodings/SavedEncoding.h"
+#include "data/merge/RecordMerge.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -129,6 +130,7 @@ std::optional<FileError> Workspace::applyRecord() {
     if (!read.record) {
         auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
         acceptancesLoaded_ = !error;
+        applyConflicts({});
         return error;
     }
     RecordLines lines(read.record->entries);
@@ -156,9 +158,28 @@ std::optional<RowRecord> Workspace::rowRecord(std::size_t row) const {
     return RowRecord{table_.cell(EnglishColumn, row), acceptance};
 }
 
+// The conflicts of a merge kept apart from the record, while the language
+// file holds the bytes that merge wrote; none otherwise.
+std::vector<RecordConflict> Workspace::conflictsKeptApart() const {
+    const platform::FileContents file = platform::readWholeFile(folder_ / conflictsFileName(language_));
+    if (file.status != platform::ReadStatus::Ok) return {};
+    std::optional<ConflictsFile> kept = parseConflictsFile(file.bytes, reference_.encoding.textCodec());
+    if (!kept) return {};
+    const platform::FileContents language = platform::readWholeFile(languageFile_.path);
+    if (language.status != platform::ReadStatus::Ok || platform::hashBytes(language.bytes) != kept->languageHash)
+        return {};
+    return std::move(kept->conflicts);
+}
+
 // A conflict's texts are the language file's, kept in UTF-8 by the record.
-void Workspace::applyConflicts(const std::vector<RecordConflict>& conflicts) {
-    if (conflicts.empty()) return;
+// Those kept apart come after the record's, which win for an identifier
+// both name.
+void Workspace::applyConflicts(const std::vector<RecordConflict>& recorded) {
+    const std::vector<RecordConflict> apart = conflictsKeptApart();
+    if (recorded.empty() && apart.empty()) return;
+    std::vector<const RecordConflict*> conflicts;
+    for (const auto* list : {&recorded, &apart})
+        for (const RecordConflict& conflict : *list) conflicts.push_back(&conflict);
     const platform::TextCodec& language = languageFile_.encoding.textCodec();
     const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
     const auto inLanguage = [&](const std::optional<std::string>& text) -> std::optional<std::string> {
@@ -167,7 +188,7 @@ void Workspace::applyConflicts(const std::vector<RecordConflict>& conflicts) {
         return encoded.ok() ? std::move(encoded.bytes) : *text;
     };
     std::unordered_map<std::string, const RecordConflict*> byIdentifier;
-    for (const RecordConflict& conflict : conflicts) byIdentifier.emplace(foldedIdentifier(conflict.identifier), &conflict);
+    for (const RecordConflict* conflict : conflicts) byIdentifier.emplace(foldedIdentifier(conflict->identifier), conflict);
     for (std::size_t row = firstEntryRow; row < table_.rowCount() && !byIdentifier.empty(); ++row) {
         const std::string_view identifier = table_.cell(IdentColumn, row);
         if (identifier.empty()) continue;
@@ -245,6 +266,8 @@ std::optional<FileError> Workspace::saveRecord(const std::optional<std::string>&
         return FileError{FileOperation::Save, FileError::Kind::CannotCreate, path, result.error, {}};
     }
     if (auto error = removeIfThere(folder_ / savedEncodingFileName(language_))) return error;
+    // The record holds the conflicts now, or they were resolved.
+    if (auto error = removeIfThere(folder_ / conflictsFileName(language_))) return error;
     if (acceptancesLoaded_) return removeIfThere(folder_ / Acceptances::fileName(language_));
     return std::nullopt;
 }

@@ -178,6 +178,28 @@ TEST_F(GitMerge, RecordsMergeByIdentifierAndKeepTheConflicts) {
                                              "OPEN theirs Ouvrir…\nOPEN base Ouvrir\nSAVE made Save\nQUIT made Quit\n");
 }
 
+// Only the other side changed the record (a new entry translated): git
+// takes its record whole, over the one the driver wrote; the conflict kept
+// apart still reaches check, and the editor's next save puts it into the
+// record.
+TEST_F(GitMerge, AConflictOutlivesARecordThatOnlyTheOtherSideChanged) {
+    start({{"English.txt", english}, {"French.txt", frenchHeader + "OPEN Ouvrir\r\nSAVE Enregistrer\r\n"},
+           {".French.record", "torvel-record 1\nOPEN made Open\nSAVE made Save\n"}});
+    root.write("a/.French.record", "torvel-record 1\nOPEN made Open\nSAVE made Save\nQUIT made Quit\n");
+    edit("a", "French.txt", frenchHeader + "OPEN Ouvrir…\r\nSAVE Enregistrer\r\nQUIT Quitter\r\n");
+    edit("b", "French.txt", frenchHeader + "OPEN Ouvre\r\nSAVE Enregistrer\r\n");
+    EXPECT_NE(sh("b", "git pull -q --no-rebase --no-edit origin main").status, 0);
+    EXPECT_EQ(root.read("b/.French.record"), "torvel-record 1\nOPEN made Open\nSAVE made Save\nQUIT made Quit\n");
+    const ProcessResult check = runTorvel({"check", "French"}, root / "b");
+    EXPECT_EQ(check.status, 1);
+    EXPECT_NE(check.out.find("French.txt:3: \"OPEN\": conflict: this side has \"Ouvre\", the other side \"Ouvrir…\" "
+                             "(was \"Ouvrir\")"),
+              std::string::npos)
+        << check.out;
+    // Never committed by accident: git-setup keeps it out of git's sight.
+    EXPECT_EQ(sh("b", "git status --porcelain --untracked-files=all").output, "M  .French.record\nUU French.txt\n");
+}
+
 TEST_F(GitMerge, GitDiffShowsALegacyEncodedFileReadably) {
     start({{"English.txt", english}, {"Russian.txt", russianHeader + "OPEN \xce\xf2\xea\xf0\xfb\xf2\xfc\r\n"}});
     root.write("a/Russian.txt", russianHeader + "OPEN \xce\xf2\xea\xf0\xfb\xf2\xfc \xf4\xe0\xe9\xeb\r\n");

@@ -95,6 +95,42 @@ std::string placeConflictLines(std::string_view record, const std::map<std::stri
 
 bool looksLikeRecord(std::string_view bytes) { return bytes.starts_with("torvel-record "); }
 
+namespace {
+constexpr std::string_view conflictsVersion = "torvel-conflicts 1 ";
+}
+
+std::string conflictsFileName(std::string_view language) {
+    std::string name = ".";
+    name += language;
+    name += ".conflicts";
+    return name;
+}
+
+std::string formatConflictsFile(std::uint64_t languageHash, std::string_view conflictLines) {
+    std::string text(conflictsVersion);
+    for (int shift = 60; shift >= 0; shift -= 4) text.push_back("0123456789abcdef"[(languageHash >> shift) & 0xF]);
+    text.push_back('\n');
+    text += conflictLines;
+    return text;
+}
+
+std::optional<ConflictsFile> parseConflictsFile(std::string bytes, const platform::TextCodec& reference) {
+    const std::size_t end = bytes.find('\n');
+    if (!bytes.starts_with(conflictsVersion) || end != conflictsVersion.size() + 16) return std::nullopt;
+    ConflictsFile file;
+    for (std::size_t i = conflictsVersion.size(); i < end; ++i) {
+        const char c = bytes[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) return std::nullopt;
+        file.languageHash = file.languageHash * 16 + static_cast<std::uint64_t>(digit);
+    }
+    // Its lines are a record's conflict lines, read as a record reads them.
+    RecordRead read = parseRecord(std::string(versionLine) + bytes.substr(end), reference);
+    if (!read.record || !read.record->entries.empty()) return std::nullopt;
+    file.conflicts = std::move(read.record->conflicts);
+    return file;
+}
+
 RecordMerged mergeRecordFiles(std::string_view base, std::string_view ours, std::string_view theirs) {
     RecordMerged result;
     const SideRead baseSide = readRecordSide(base, Version::Base);

@@ -10,6 +10,7 @@
 #include "data/record/RecordFile.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,5 +40,27 @@ std::string carryConflicts(std::string_view record, std::string_view from, std::
 
 // Whether these bytes begin as a record does ("torvel-record ").
 bool looksLikeRecord(std::string_view bytes);
+
+// The conflicts of a merge, also kept apart from the record beside the
+// language file: git writes the other side's record over the one the merge
+// driver wrote when only that side changed it. A hidden file of its own,
+// which git leaves alone, and which holds only while the language file
+// holds the merge's bytes (their hash, as the record's encoding line):
+//
+//   .French.conflicts
+//   torvel-conflicts 1 3f2a9c0d11e2b7a4
+//   MENU_OPEN theirs Ouvrir le fichier      <- the record's conflict lines
+//   MENU_OPEN base Ouvrir
+//
+// The session takes them in as if the record held them; its next save
+// writes them into the record and removes this file.
+std::string conflictsFileName(std::string_view language);
+std::string formatConflictsFile(std::uint64_t languageHash, std::string_view conflictLines);
+struct ConflictsFile {
+    std::uint64_t languageHash = 0;
+    std::vector<RecordConflict> conflicts;
+};
+// None for a file that is not one.
+std::optional<ConflictsFile> parseConflictsFile(std::string bytes, const platform::TextCodec& reference);
 
 }  // namespace torvel::data

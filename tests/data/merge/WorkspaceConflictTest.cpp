@@ -1,7 +1,9 @@
 // What a merge left in conflict, as the session loads it from the record,
 // counts it, resolves it and saves it.
 #include "data/Workspace.h"
+#include "data/merge/RecordMerge.h"
 #include "data/record/RecordFile.h"
+#include "platform/FileIdentity.h"
 
 #include "Succeeded.h"
 #include "TestCollator.h"
@@ -77,6 +79,32 @@ TEST_F(WorkspaceConflict, AnUnresolvedConflictIsSavedAgainAfterItsEntry) {
     Workspace again{folder.path(), testCollator()};
     load(again);
     EXPECT_EQ(again.conflicts().size(), 2u);
+}
+
+// The conflicts a merge kept apart hold while the language file holds the
+// bytes that merge wrote, and a save moves them into the record.
+TEST(ConflictsKeptApart, HoldForTheMergedBytesOnlyAndASaveMovesThemIntoTheRecord) {
+    TestFolder folder;
+    folder.write("English.txt", english);
+    folder.write("Russian.txt", russian);
+    const std::string lines = "SAVE theirs Сохранить\nSAVE base Сохр\n";
+    folder.write(".Russian.conflicts", formatConflictsFile(torvel::platform::hashBytes(russian) + 1, lines));
+    Workspace stale{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(stale.reload()));
+    ASSERT_TRUE(succeeded(stale.chooseLanguage("Russian")));
+    EXPECT_TRUE(stale.conflicts().empty()) << "another language file than the merge's";
+
+    folder.write(".Russian.conflicts", formatConflictsFile(torvel::platform::hashBytes(russian), lines));
+    Workspace session{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("Russian")));
+    ASSERT_NE(session.conflict(2), nullptr);
+    EXPECT_EQ(*session.conflict(2)->theirs, "\xd1\xee\xf5\xf0\xe0\xed\xe8\xf2\xfc");
+    session.setTranslation(1, "x");
+    ASSERT_FALSE(session.save());
+    EXPECT_FALSE(folder.exists(".Russian.conflicts"));
+    EXPECT_EQ(folder.read(".Russian.record"),
+              "torvel-record 1\nOPEN made Open\nSAVE made Save\nSAVE theirs Сохранить\nSAVE base Сохр\n");
 }
 
 // A record of this version without conflicts reads as before; one with a

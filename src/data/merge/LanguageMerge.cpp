@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
+#include <memory>
 
 namespace torvel::data {
 
@@ -134,9 +136,14 @@ std::string_view versionName(Version version) {
 }
 
 EntriesMerged mergeEntries(const MergeSide& base, const MergeSide& ours, const MergeSide& theirs) {
-    const SideIndex baseIndex(base);
+    // Three tables of a million lines each: two built beside this thread.
+    auto baseBuild = std::async(std::launch::async, [&base] { return std::make_unique<SideIndex>(base); });
+    auto theirsBuild = std::async(std::launch::async, [&theirs] { return std::make_unique<SideIndex>(theirs); });
     const SideIndex oursIndex(ours);
-    const SideIndex theirsIndex(theirs);
+    const std::unique_ptr<SideIndex> basePointer = baseBuild.get();
+    const std::unique_ptr<SideIndex> theirsPointer = theirsBuild.get();
+    const SideIndex& baseIndex = *basePointer;
+    const SideIndex& theirsIndex = *theirsPointer;
     EntriesMerged merged;
     merged.header = ours.header == base.header ? theirs.header : ours.header;
 
@@ -269,9 +276,11 @@ SideRead readMergeSide(std::string_view bytes, Version version) {
 
 LanguageMerged mergeLanguageFiles(std::string_view base, std::string_view ours, std::string_view theirs) {
     LanguageMerged result;
-    const SideRead baseSide = readMergeSide(base, Version::Base);
+    auto baseRead = std::async(std::launch::async, [base] { return readMergeSide(base, Version::Base); });
+    auto theirsRead = std::async(std::launch::async, [theirs] { return readMergeSide(theirs, Version::Theirs); });
     const SideRead oursSide = readMergeSide(ours, Version::Ours);
-    const SideRead theirsSide = readMergeSide(theirs, Version::Theirs);
+    const SideRead baseSide = baseRead.get();
+    const SideRead theirsSide = theirsRead.get();
     for (const SideRead* side : {&oursSide, &theirsSide, &baseSide})
         if (side->refusal) {
             result.refusal = side->refusal;

@@ -90,9 +90,11 @@ std::string torvelCommand() {
     return shellQuoted(self.string());
 }
 
+// Anchored to the folder ("/"), so that the text files of its subfolders
+// (a CMakeLists.txt) are never merged as language files.
 const std::vector<std::string> attributeLines = {
-    "*.txt merge=torvel diff=torvel",
-    ".*.record merge=torvel diff=torvel",
+    "/*.txt merge=torvel diff=torvel",
+    "/.*.record merge=torvel diff=torvel",
 };
 
 // Adds the lines `file` lacks; true when it wrote any.

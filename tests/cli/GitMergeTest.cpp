@@ -213,7 +213,7 @@ TEST_F(GitMerge, GitSetupIsIdempotent) {
     const ShellResult again = sh("repo", torvel() + " git-setup && " + torvel() + " git-setup");
     EXPECT_EQ(again.status, 0);
     EXPECT_NE(again.output.find("nothing changed"), std::string::npos) << again.output;
-    EXPECT_EQ(root.read("repo/.gitattributes"), "*.txt merge=torvel diff=torvel\n.*.record merge=torvel diff=torvel\n");
+    EXPECT_EQ(root.read("repo/.gitattributes"), "/*.txt merge=torvel diff=torvel\n/.*.record merge=torvel diff=torvel\n");
     const ShellResult config = sh("repo", "git config --local --get merge.torvel.driver");
     EXPECT_EQ(config.output, torvel::test::torvelBinary() + " merge-file %O %A %B %P\n");
     EXPECT_EQ(sh("", "mkdir -p plain && " + torvel() + " git-setup plain").status, 2);

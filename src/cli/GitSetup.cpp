@@ -148,7 +148,7 @@ int runGitSetup(const fs::path& folder, const std::vector<std::string>& operands
     // The conflicts a merge keeps apart are this clone's, never committed.
     const GitRun exclude = runGit(where, {"rev-parse", "--git-path", "info/exclude"});
     if (exclude.status == 0) {
-        const fs::path file = fs::path(exclude.out).is_absolute() ? fs::path(exclude.out) : where / exclude.out;
+        const fs::path file = (fs::path(exclude.out).is_absolute() ? fs::path(exclude.out) : where / exclude.out).lexically_normal();
         std::error_code ignored;
         fs::create_directories(file.parent_path(), ignored);
         changed |= addLines(file, {".*.conflicts"}, out);

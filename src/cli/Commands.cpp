@@ -170,9 +170,9 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
             out << "torvel (Torvel Translator) " TORVEL_VERSION "\n";
             return exitSuccess;
         // These work on the files they are given, with no English.txt.
-        case Command::MergeFile: return runMergeFile(invocation.files, out, err);
-        case Command::Textconv: return runTextconv(invocation.files, out, err);
-        case Command::GitSetup: return runGitSetup(invocation.folder, invocation.files, out, err);
+        case Command::MergeFile: return runMergeFile(invocation.files, err);
+        case Command::Textconv: return runTextconv(invocation.files, out);
+        case Command::GitSetup: return runGitSetup(invocation.folder, invocation.files, out);
         default:
             break;
         }

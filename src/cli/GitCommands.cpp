@@ -115,8 +115,7 @@ std::string conflictWords(const data::MergeConflict& conflict) {
 
 }  // namespace
 
-int runMergeFile(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
-    (void)out;
+int runMergeFile(const std::vector<std::string>& files, std::ostream& err) {
     if (files.size() < 3 || files.size() > 4) throw Failure("merge-file needs BASE OURS THEIRS [PATH] (see 'torvel --help')");
     const std::string base = readOrFail(files[0], "BASE");
     const std::string ours = readOrFail(files[1], "OURS");
@@ -143,8 +142,7 @@ int runMergeFile(const std::vector<std::string>& files, std::ostream& out, std::
     return merged.conflicts.empty() ? exitSuccess : exitProblemsFound;
 }
 
-int runTextconv(const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
-    (void)err;
+int runTextconv(const std::vector<std::string>& files, std::ostream& out) {
     if (files.size() != 1) throw Failure("textconv needs one FILE (see 'torvel --help')");
     const std::string bytes = readOrFail(files[0], "the file");
     if (data::looksLikeRecord(bytes)) {

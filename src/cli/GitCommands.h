@@ -17,15 +17,14 @@ namespace torvel::cli {
 // OURS), which a record's later merge carries along. Exit status 0 when
 // clean, 1 when conflicts remain, 2 when a file cannot be merged (OURS is
 // then left as it is).
-int runMergeFile(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int runMergeFile(const std::vector<std::string>& files, std::ostream& err);
 
 // FILE: a language file decoded into UTF-8, a line each, control
 // characters and bytes that are no text escaped (\xNN); a record as it is.
-int runTextconv(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+int runTextconv(const std::vector<std::string>& files, std::ostream& out);
 
 // [FOLDER]: the .gitattributes lines and the repository's own settings that
 // make git merge and show FOLDER's language files and records through torvel.
-int runGitSetup(const std::filesystem::path& folder, const std::vector<std::string>& operands,
-                std::ostream& out, std::ostream& err);
+int runGitSetup(const std::filesystem::path& folder, const std::vector<std::string>& operands, std::ostream& out);
 
 }  // namespace torvel::cli

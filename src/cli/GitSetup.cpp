@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace torvel::cli {
 
@@ -134,9 +133,7 @@ bool setConfig(const fs::path& folder, const std::string& key, const std::string
 
 }  // namespace
 
-int runGitSetup(const fs::path& folder, const std::vector<std::string>& operands, std::ostream& out,
-                std::ostream& err) {
-    (void)err;
+int runGitSetup(const fs::path& folder, const std::vector<std::string>& operands, std::ostream& out) {
     if (operands.size() > 1) throw Failure("git-setup takes one FOLDER at most (see 'torvel --help')");
     fs::path where = folder.empty() ? fs::path(".") : folder;
     if (!operands.empty()) where /= operands[0];

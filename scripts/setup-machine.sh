@@ -16,6 +16,7 @@ packages=(
   # msgfmt and msgunfmt, and the message catalogs the placeholder check is
   # held against (libc's are in libc-l10n; the others come with the programs)
   gettext libc-l10n coreutils grep sed tar dpkg
+  git  # the merge driver's tests run the real git in temporary repositories
   clang libclang-rt-14-dev llvm  # the fuzz targets: libFuzzer and the sanitizers' runtimes
 )
 

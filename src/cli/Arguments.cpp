@@ -19,6 +19,9 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "fill") return Command::Fill;
     if (name == "mark-current") return Command::MarkCurrent;
     if (name == "blame") return Command::Blame;
+    if (name == "merge-file") return Command::MergeFile;
+    if (name == "textconv") return Command::Textconv;
+    if (name == "git-setup") return Command::GitSetup;
     return std::nullopt;
 }
 
@@ -96,6 +99,11 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
         invocation.identifiers.assign(1, invocation.languages[1]);
         invocation.languages.resize(1);
     }
+    if (*command == Command::MergeFile || *command == Command::Textconv || *command == Command::GitSetup) {
+        if (invocation.encoding) usageError("--encoding does not go with merge-file, textconv or git-setup");
+        invocation.files = std::move(invocation.languages);
+        invocation.languages.clear();
+    }
     invocation.command = *command;
     invocation.json = json;
     invocation.strict = strict;
@@ -108,6 +116,9 @@ std::string helpText() {
     return "Usage: torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]\n"
            "       torvel [-C DIR] mark-current LANGUAGE [ID...]\n"
            "       torvel [-C DIR] blame LANGUAGE ID\n"
+           "       torvel merge-file BASE OURS THEIRS [PATH]\n"
+           "       torvel textconv FILE\n"
+           "       torvel [-C DIR] git-setup [FOLDER]\n"
            "\n"
            "Figures, checks and the normalised form of the language files beside\n"
            "English.txt, as the Torvel Translator window shows and saves them.\n"
@@ -166,6 +177,21 @@ std::string helpText() {
            "                    subject, and whether the working tree's text differs\n"
            "                    from HEAD's; exit status 1 when English.txt has no\n"
            "                    entry ID\n"
+           "  merge-file BASE OURS THEIRS [PATH]\n"
+           "                    git's merge driver (%O %A %B %P): merge a language\n"
+           "                    file, or a record (.LANGUAGE.record), by identifier\n"
+           "                    into OURS; an entry changed differently on both\n"
+           "                    sides keeps OURS' text, and THEIRS' and BASE's go to\n"
+           "                    the record beside PATH; exit status 0 when clean, 1\n"
+           "                    with conflicts, 2 when a file is no language file\n"
+           "                    (binary, or holding conflict markers): OURS untouched\n"
+           "  textconv FILE     print a language file in UTF-8, a line each, control\n"
+           "                    characters escaped (git's diff.textconv)\n"
+           "  git-setup [FOLDER]\n"
+           "                    make git merge and diff FOLDER's language files and\n"
+           "                    records through torvel: .gitattributes lines and the\n"
+           "                    repository's merge.torvel and diff.torvel settings;\n"
+           "                    a second run changes nothing\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"

@@ -3,6 +3,9 @@
 //   torvel [-C DIR] COMMAND [OPTIONS] [LANGUAGE...]
 //   torvel [-C DIR] mark-current [OPTIONS] LANGUAGE [ID...]
 //   torvel [-C DIR] blame LANGUAGE ID
+//   torvel merge-file BASE OURS THEIRS [PATH]
+//   torvel textconv FILE
+//   torvel [-C DIR] git-setup [FOLDER]
 //
 // Parsing only: nothing here looks at the file system.
 #pragma once
@@ -23,7 +26,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent, Blame };
+enum class Command {
+    Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent, Blame, MergeFile, Textconv, GitSetup
+};
 
 struct Invocation {
     Command command = Command::Help;
@@ -36,6 +41,7 @@ struct Invocation {
                                            // blame: its one entry
     std::optional<std::string> encoding;  // --encoding: of the language files, as given
     std::string target;                   // convert --to
+    std::vector<std::string> files;       // merge-file, textconv, git-setup: the operands
 };
 
 // `arguments` without the program's name. Throws Failure for a usage error.

@@ -144,13 +144,24 @@ std::string englishChange(const data::Workspace& session, std::size_t row, std::
     return "English changed: " + terminalText(notation, referenceCodec(session));
 }
 
-// The findings on entries: outdated entries, failed checks, unknown words
+// "conflict: this side has "Ouvrir", the other side "Ouvrir…" (was "Ouvrir...")"
+std::string conflictWords(const data::Workspace& session, std::size_t row, const data::EntryConflict& conflict) {
+    const auto text = [&](std::string_view bytes) { return '"' + terminalText(bytes, languageCodec(session)) + '"'; };
+    std::string words = "conflict: this side has " + text(session.table().cell(data::TranslationColumn, row)) +
+                        ", the other side " + (conflict.theirs ? text(*conflict.theirs) : "deleted the entry");
+    if (conflict.base) words += " (was " + text(*conflict.base) + ")";
+    return words;
+}
+
+// The findings on entries: conflicts, outdated entries, failed checks, unknown words
 // and missing translations. A missing entry the file has no line for gets
 // line 0, so it comes after the others, in English.txt's order.
 void addEntryFindings(std::vector<Diagnostic>& diagnostics, std::string_view fileText,
                       const data::Workspace& session, const std::vector<FailedRow>& failed,
                       const std::vector<UnknownWord>& unknownWords, const std::vector<std::size_t>& missing) {
-    if (failed.empty() && unknownWords.empty() && missing.empty() && session.outdated().empty()) return;
+    if (failed.empty() && unknownWords.empty() && missing.empty() && session.outdated().empty() &&
+        session.conflicts().empty())
+        return;
     const data::TranslationTable& table = session.table();
     const std::vector<std::size_t> lines = data::translationLineNumbers(
         fileText, table, session.collator(), referenceCodec(session), languageCodec(session));
@@ -161,7 +172,10 @@ void addEntryFindings(std::vector<Diagnostic>& diagnostics, std::string_view fil
         diagnostics.push_back({lines[row], quoted(identifier, referenceCodec(session)) + ": " + detail, kind,
                                jsonIdentifier(identifier, referenceCodec(session)), std::move(detail)});
     };
-    // First on its line: what its other findings are measured against changed.
+    // First on its line: two translators' texts to choose from.
+    for (const auto& [row, conflict] : session.conflicts().rows())
+        add(row, "conflict", conflictWords(session, row, conflict));
+    // Then what its other findings are measured against changed.
     for (const auto& [row, madeFrom] : session.outdated().rows())
         add(row, "outdated", englishChange(session, row, madeFrom));
     for (const FailedRow& row : failed)
@@ -179,7 +193,7 @@ std::vector<Diagnostic> diagnosticsFor(const data::Workspace& session, const std
                                        const std::vector<UnknownWord>& unknownWords,
                                        const std::vector<std::size_t>& missing) {
     if (merge.unmatched.empty() && merge.repeated.empty() && merge.unread.empty() && failed.empty() &&
-        unknownWords.empty() && missing.empty() && session.outdated().empty())
+        unknownWords.empty() && missing.empty() && session.outdated().empty() && session.conflicts().empty())
         return {};
     // The merge does not say where the lines were; read the file again to
     // find them.
@@ -263,6 +277,7 @@ void printSummary(std::ostream& out, const std::string& file, const data::MergeR
     // acceptances reads as it always did.
     if (figures.accepted != 0) out << ", " << figures.accepted << " accepted";
     if (figures.outdated != 0) out << ", " << figures.outdated << " outdated";
+    if (figures.conflicted != 0) out << ", " << figures.conflicted << " in conflict";
     // Lines lost at the next save, as unmatched ones are.
     if (!merge.repeated.empty()) out << ", " << merge.repeated.size() << " repeated";
     if (!merge.unread.empty()) out << ", " << merge.unread.lines.size() << " not read";
@@ -303,7 +318,7 @@ int runCheck(CommandFolder& folder, bool strict, std::ostream& out, std::ostream
         // translations right. --strict makes them count for a build that
         // wants none.
         const bool problems = !merge.unmatched.empty() || !merge.repeated.empty() || !merge.unread.empty() ||
-                              figures.missing != 0 ||
+                              figures.missing != 0 || figures.conflicted != 0 ||
                               (strict && failedChecks + unknown.size() + figures.outdated != 0);
         if (std::ostream* summary = findings.summaries())
             printSummary(*summary, chosen.file, merge, figures, failedChecks,

@@ -5,6 +5,7 @@
 #include "cli/CommandFolder.h"
 #include "cli/EncodingCommands.h"
 #include "cli/Blame.h"
+#include "cli/GitCommands.h"
 #include "cli/MarkCurrent.h"
 #include "cli/StatsOutput.h"
 #include "cli/TerminalText.h"
@@ -169,6 +170,10 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         case Command::Version:
             out << "torvel (Torvel Translator) " TORVEL_VERSION "\n";
             return exitSuccess;
+        // These work on the files they are given, with no English.txt.
+        case Command::MergeFile: return runMergeFile(invocation.files, err);
+        case Command::Textconv: return runTextconv(invocation.files, out);
+        case Command::GitSetup: return runGitSetup(invocation.folder, invocation.files, out);
         default:
             break;
         }

@@ -52,10 +52,7 @@ void appendUtf16(std::u16string& out, char32_t c) {
     out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
 }
 
-}  // namespace
-
-std::string terminalText(std::string_view bytes, const platform::TextCodec& codec) {
-    const platform::TextCodec& terminal = platform::TextCodec::forUserLocale();
+std::string textFor(const platform::TextCodec& terminal, std::string_view bytes, const platform::TextCodec& codec) {
     std::string out;
     std::u16string run;  // characters waiting to be written in the terminal's set
     auto flush = [&] {
@@ -78,6 +75,16 @@ std::string terminalText(std::string_view bytes, const platform::TextCodec& code
     });
     flush();
     return out;
+}
+
+}  // namespace
+
+std::string terminalText(std::string_view bytes, const platform::TextCodec& codec) {
+    return textFor(platform::TextCodec::forUserLocale(), bytes, codec);
+}
+
+std::string utf8Text(std::string_view bytes, const platform::TextCodec& codec) {
+    return textFor(platform::TextCodec::forEncoding("UTF-8"), bytes, codec);
 }
 
 std::string jsonString(std::string_view bytes, const platform::TextCodec& codec) {

@@ -21,6 +21,10 @@ namespace torvel::cli {
 //   "\x1b[31mRED" in UTF-8: "\x1b[31mRED" as the seven letters, not a colour
 std::string terminalText(std::string_view bytes, const platform::TextCodec& codec);
 
+// The same in UTF-8 whatever the locale: for git, which shows what
+// `textconv` prints as UTF-8.
+std::string utf8Text(std::string_view bytes, const platform::TextCodec& codec);
+
 // A file's name as the terminal shows it: its bytes read in the locale's
 // character set, as the system gave them.
 std::string shownFile(std::string_view name);

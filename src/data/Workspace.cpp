@@ -1,8 +1,10 @@
 #include "data/Workspace.h"
 
+#include "data/progress/Navigation.h"
 #include "platform/FileSearch.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace torvel::data {
 
@@ -44,6 +46,7 @@ void Workspace::enterFolder(const fs::path& folder) {
     acceptances_.clear();
     acceptancesLoaded_ = true;
     outdated_.clear();
+    conflicts_.clear();
     languageFailure_.reset();
     referenceFailure_.reset();
     loadedFolder_ = {};
@@ -142,8 +145,7 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     // only once the language file has (its encoding line names that file's
     // bytes), and is dropped unpublished when that fails. Both only read.
     std::future<std::string> recordLines = std::async(std::launch::async, [this] {
-        return formatRecordLines(table_, reference_.encoding.textCodec(),
-                                 [this](std::size_t row) { return rowRecord(row); });
+        return this->recordLines();
     });
     platform::PreparedReplacement record;
     std::optional<FileError> recordError;
@@ -198,7 +200,22 @@ const Statistics& Workspace::statistics() const {
     // Only translated rows are outdated, and an edit that changes their text
     // makes them up to date: the count is the set's.
     statistics_.outdated = outdated_.size();
+    statistics_.conflicted = conflicts_.size();
     return statistics_;
+}
+
+bool Workspace::needsWork(std::size_t row) const {
+    return conflicts_.find(row) != nullptr || data::needsWork(table_, row, acceptances_, outdated_);
+}
+
+std::vector<std::size_t> Workspace::rowsToTranslate(WorkKinds kinds) const {
+    std::vector<std::size_t> rows = data::rowsToTranslate(table_, acceptances_, outdated_, kinds);
+    if (conflicts_.empty()) return rows;
+    std::vector<std::size_t> conflicted;
+    for (const auto& [row, conflict] : conflicts_.rows()) conflicted.push_back(row);
+    std::vector<std::size_t> both;
+    std::set_union(rows.begin(), rows.end(), conflicted.begin(), conflicted.end(), std::back_inserter(both));
+    return both;
 }
 
 // A row's part in the figures, taken away (-1) or added (+1) around a change;

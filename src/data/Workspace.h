@@ -15,6 +15,8 @@
 #include "data/files/FileFormat.h"
 #include "data/files/LoadAndSave.h"
 #include "data/history/EntryHistory.h"
+#include "data/merge/Conflicts.h"
+#include "data/progress/RowsToTranslate.h"
 #include "data/progress/Statistics.h"
 #include "data/record/Outdated.h"
 #include "data/record/RecordFile.h"
@@ -89,6 +91,21 @@ public:
     // were translated, as its record tells; loaded with it and saved with it.
     const Outdated& outdated() const { return outdated_; }
     bool isOutdated(std::size_t row) const { return outdated_.contains(row); }
+    // The current language's entries that a merge left in conflict, as its
+    // record tells; loaded with it, and saved with it until resolved.
+    const Conflicts& conflicts() const { return conflicts_; }
+    const EntryConflict* conflict(std::size_t row) const { return conflicts_.find(row); }
+    // Ends a row's conflict: keeps its translation (Mine) or sets the other
+    // side's (Theirs; empty when that side deleted the entry), as an edit.
+    // The record loses the conflict at the next save. False when the row
+    // has none.
+    bool resolve(std::size_t row, Resolution resolution);
+    // Whether a row still needs work: missing, unchanged or failing a check
+    // and not accepted, outdated, or in conflict.
+    bool needsWork(std::size_t row) const;
+    // The rows that need work of the given kinds, ascending (see
+    // rowsToTranslate); the rows in conflict always among them.
+    std::vector<std::size_t> rowsToTranslate(WorkKinds kinds = {}) const;
     // The rows whose translation was set or that were accepted since then,
     // true by row.
     const std::vector<bool>& editedRows() const { return edited_; }
@@ -213,6 +230,9 @@ private:
                                                 std::string_view lines) const;
     [[nodiscard]] std::optional<FileError> publishRecord(platform::PreparedReplacement record);
     std::optional<RowRecord> rowRecord(std::size_t row) const;
+    std::string recordLines() const;
+    void applyConflicts(const std::vector<RecordConflict>& recorded);
+    std::vector<RecordConflict> conflictsKeptApart() const;
     void forgetOutdated(std::size_t row);
     void countRow(std::size_t row, long delta);
     void markEdited(std::size_t row);
@@ -240,6 +260,7 @@ private:
     // read: the record's first save must not remove it.
     bool acceptancesLoaded_ = true;
     Outdated outdated_;
+    Conflicts conflicts_;
     // The record being read beside the language file's merge, and once read.
     std::future<RecordRead> recordReading_;
     std::optional<RecordRead> record_;

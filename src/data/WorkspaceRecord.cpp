@@ -5,6 +5,7 @@
 #include "data/Workspace.h"
 
 #include "data/encodings/SavedEncoding.h"
+#include "data/merge/RecordMerge.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -67,6 +68,15 @@ private:
     std::unordered_map<std::string_view, std::size_t> first_;
     std::vector<std::size_t> sameNext_;
 };
+
+// Identifiers of the record and the table, matched as the merge matches
+// them: without regard to ASCII letter case.
+std::string foldedIdentifier(std::string_view identifier) {
+    std::string folded(identifier);
+    for (char& c : folded)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return folded;
+}
 
 std::optional<FileError> removeIfThere(const fs::path& path) {
     std::error_code error;
@@ -143,6 +153,7 @@ std::optional<std::string> Workspace::savedEncoding(std::string_view bytes) {
 // text, and the acceptances come from the file an earlier version kept.
 std::optional<FileError> Workspace::applyRecord() {
     outdated_.clear();
+    conflicts_.clear();
     acceptances_.clear();
     acceptancesLoaded_ = true;
     RecordRead& read = recordRead();
@@ -150,6 +161,7 @@ std::optional<FileError> Workspace::applyRecord() {
         if (!read.error) applyHistory();
         auto error = acceptances_.load(folder_ / Acceptances::fileName(language_));
         acceptancesLoaded_ = !error;
+        applyConflicts({});
         return error;
     }
     RecordLines lines(read.record->entries);
@@ -163,6 +175,7 @@ std::optional<FileError> Workspace::applyRecord() {
         else if (!line->acceptance.empty())
             acceptances_.restore(identifier, line->acceptance);
     }
+    applyConflicts(read.record->conflicts);
     // Its texts are in the table now; the views into it go with it.
     record_->record.reset();
     return std::nullopt;
@@ -174,6 +187,81 @@ std::optional<RowRecord> Workspace::rowRecord(std::size_t row) const {
     if (const auto made = outdated_.madeFrom(row)) return RowRecord{*made, {}};
     acceptance = acceptances_.hashOf(table_, row);
     return RowRecord{table_.cell(EnglishColumn, row), acceptance};
+}
+
+// The conflicts of a merge kept apart from the record, while the language
+// file holds the bytes that merge wrote; none otherwise.
+std::vector<RecordConflict> Workspace::conflictsKeptApart() const {
+    const platform::FileContents file = platform::readWholeFile(folder_ / conflictsFileName(language_));
+    if (file.status != platform::ReadStatus::Ok) return {};
+    std::optional<ConflictsFile> kept = parseConflictsFile(file.bytes, reference_.encoding.textCodec());
+    if (!kept) return {};
+    const platform::FileContents language = platform::readWholeFile(languageFile_.path);
+    if (language.status != platform::ReadStatus::Ok || platform::hashBytes(language.bytes) != kept->languageHash)
+        return {};
+    return std::move(kept->conflicts);
+}
+
+// A conflict's texts are the language file's, kept in UTF-8 by the record.
+// Those kept apart come after the record's, which win for an identifier
+// both name.
+void Workspace::applyConflicts(const std::vector<RecordConflict>& recorded) {
+    const std::vector<RecordConflict> apart = conflictsKeptApart();
+    if (recorded.empty() && apart.empty()) return;
+    std::vector<const RecordConflict*> conflicts;
+    for (const auto* list : {&recorded, &apart})
+        for (const RecordConflict& conflict : *list) conflicts.push_back(&conflict);
+    const platform::TextCodec& language = languageFile_.encoding.textCodec();
+    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
+    const auto inLanguage = [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (!text || language.isUtf8()) return text;
+        platform::EncodeResult encoded = language.tryEncode(utf8.decodeEscaped(*text));
+        return encoded.ok() ? std::move(encoded.bytes) : *text;
+    };
+    std::unordered_map<std::string, const RecordConflict*> byIdentifier;
+    for (const RecordConflict* conflict : conflicts) byIdentifier.emplace(foldedIdentifier(conflict->identifier), conflict);
+    for (std::size_t row = firstEntryRow; row < table_.rowCount() && !byIdentifier.empty(); ++row) {
+        const std::string_view identifier = table_.cell(IdentColumn, row);
+        if (identifier.empty()) continue;
+        const auto found = byIdentifier.find(foldedIdentifier(identifier));
+        if (found == byIdentifier.end()) continue;
+        conflicts_.set(row, {inLanguage(found->second->theirs), inLanguage(found->second->base)});
+        byIdentifier.erase(found);
+    }
+}
+
+bool Workspace::resolve(std::size_t row, Resolution resolution) {
+    const EntryConflict* conflict = conflicts_.find(row);
+    if (!conflict) return false;
+    if (resolution == Resolution::Theirs) {
+        const std::string theirs = conflict->theirs.value_or(std::string());
+        setTranslation(row, theirs);
+    }
+    conflicts_.erase(row);
+    modified_ = true;
+    return true;
+}
+
+std::string Workspace::recordLines() const {
+    const platform::TextCodec& reference = reference_.encoding.textCodec();
+    if (conflicts_.empty())
+        return formatRecordLines(table_, reference, [this](std::size_t row) { return rowRecord(row); });
+    const platform::TextCodec& language = languageFile_.encoding.textCodec();
+    const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
+    const auto inUtf8 = [&](const std::optional<std::string>& text) -> std::optional<std::string> {
+        if (!text || language.isUtf8()) return text;
+        return utf8.tryEncode(language.decodeEscaped(*text)).bytes;
+    };
+    std::string text;
+    for (std::size_t row = firstEntryRow; row < table_.rowCount(); ++row) {
+        if (const std::optional<RowRecord> line = rowRecord(row))
+            appendRecordLine(text, table_.cell(IdentColumn, row), line->english, line->acceptance, reference);
+        if (const EntryConflict* conflict = conflicts_.find(row))
+            appendConflictLines(text,
+                                {std::string(table_.cell(IdentColumn, row)), inUtf8(conflict->theirs), inUtf8(conflict->base)},
+                                reference);
+    }
+    return text;
 }
 
 std::optional<FileError> Workspace::writeRecord() {
@@ -189,9 +277,7 @@ std::optional<FileError> Workspace::writeRecord() {
     const std::uint64_t hash = platform::hashBytes(file.bytes);
     if (!isUnchangedOnDisk(languageFile_) || hash != languageFile_.identity.hash)
         return FileError{FileOperation::Save, FileError::Kind::ChangedOnDisk, path, 0, {}};
-    std::string lines = formatRecordLines(table_, reference_.encoding.textCodec(),
-                                          [this](std::size_t row) { return rowRecord(row); });
-    return publishRecord(prepareRecord(encodingToRemember(file.bytes), hash, lines));
+    return publishRecord(prepareRecord(encodingToRemember(file.bytes), hash, recordLines()));
 }
 
 // The record is written and flushed before it takes its place, so that a
@@ -216,6 +302,8 @@ std::optional<FileError> Workspace::publishRecord(platform::PreparedReplacement 
         return FileError{FileOperation::Save, FileError::Kind::CannotCreate, path, result.error, {}};
     }
     if (auto error = removeIfThere(folder_ / savedEncodingFileName(language_))) return error;
+    // The record holds the conflicts now, or they were resolved.
+    if (auto error = removeIfThere(folder_ / conflictsFileName(language_))) return error;
     if (acceptancesLoaded_) return removeIfThere(folder_ / Acceptances::fileName(language_));
     return std::nullopt;
 }

@@ -362,6 +362,12 @@ TEST_F(Cli, FailuresExitWithTwoAndOneLineOnStandardError) {
         {{"normalize", "French", "Klingon"}, "torvel: Klingon.txt not found in .\n"},
         {{"check", "../French.txt"},
          "torvel: '../French.txt' is a path; name a language file of the folder\n"},
+        {{"merge-file", "French.txt", "French.txt"},
+         "torvel: merge-file needs BASE OURS THEIRS [PATH] (see 'torvel --help')\n"},
+        {{"merge-file", "Missing.txt", "French.txt", "French.txt"}, "torvel: BASE Missing.txt does not exist\n"},
+        {{"merge-file", "--encoding", "UTF-8", "French.txt", "French.txt", "French.txt"},
+         "torvel: --encoding does not go with merge-file, textconv or git-setup (see 'torvel --help')\n"},
+        {{"textconv"}, "torvel: textconv needs one FILE (see 'torvel --help')\n"},
     };
     for (const Case& c : cases) {
         std::string command;

@@ -42,6 +42,8 @@ ProcessResult runTorvel(const std::vector<std::string>& arguments,
     return runTorvelUnderLocale("C.UTF-8", arguments, workingFolder, outputFile, fileSizeLimit);
 }
 
+std::string torvelBinary() { return TORVEL_BINARY; }
+
 ProcessResult runTorvelUnderLocale(const std::string& locale, const std::vector<std::string>& arguments,
                                    const std::filesystem::path& workingFolder,
                                    const std::filesystem::path& outputFile,

@@ -32,4 +32,7 @@ ProcessResult runTorvelUnderLocale(const std::string& locale, const std::vector<
                                    const std::filesystem::path& outputFile = {},
                                    std::optional<std::uint64_t> fileSizeLimit = std::nullopt);
 
+// The path of the torvel binary these tests run.
+std::string torvelBinary();
+
 }  // namespace torvel::test

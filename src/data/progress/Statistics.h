@@ -28,6 +28,7 @@ struct Statistics {
     std::size_t unchanged = 0;
     std::size_t accepted = 0;    // among the translated: unchanged or failing a check, and accepted as they are
     std::size_t outdated = 0;    // among the translated: made from an English text that has changed since
+    std::size_t conflicted = 0;  // left in conflict by a merge until resolved (see merge/); to do
     std::size_t unmatched = 0;   // lines of the language file the reference lacks; set by the caller
 
     void add(CellState state, long delta = 1);

@@ -20,6 +20,9 @@ constexpr std::string_view versionLine = "torvel-record 1";
 constexpr std::string_view encodingWord = "encoding ";
 constexpr std::string_view madeWord = "made";
 constexpr std::string_view acceptedWord = "accepted";
+constexpr std::string_view theirsWord = "theirs";
+constexpr std::string_view theirsDeletedWord = "theirs-deleted";
+constexpr std::string_view baseWord = "base";
 constexpr std::size_t hashDigits = 16;
 
 const platform::TextCodec& utf8() { return platform::TextCodec::forEncoding("UTF-8"); }
@@ -144,10 +147,47 @@ RecordRead corrupt(const fs::path& path, std::string detail) {
     return {std::nullopt, FileError{FileOperation::MergeLanguage, FileError::Kind::Corrupt, path, 0, std::move(detail)}};
 }
 
+// The word after the identifier, and what follows it.
+std::pair<std::string_view, std::string_view> wordAfterIdentifier(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    if (space == 0 || space == std::string_view::npos) return {};
+    const std::string_view rest = line.substr(space + 1);
+    const std::size_t end = rest.find(' ');
+    if (end == std::string_view::npos) return {rest, {}};
+    return {rest.substr(0, end), rest.substr(end + 1)};
+}
+
+// "identifier theirs TEXT", "identifier theirs-deleted", "identifier base
+// TEXT": a conflict's lines follow one another, `theirs` first.
+bool parseConflict(std::string_view line, const platform::TextCodec& reference, Record& record) {
+    const auto [word, text] = wordAfterIdentifier(line);
+    const std::optional<std::string_view> identifier =
+        tableText(line.substr(0, line.find(' ')), reference, record.converted);
+    if (!identifier) return false;
+    std::optional<std::string> bytes;
+    if (word != theirsDeletedWord) {
+        bytes = unescape(text);
+        if (!bytes) return false;
+    } else if (!text.empty()) {
+        return false;
+    }
+    if (word == baseWord) {
+        if (record.conflicts.empty() || record.conflicts.back().identifier != *identifier ||
+            record.conflicts.back().base)
+            return false;
+        record.conflicts.back().base = std::move(bytes);
+        return true;
+    }
+    record.conflicts.push_back({std::string(*identifier), std::move(bytes), std::nullopt});
+    return true;
+}
+
 // "identifier made ENGLISH" or "identifier accepted HASH ENGLISH".
 bool parseEntry(std::string_view line, const platform::TextCodec& reference, Record& record) {
     const std::size_t space = line.find(' ');
     if (space == 0 || space == std::string_view::npos) return false;
+    if (recordLineKind(line) == RecordLineKind::Theirs || recordLineKind(line) == RecordLineKind::Base)
+        return parseConflict(line, reference, record);
     const std::optional<std::string_view> identifier = tableText(line.substr(0, space), reference, record.converted);
     if (!identifier) return false;
     std::string_view rest = line.substr(space + 1);
@@ -188,6 +228,31 @@ bool parseEncoding(std::string_view line, Record& record) {
 }
 
 }  // namespace
+
+RecordLineKind recordLineKind(std::string_view line) {
+    const std::string_view word = wordAfterIdentifier(line).first;
+    if (word == madeWord || word == acceptedWord) return RecordLineKind::Entry;
+    if (word == theirsWord || word == theirsDeletedWord) return RecordLineKind::Theirs;
+    if (word == baseWord) return RecordLineKind::Base;
+    return RecordLineKind::Other;
+}
+
+void appendConflictLines(std::string& out, const RecordConflict& conflict, const platform::TextCodec& reference) {
+    std::string buffer;
+    const std::string_view identifier = toUtf8(conflict.identifier, reference, buffer);
+    const auto line = [&](std::string_view word, const std::optional<std::string>& text) {
+        appendEscaped(out, identifier, false);
+        out.push_back(' ');
+        out += word;
+        if (text && !text->empty()) {
+            out.push_back(' ');
+            appendEscaped(out, *text, true);
+        }
+        out.push_back('\n');
+    };
+    line(conflict.theirs ? theirsWord : theirsDeletedWord, conflict.theirs);
+    if (conflict.base) line(baseWord, conflict.base);
+}
 
 std::string recordFileName(std::string_view language) {
     std::string name = ".";

@@ -6,11 +6,19 @@
 //   encoding windows-1250 3f2a9c0d11e2b7a4   <- only when the bytes alone would read otherwise
 //   MENU_OPEN made Open the file
 //   MENU_NAME accepted 5d0a7c1e93b2f468 Torvel
+//   MENU_SAVE theirs Enregistrer sous       <- a merge's conflict: THEIRS' translation,
+//   MENU_SAVE base Enregistrer              <- and the one both started from
 //
 // One line per translated entry, in the reference's order: its identifier,
 // then `made` and the English text its translation was made from, or
 // `accepted`, the acceptance's hash (see Acceptances) and that English text.
-// An entry whose English text has changed since is outdated. The encoding
+// An entry whose English text has changed since is outdated. A merge that
+// found an entry changed differently by two translators (see merge/) keeps
+// the one side's translation in the language file and the other's beside
+// its line: `theirs` and THEIRS' translation, or `theirs-deleted` when it
+// deleted the entry, then `base` and the translation both changed (no line
+// when both added the entry). These texts are the language file's, in UTF-8.
+// The encoding
 // line holds only for the language file's bytes its hash names (see
 // SavedEncoding): once another program writes the file, its bytes decide.
 //
@@ -49,8 +57,18 @@ struct RecordEntry {
     bool operator==(const RecordEntry&) const = default;
 };
 
+// A merge's conflict on one entry, as the record keeps it: the texts in
+// UTF-8, unescaped.
+struct RecordConflict {
+    std::string identifier;  // in the reference's encoding, as RecordEntry's
+    std::optional<std::string> theirs;  // none: THEIRS deleted the entry
+    std::optional<std::string> base;    // none: both sides added it
+    bool operator==(const RecordConflict&) const = default;
+};
+
 // A record as read. The views point into its own storage: move it, never copy.
 struct Record {
+    std::vector<RecordConflict> conflicts;  // in the file's order
     std::optional<std::string> encoding;  // the one the language file was last written in
     std::uint64_t encodingHash = 0;       // of the language file's bytes it holds for
     std::vector<RecordEntry> entries;     // in the file's order
@@ -119,6 +137,14 @@ std::string recordHeader(const std::optional<std::string>& encoding, std::uint64
 // Appends one entry's line, ending in LF, its texts converted from `reference`.
 void appendRecordLine(std::string& out, std::string_view identifier, std::string_view english,
                       std::string_view acceptance, const platform::TextCodec& reference);
+
+// Appends a conflict's lines, ending in LF: `theirs` (or `theirs-deleted`)
+// and, when there was one, `base`. The texts are UTF-8 already.
+void appendConflictLines(std::string& out, const RecordConflict& conflict, const platform::TextCodec& reference);
+
+// The words that begin a record's line after its identifier.
+enum class RecordLineKind { Entry, Theirs, Base, Other };
+RecordLineKind recordLineKind(std::string_view line);
 
 }  // namespace torvel::data
 

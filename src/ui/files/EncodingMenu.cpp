@@ -14,9 +14,9 @@ namespace torvel::ui {
 
 EncodingMenu::EncodingMenu(data::Workspace& workspace, const TranslationModel& model, QWidget* parent)
     : QObject(parent), workspace_(workspace) {
-    Encoding1 = new QMenu(QStringLiteral("&Encoding"), parent);
+    Encoding1 = new QMenu(tr("&Encoding"), parent);
     Encoding1->setObjectName(QStringLiteral("Encoding1"));
-    Encoding1->menuAction()->setStatusTip(QStringLiteral("Read the language file in another encoding"));
+    Encoding1->menuAction()->setStatusTip(tr("Read the language file in another encoding"));
     EncodingItems1 = new QActionGroup(this);
     EncodingItems1->setExclusive(true);
     for (const platform::KnownEncoding& known : platform::knownEncodings()) {
@@ -31,9 +31,9 @@ EncodingMenu::EncodingMenu(data::Workspace& workspace, const TranslationModel& m
         connect(item, &QAction::triggered, this, [this, name] { emit encodingChosen(name); });
     }
 
-    ConvertToUtf81 = new QAction(QStringLiteral("Convert to &UTF-8"), parent);
+    ConvertToUtf81 = new QAction(tr("Convert to &UTF-8"), parent);
     ConvertToUtf81->setObjectName(QStringLiteral("ConvertToUtf81"));
-    ConvertToUtf81->setStatusTip(QStringLiteral("Write the whole language file in UTF-8 on the next save"));
+    ConvertToUtf81->setStatusTip(tr("Write the whole language file in UTF-8 on the next save"));
     connect(ConvertToUtf81, &QAction::triggered, this, &EncodingMenu::convertChosen);
 
     EncodingStatus1 = new QLabel(parent);
@@ -54,7 +54,7 @@ void EncodingMenu::update() {
         item->setChecked(chosen && item->data().toString().toStdString() == language);
     QString status = QString::fromStdString(chosen ? language : reference);
     if (chosen && language != reference)
-        status += QStringLiteral(" (English.txt: %1)").arg(QString::fromStdString(reference));
+        status += tr(" (English.txt: %1)").arg(QString::fromStdString(reference));
     EncodingStatus1->setText(status);
 }
 

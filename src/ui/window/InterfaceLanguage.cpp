@@ -105,11 +105,10 @@ InstalledLanguage::~InstalledLanguage() {
     setInterfaceLocale(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
-InterfaceLanguageMenu::InterfaceLanguageMenu(QObject* parent)
-    : QObject(parent), menu_(new QMenu(tr("&Interface Language"))), group_(new QActionGroup(this)) {
+InterfaceLanguageMenu::InterfaceLanguageMenu(QWidget* parent)
+    : QObject(parent), menu_(new QMenu(tr("&Interface Language"), parent)), group_(new QActionGroup(this)) {
     menu_->setObjectName(QStringLiteral("InterfaceLanguage1"));
     menu_->menuAction()->setStatusTip(tr("The language of the window's menus and messages, from the next start"));
-    connect(this, &QObject::destroyed, menu_, &QObject::deleteLater);
     const QString chosen = chosenInterfaceLanguage();
     auto add = [this, &chosen](const QString& text, const QString& code) {
         QAction* action = menu_->addAction(text);

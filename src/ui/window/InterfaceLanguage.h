@@ -17,6 +17,7 @@
 class QActionGroup;
 class QMenu;
 class QTranslator;
+class QWidget;
 
 namespace torvel::ui {
 
@@ -58,7 +59,8 @@ private:
 class InterfaceLanguageMenu : public QObject {
     Q_OBJECT
 public:
-    explicit InterfaceLanguageMenu(QObject* parent = nullptr);
+    // The menu is a child of `parent`, the window.
+    explicit InterfaceLanguageMenu(QWidget* parent);
     QMenu* menu() const { return menu_; }
 
 signals:

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>The English text has %1; the translation has none.</source>
-        <translation>Le texte anglais contient %1 ; la traduction n’en a aucun.</translation>
+        <translation>Le texte anglais contient %1&#xa0;; la traduction n’en a aucun.</translation>
     </message>
     <message>
         <source>The translation has %1, which the English text does not have.</source>
@@ -25,23 +25,23 @@
     </message>
     <message>
         <source>The English text has %1 %2; the translation has it %3.</source>
-        <translation>Le texte anglais contient %1 %2 ; la traduction le contient %3.</translation>
+        <translation>Le texte anglais contient %1 %2&#xa0;; la traduction le contient %3.</translation>
     </message>
     <message>
         <source>The translation has %1 %2; the English text has it %3.</source>
-        <translation>La traduction contient %1 %2 ; le texte anglais le contient %3.</translation>
+        <translation>La traduction contient %1 %2&#xa0;; le texte anglais le contient %3.</translation>
     </message>
     <message>
         <source>The translation has %1 in another order than the English text (%2); without numbers such as %3, the order must stay.</source>
-        <translation>La traduction contient %1 dans un autre ordre que le texte anglais (%2) ; sans numéros comme %3, l’ordre doit rester le même.</translation>
+        <translation>La traduction contient %1 dans un autre ordre que le texte anglais (%2)&#xa0;; sans numéros comme %3, l’ordre doit rester le même.</translation>
     </message>
     <message>
         <source>The English text has %1 as placeholder %2; the translation has %3.</source>
-        <translation>Le texte anglais a %1 comme paramètre %2 ; la traduction a %3.</translation>
+        <translation>Le texte anglais a %1 comme paramètre %2&#xa0;; la traduction a %3.</translation>
     </message>
     <message>
         <source>The English text has %1 as placeholder %2; the translation has none.</source>
-        <translation>Le texte anglais a %1 comme paramètre %2 ; la traduction n’en a aucun.</translation>
+        <translation>Le texte anglais a %1 comme paramètre %2&#xa0;; la traduction n’en a aucun.</translation>
     </message>
     <message>
         <source>The translation has %1 and %2 other placeholders that the English text does not have.</source>
@@ -49,35 +49,35 @@
     </message>
     <message>
         <source>The translation ends with &quot;%1&quot;, an unfinished placeholder.</source>
-        <translation>La traduction se termine par « %1 », un paramètre inachevé.</translation>
+        <translation>La traduction se termine par «&#xa0;%1&#xa0;», un paramètre inachevé.</translation>
     </message>
     <message>
         <source>The translation ends with &quot;%1&quot;, which is no placeholder; a percent sign is written &quot;%2&quot;.</source>
-        <translation>La traduction se termine par « %1 », qui n’est pas un paramètre ; un signe pour cent s’écrit « %2 ».</translation>
+        <translation>La traduction se termine par «&#xa0;%1&#xa0;», qui n’est pas un paramètre&#xa0;; un signe pour cent s’écrit «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The translation has &quot;%1&quot;, which is no placeholder; a percent sign is written &quot;%2&quot;.</source>
-        <translation>La traduction contient « %1 », qui n’est pas un paramètre ; un signe pour cent s’écrit « %2 ».</translation>
+        <translation>La traduction contient «&#xa0;%1&#xa0;», qui n’est pas un paramètre&#xa0;; un signe pour cent s’écrit «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The translation has &quot;%1&quot;, but placeholders are numbered from 1.</source>
-        <translation>La traduction contient « %1 », mais les paramètres sont numérotés à partir de 1.</translation>
+        <translation>La traduction contient «&#xa0;%1&#xa0;», mais les paramètres sont numérotés à partir de 1.</translation>
     </message>
     <message>
         <source>The translation mixes numbered and unnumbered placeholders (&quot;%1&quot;); number all of them or none.</source>
-        <translation>La traduction mêle des paramètres numérotés et non numérotés (« %1 ») ; numérotez-les tous ou aucun.</translation>
+        <translation>La traduction mêle des paramètres numérotés et non numérotés («&#xa0;%1&#xa0;»)&#xa0;; numérotez-les tous ou aucun.</translation>
     </message>
     <message>
         <source>The translation takes one placeholder as two different kinds (&quot;%1&quot;).</source>
-        <translation>La traduction emploie un même paramètre avec deux types différents (« %1 »).</translation>
+        <translation>La traduction emploie un même paramètre avec deux types différents («&#xa0;%1&#xa0;»).</translation>
     </message>
     <message>
         <source>The English text has an access key (&amp;); the translation has none.</source>
-        <translation>Le texte anglais a une touche d’accès (&amp;) ; la traduction n’en a pas.</translation>
+        <translation>Le texte anglais a une touche d’accès (&amp;)&#xa0;; la traduction n’en a pas.</translation>
     </message>
     <message>
         <source>The translation has an access key (&amp;); the English text has none.</source>
-        <translation>La traduction a une touche d’accès (&amp;) ; le texte anglais n’en a pas.</translation>
+        <translation>La traduction a une touche d’accès (&amp;)&#xa0;; le texte anglais n’en a pas.</translation>
     </message>
     <message>
         <source>The translation has the escapes %1 in another order than the English text (%2).</source>
@@ -93,58 +93,58 @@
     </message>
     <message>
         <source>The English text starts with %1; the translation does not.</source>
-        <translation>Le texte anglais commence par %1 ; la traduction, non.</translation>
+        <translation>Le texte anglais commence par %1&#xa0;; la traduction, non.</translation>
     </message>
     <message>
         <source>The translation starts with %1; the English text does not.</source>
-        <translation>La traduction commence par %1 ; le texte anglais, non.</translation>
+        <translation>La traduction commence par %1&#xa0;; le texte anglais, non.</translation>
     </message>
     <message>
         <source>The English text starts with %1; the translation with %2.</source>
-        <translation>Le texte anglais commence par %1 ; la traduction par %2.</translation>
+        <translation>Le texte anglais commence par %1&#xa0;; la traduction par %2.</translation>
     </message>
     <message>
         <source>The English text ends with %1; the translation does not.</source>
-        <translation>Le texte anglais se termine par %1 ; la traduction, non.</translation>
+        <translation>Le texte anglais se termine par %1&#xa0;; la traduction, non.</translation>
     </message>
     <message>
         <source>The translation ends with %1; the English text does not.</source>
-        <translation>La traduction se termine par %1 ; le texte anglais, non.</translation>
+        <translation>La traduction se termine par %1&#xa0;; le texte anglais, non.</translation>
     </message>
     <message>
         <source>The English text ends with %1; the translation with %2.</source>
-        <translation>Le texte anglais se termine par %1 ; la traduction par %2.</translation>
+        <translation>Le texte anglais se termine par %1&#xa0;; la traduction par %2.</translation>
     </message>
     <message>
         <source>The English text ends with &quot;%1&quot;; the translation does not.</source>
-        <translation>Le texte anglais se termine par « %1 » ; la traduction, non.</translation>
+        <translation>Le texte anglais se termine par «&#xa0;%1&#xa0;»&#xa0;; la traduction, non.</translation>
     </message>
     <message>
         <source>The translation ends with &quot;%1&quot;; the English text does not.</source>
-        <translation>La traduction se termine par « %1 » ; le texte anglais, non.</translation>
+        <translation>La traduction se termine par «&#xa0;%1&#xa0;»&#xa0;; le texte anglais, non.</translation>
     </message>
     <message>
         <source>The English text ends with &quot;%1&quot;; the translation with &quot;%2&quot;.</source>
-        <translation>Le texte anglais se termine par « %1 » ; la traduction par « %2 ».</translation>
+        <translation>Le texte anglais se termine par «&#xa0;%1&#xa0;»&#xa0;; la traduction par «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>%1 could not be loaded completely: %2.</source>
-        <translation>%1 n’a pas pu être chargé entièrement : %2.</translation>
+        <translation>%1 n’a pas pu être chargé entièrement&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 could not be merged completely: %2.</source>
-        <translation>%1 n’a pas pu être fusionné entièrement : %2.</translation>
+        <translation>%1 n’a pas pu être fusionné entièrement&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2.</source>
-        <translation>%1 n’a pas pu être enregistré : %2.</translation>
+        <translation>%1 n’a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation>%1 n’a pas pu être lu : %2.</translation>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is not a regular file.</source>
@@ -152,15 +152,15 @@
     </message>
     <message>
         <source>%1 has no empty line after its header; nothing was loaded.</source>
-        <translation>%1 n’a pas de ligne vide après son en-tête ; rien n’a été chargé.</translation>
+        <translation>%1 n’a pas de ligne vide après son en-tête&#xa0;; rien n’a été chargé.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>Impossible de créer le fichier « %1 ». %2</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>%1 could not be written: %2; the file was not changed.</source>
-        <translation>%1 n’a pas pu être écrit : %2 ; le fichier n’a pas été modifié.</translation>
+        <translation>%1 n’a pas pu être écrit&#xa0;: %2&#xa0;; le fichier n’a pas été modifié.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -168,27 +168,27 @@
     </message>
     <message>
         <source>%1 was not saved: %2 is missing or has no entries, and the file would be left with none.</source>
-        <translation>%1 n’a pas été enregistré : %2 est absent ou n’a aucune entrée, et le fichier n’en garderait aucune.</translation>
+        <translation>%1 n’a pas été enregistré&#xa0;: %2 est absent ou n’a aucune entrée, et le fichier n’en garderait aucune.</translation>
     </message>
     <message>
         <source>%1 was changed by another program after it was loaded; nothing was written.</source>
-        <translation>%1 a été modifié par un autre programme après son chargement ; rien n’a été écrit.</translation>
+        <translation>%1 a été modifié par un autre programme après son chargement&#xa0;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>%1 was not saved: its last load failed (%2), and a save would drop every text not loaded; nothing was written. Reload once the file is mended.</source>
-        <translation>%1 n’a pas été enregistré : son dernier chargement a échoué (%2), et un enregistrement perdrait tous les textes non chargés ; rien n’a été écrit. Rechargez-le une fois le fichier réparé.</translation>
+        <translation>%1 n’a pas été enregistré&#xa0;: son dernier chargement a échoué (%2), et un enregistrement perdrait tous les textes non chargés&#xa0;; rien n’a été écrit. Rechargez-le une fois le fichier réparé.</translation>
     </message>
     <message>
         <source>%1 was deleted, renamed or moved after it was loaded; nothing was written.</source>
-        <translation>%1 a été supprimé, renommé ou déplacé après son chargement ; rien n’a été écrit.</translation>
+        <translation>%1 a été supprimé, renommé ou déplacé après son chargement&#xa0;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>The folder %1 was renamed, moved or deleted after %2 was loaded; nothing was written.</source>
-        <translation>Le dossier %1 a été renommé, déplacé ou supprimé après le chargement de %2 ; rien n’a été écrit.</translation>
+        <translation>Le dossier %1 a été renommé, déplacé ou supprimé après le chargement de %2&#xa0;; rien n’a été écrit.</translation>
     </message>
     <message>
         <source>%1 cannot be read (%2); it is set aside, and the next save writes it anew.</source>
-        <translation>%1 est illisible (%2) ; il est mis de côté, et le prochain enregistrement le réécrit.</translation>
+        <translation>%1 est illisible (%2)&#xa0;; il est mis de côté, et le prochain enregistrement le réécrit.</translation>
     </message>
 </context>
 <context>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>A language name cannot hold &quot;/&quot;</source>
-        <translation>Un nom de langue ne peut pas contenir « / »</translation>
+        <translation>Un nom de langue ne peut pas contenir «&#xa0;/&#xa0;»</translation>
     </message>
     <message>
         <source>%1 is the English reference, not a language</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>its first line is not &quot;%1&quot;</source>
-        <translation>sa première ligne n’est pas « %1 »</translation>
+        <translation>sa première ligne n’est pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>line 2 is not an encoding&apos;s</source>
@@ -270,11 +270,11 @@
     <name>torvel::ui::DetailsPane</name>
     <message>
         <source>The English text is %1 bytes long, too long to show here whole: the pane shows its start.</source>
-        <translation>Le texte anglais fait %1 octets, trop long pour être affiché ici en entier : le panneau en montre le début.</translation>
+        <translation>Le texte anglais fait %1 octets, trop long pour être affiché ici en entier&#xa0;: le panneau en montre le début.</translation>
     </message>
     <message>
         <source>The translation is %1 bytes long, too long to show here whole: the pane shows its start.</source>
-        <translation>La traduction fait %1 octets, trop longue pour être affichée ici en entier : le panneau en montre le début.</translation>
+        <translation>La traduction fait %1 octets, trop longue pour être affichée ici en entier&#xa0;: le panneau en montre le début.</translation>
     </message>
     <message>
         <source>Edit it in its cell (F2), which takes it whole.</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>The %1 text is %2 bytes long, too long to show here whole: the pane shows its start.</source>
-        <translation>Le texte %1 fait %2 octets, trop long pour être affiché ici en entier : le panneau en montre le début.</translation>
+        <translation>Le texte %1 fait %2 octets, trop long pour être affiché ici en entier&#xa0;: le panneau en montre le début.</translation>
     </message>
     <message>
         <source>(no text)</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>&lt;b&gt;English changed:&lt;/b&gt; </source>
-        <translation>&lt;b&gt;L’anglais a changé :&lt;/b&gt; </translation>
+        <translation>&lt;b&gt;L’anglais a changé&#xa0;:&lt;/b&gt; </translation>
     </message>
     <message>
         <source>the texts are too long to compare here.</source>
@@ -325,7 +325,75 @@
     </message>
     <message>
         <source> (English.txt: %1)</source>
-        <translation> (English.txt : %1)</translation>
+        <translation> (English.txt&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>arabe</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>balte</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Europe centrale</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>chinois simplifié</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>chinois traditionnel</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>cyrillique</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>grec</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>hébreu</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japonais</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>coréen</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>russe</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>thaï</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>turc</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>ukrainien</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>vietnamien</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Europe occidentale</translation>
     </message>
 </context>
 <context>
@@ -367,7 +435,7 @@
     </message>
     <message>
         <source>Fi&amp;nd:</source>
-        <translation>Rec&amp;hercher :</translation>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
     </message>
     <message>
         <source>No match</source>
@@ -414,7 +482,7 @@
     </message>
     <message>
         <source>Whether Only Entries to Translate shows these entries</source>
-        <translation>Si « Uniquement les entrées à traduire » affiche ces entrées</translation>
+        <translation>Si «&#xa0;Uniquement les entrées à traduire&#xa0;» affiche ces entrées</translation>
     </message>
     <message>
         <source>No entries to translate</source>
@@ -464,7 +532,7 @@
     </message>
     <message>
         <source>Edit the current translation; every key is written into the cell at once</source>
-        <translation>Modifier la traduction courante ; chaque touche est écrite aussitôt dans la cellule</translation>
+        <translation>Modifier la traduction courante&#xa0;; chaque touche est écrite aussitôt dans la cellule</translation>
     </message>
     <message>
         <source>Enter, Escape</source>
@@ -488,7 +556,7 @@
     </message>
     <message>
         <source>Go to the next or previous translation that is red, yellow, orange or outdated, wrapping around; &quot;Nothing left to translate&quot; when there is none. This and every other jump (find, Replace, undo and redo, the filter) scrolls only up or down, so the identifier and English columns stay in view however wide they are</source>
-        <translation>Aller à la traduction suivante ou précédente qui est rouge, jaune, orange ou périmée, en reprenant au début ; « Plus rien à traduire » s’il n’y en a plus. Ce saut et tous les autres (recherche, remplacement, annulation et rétablissement, filtre) ne font défiler que vers le haut ou le bas, si bien que les colonnes de l’identifiant et de l’anglais restent visibles, quelle que soit leur largeur</translation>
+        <translation>Aller à la traduction suivante ou précédente qui est rouge, jaune, orange ou périmée, en reprenant au début&#xa0;; «&#xa0;Plus rien à traduire&#xa0;» s’il n’y en a plus. Ce saut et tous les autres (recherche, remplacement, annulation et rétablissement, filtre) ne font défiler que vers le haut ou le bas, si bien que les colonnes de l’identifiant et de l’anglais restent visibles, quelle que soit leur largeur</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
@@ -496,7 +564,7 @@
     </message>
     <message>
         <source>View &gt; Only Entries to Translate (a check mark): the grid shows only the red, yellow, orange and outdated entries, in the reference&apos;s order, with the figures of the whole file; an entry you finish stays in view until the filter is applied again (turned off and on, Reload, Open Folder, another language). Ctrl+J, find, Replace and Replace All work on the rows shown (an undo of a hidden row brings it back into view); Save writes every entry; &quot;No entries to translate&quot; when none is left. View &gt; Kinds to Translate chooses which of them it shows (Missing, Unchanged, Failing a Check, Outdated; all at first), remembered for the next start</source>
-        <translation>Affichage &gt; Uniquement les entrées à traduire (une coche) : la grille n’affiche que les entrées rouges, jaunes, orange et périmées, dans l’ordre de la référence, avec les chiffres du fichier entier ; une entrée terminée reste visible jusqu’à ce que le filtre soit appliqué à nouveau (désactivé puis réactivé, Recharger, Ouvrir un dossier, une autre langue). Ctrl+J, la recherche, Remplacer et Tout remplacer agissent sur les lignes affichées (annuler une modification d’une ligne masquée la fait réapparaître) ; Enregistrer écrit toutes les entrées ; « Aucune entrée à traduire » quand il n’en reste aucune. Affichage &gt; Catégories à traduire choisit celles qu’il affiche (Manquantes, Inchangées, En échec de vérification, Périmées ; toutes au départ), ce choix étant conservé pour le prochain démarrage</translation>
+        <translation>Affichage &gt; Uniquement les entrées à traduire (une coche)&#xa0;: la grille n’affiche que les entrées rouges, jaunes, orange et périmées, dans l’ordre de la référence, avec les chiffres du fichier entier&#xa0;; une entrée terminée reste visible jusqu’à ce que le filtre soit appliqué à nouveau (désactivé puis réactivé, Recharger, Ouvrir un dossier, une autre langue). Ctrl+J, la recherche, Remplacer et Tout remplacer agissent sur les lignes affichées (annuler une modification d’une ligne masquée la fait réapparaître)&#xa0;; Enregistrer écrit toutes les entrées&#xa0;; «&#xa0;Aucune entrée à traduire&#xa0;» quand il n’en reste aucune. Affichage &gt; Catégories à traduire choisit celles qu’il affiche (Manquantes, Inchangées, En échec de vérification, Périmées&#xa0;; toutes au départ), ce choix étant conservé pour le prochain démarrage</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
@@ -508,11 +576,11 @@
     </message>
     <message>
         <source>Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y</source>
-        <translation>Ctrl+Z ; Ctrl+Maj+Z ou Ctrl+Y</translation>
+        <translation>Ctrl+Z&#xa0;; Ctrl+Maj+Z ou Ctrl+Y</translation>
     </message>
     <message>
         <source>Undo and redo (Edit &gt; Undo and Redo, which name the step: &quot;Undo Typing in MENU_OPEN&quot;)</source>
-        <translation>Annuler et rétablir (Édition &gt; Annuler et Refaire, qui nomment l’étape : « Annuler Saisie dans MENU_OPEN »)</translation>
+        <translation>Annuler et rétablir (Édition &gt; Annuler et Refaire, qui nomment l’étape&#xa0;: «&#xa0;Annuler Saisie dans MENU_OPEN&#xa0;»)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
@@ -528,7 +596,7 @@
     </message>
     <message>
         <source>Mark the current or selected outdated entries as up to date: their translations are taken as made from today&apos;s English text</source>
-        <translation>Marquer comme à jour les entrées périmées courantes ou sélectionnées : leurs traductions sont considérées comme faites à partir du texte anglais actuel</translation>
+        <translation>Marquer comme à jour les entrées périmées courantes ou sélectionnées&#xa0;: leurs traductions sont considérées comme faites à partir du texte anglais actuel</translation>
     </message>
     <message>
         <source>Alt+1 … Alt+5</source>
@@ -544,7 +612,7 @@
     </message>
     <message>
         <source>Find: the bar under the grid finds identifiers, English texts and translations as you type, letter case ignored, says &quot;3 of 41&quot; or &quot;No match&quot;, and highlights the matched text in the cells. The count is of the matches F3 reaches: while a filter hides rows, only the matches shown; while the replace row is open, only the translations that its Match Case and Whole Words let through, as Replace does</source>
-        <translation>Rechercher : la barre sous la grille trouve les identifiants, les textes anglais et les traductions au fil de la saisie, sans tenir compte de la casse, indique « 3 sur 41 » ou « Aucune correspondance » et surligne le texte trouvé dans les cellules. Le compte est celui des correspondances que F3 atteint : quand un filtre masque des lignes, seulement les correspondances affichées ; quand la ligne de remplacement est ouverte, seulement les traductions que laissent passer ses options Respecter la casse et Mots entiers, comme pour Remplacer</translation>
+        <translation>Rechercher&#xa0;: la barre sous la grille trouve les identifiants, les textes anglais et les traductions au fil de la saisie, sans tenir compte de la casse, indique «&#xa0;3 sur 41&#xa0;» ou «&#xa0;Aucune correspondance&#xa0;» et surligne le texte trouvé dans les cellules. Le compte est celui des correspondances que F3 atteint&#xa0;: quand un filtre masque des lignes, seulement les correspondances affichées&#xa0;; quand la ligne de remplacement est ouverte, seulement les traductions que laissent passer ses options Respecter la casse et Mots entiers, comme pour Remplacer</translation>
     </message>
     <message>
         <source>Enter or F3, Shift+Enter or Shift+F3</source>
@@ -560,7 +628,7 @@
     </message>
     <message>
         <source>Only Matches: the grid shows only the rows that match; with Only Entries to Translate on too, only the rows both let through. A closed find bar filters nothing</source>
-        <translation>Correspondances seules : la grille n’affiche que les lignes qui correspondent ; avec aussi Uniquement les entrées à traduire, seulement les lignes que les deux laissent passer. Une barre de recherche fermée ne filtre rien</translation>
+        <translation>Correspondances seules&#xa0;: la grille n’affiche que les lignes qui correspondent&#xa0;; avec aussi Uniquement les entrées à traduire, seulement les lignes que les deux laissent passer. Une barre de recherche fermée ne filtre rien</translation>
     </message>
     <message>
         <source>Escape (in the find bar)</source>
@@ -576,7 +644,7 @@
     </message>
     <message>
         <source>Replace: the find bar with a replace row under it. Replace (or Enter in its field) replaces every match in the current translation, then goes to the next translation that holds one; Replace All replaces in every translation as one undo step and says &quot;Replaced 12 occurrences in 9 entries.&quot;; Match Case and Whole Words narrow both. Without Match Case the replacement takes the case of what it replaces (&quot;Répertoire&quot; by &quot;dossier&quot; gives &quot;Dossier&quot;, &quot;RÉPERTOIRE&quot; gives &quot;DOSSIER&quot;; otherwise as typed). Identifiers and English texts are never changed</source>
-        <translation>Remplacer : la barre de recherche avec une ligne de remplacement dessous. Remplacer (ou Entrée dans son champ) remplace toutes les correspondances de la traduction courante, puis va à la prochaine traduction qui en contient une ; Tout remplacer remplace dans toutes les traductions en une seule étape d’annulation et indique « 12 occurrences remplacées dans 9 entrées. » ; Respecter la casse et Mots entiers restreignent les deux. Sans Respecter la casse, le remplacement prend la casse de ce qu’il remplace (« Répertoire » par « dossier » donne « Dossier », « RÉPERTOIRE » donne « DOSSIER » ; sinon tel que saisi). Les identifiants et les textes anglais ne sont jamais modifiés</translation>
+        <translation>Remplacer&#xa0;: la barre de recherche avec une ligne de remplacement dessous. Remplacer (ou Entrée dans son champ) remplace toutes les correspondances de la traduction courante, puis va à la prochaine traduction qui en contient une&#xa0;; Tout remplacer remplace dans toutes les traductions en une seule étape d’annulation et indique «&#xa0;12 occurrences remplacées dans 9 entrées.&#xa0;»&#xa0;; Respecter la casse et Mots entiers restreignent les deux. Sans Respecter la casse, le remplacement prend la casse de ce qu’il remplace («&#xa0;Répertoire&#xa0;» par «&#xa0;dossier&#xa0;» donne «&#xa0;Dossier&#xa0;», «&#xa0;RÉPERTOIRE&#xa0;» donne «&#xa0;DOSSIER&#xa0;»&#xa0;; sinon tel que saisi). Les identifiants et les textes anglais ne sont jamais modifiés</translation>
     </message>
     <message>
         <source>Tab (in the grid)</source>
@@ -600,7 +668,7 @@
     </message>
     <message>
         <source>View &gt; Also Show Language: another language&apos;s text for the current entry under the English text in the details pane</source>
-        <translation>Affichage &gt; Afficher aussi la langue : le texte d’une autre langue pour l’entrée courante, sous le texte anglais dans le panneau des détails</translation>
+        <translation>Affichage &gt; Afficher aussi la langue&#xa0;: le texte d’une autre langue pour l’entrée courante, sous le texte anglais dans le panneau des détails</translation>
     </message>
     <message>
         <source>Alt+F, Alt+E, Alt+V, Alt+L, Alt+H</source>
@@ -646,9 +714,9 @@
         <source>An editor for plain-text translation files: every entry of English.txt beside its text in one chosen language.
 
 The command line beside it is torvel; see man torvel.</source>
-        <translation>Un éditeur de fichiers de traduction en texte brut : chaque entrée d’English.txt à côté de son texte dans une langue choisie.
+        <translation>Un éditeur de fichiers de traduction en texte brut&#xa0;: chaque entrée d’English.txt à côté de son texte dans une langue choisie.
 
-La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translation>
+La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</translation>
     </message>
 </context>
 <context>
@@ -689,7 +757,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     <name>torvel::ui::RecoveryKeeper</name>
     <message>
         <source>The unsaved edits cannot be kept for recovery: %1.</source>
-        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour une récupération : %1.</translation>
+        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour une récupération&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 has unsaved edits from %2 (%3 %4).</source>
@@ -709,7 +777,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source> Recover them?</source>
-        <translation> Les récupérer ?</translation>
+        <translation> Les récupérer&#xa0;?</translation>
     </message>
     <message>
         <source>Recovered %1 unsaved edits.</source>
@@ -725,7 +793,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source> %1 cannot hold &quot;%2&quot; of %3%4.</source>
-        <translation> %1 ne peut pas contenir « %2 » de %3%4.</translation>
+        <translation> %1 ne peut pas contenir «&#xa0;%2&#xa0;» de %3%4.</translation>
     </message>
     <message>
         <source> and %1 more</source>
@@ -752,7 +820,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>Re&amp;place with:</source>
-        <translation>Remplacer pa&amp;r :</translation>
+        <translation>Remplacer pa&amp;r&#xa0;:</translation>
     </message>
     <message>
         <source>Replace in %1</source>
@@ -796,7 +864,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>; nothing was replaced</source>
-        <translation> ; rien n’a été remplacé</translation>
+        <translation>&#xa0;; rien n’a été remplacé</translation>
     </message>
 </context>
 <context>
@@ -811,15 +879,15 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>The spelling dictionary for %1 could not be opened: %2.</source>
-        <translation>Le dictionnaire orthographique pour %1 n’a pas pu être ouvert : %2.</translation>
+        <translation>Le dictionnaire orthographique pour %1 n’a pas pu être ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No spelling dictionary for %1: choose one in Edit &gt; Spelling Language</source>
-        <translation>Aucun dictionnaire orthographique pour %1 : choisissez-en un dans Édition &gt; Langue d’orthographe</translation>
+        <translation>Aucun dictionnaire orthographique pour %1&#xa0;: choisissez-en un dans Édition &gt; Langue d’orthographe</translation>
     </message>
     <message>
         <source>No spelling dictionary for %1: install %2</source>
-        <translation>Aucun dictionnaire orthographique pour %1 : installez %2</translation>
+        <translation>Aucun dictionnaire orthographique pour %1&#xa0;: installez %2</translation>
     </message>
     <message>
         <source>&amp;Automatic (%1)</source>
@@ -870,7 +938,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>The suggestions could not be prepared: %1.</source>
-        <translation>Les suggestions n’ont pas pu être préparées : %1.</translation>
+        <translation>Les suggestions n’ont pas pu être préparées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Looking through the English texts…</source>
@@ -893,7 +961,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     <name>torvel::ui::TMainForm</name>
     <message>
         <source>: choose its encoding in Files &gt; Encoding</source>
-        <translation> : choisissez son encodage dans Fichiers &gt; Encodage</translation>
+        <translation>&#xa0;: choisissez son encodage dans Fichiers &gt; Encodage</translation>
     </message>
     <message>
         <source>&amp;Open Folder...</source>
@@ -1045,7 +1113,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>Cannot work in the folder &quot;%1&quot;: %2</source>
-        <translation>Impossible de travailler dans le dossier « %1 » : %2</translation>
+        <translation>Impossible de travailler dans le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>New Language</source>
@@ -1053,7 +1121,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>Name of the new language:</source>
-        <translation>Nom de la nouvelle langue :</translation>
+        <translation>Nom de la nouvelle langue&#xa0;:</translation>
     </message>
     <message>
         <source>Only unchanged entries and ones that fail a check can be accepted</source>
@@ -1062,7 +1130,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     <message>
         <source>These lines are not valid %1 and will be saved byte for byte:<byte value="xd"/>
 %2</source>
-        <translation>Ces lignes ne sont pas du %1 valide et seront enregistrées octet par octet :<byte value="xd"/>
+        <translation>Ces lignes ne sont pas du %1 valide et seront enregistrées octet par octet&#xa0;:<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -1079,11 +1147,11 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Discard the translations typed before choosing a language?</source>
-        <translation>Abandonner les traductions saisies avant le choix d’une langue ?</translation>
+        <translation>Abandonner les traductions saisies avant le choix d’une langue&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is not valid %2</source>
@@ -1091,7 +1159,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>%1 is not valid %2, so its other lines are likely in another encoding. Save the texts typed here in %2 among them? (Files &gt; Encoding reads the file in another encoding.)</source>
-        <translation>%1 n’est pas du %2 valide, ses autres lignes sont donc sans doute dans un autre encodage. Enregistrer parmi elles en %2 les textes saisis ici ? (Fichiers &gt; Encodage lit le fichier dans un autre encodage.)</translation>
+        <translation>%1 n’est pas du %2 valide, ses autres lignes sont donc sans doute dans un autre encodage. Enregistrer parmi elles en %2 les textes saisis ici&#xa0;? (Fichiers &gt; Encodage lit le fichier dans un autre encodage.)</translation>
     </message>
     <message>
         <source>Save in %1</source>
@@ -1099,7 +1167,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>%1 was changed by another program after it was loaded. Overwrite it?</source>
-        <translation>%1 a été modifié par un autre programme après son chargement. L’écraser ?</translation>
+        <translation>%1 a été modifié par un autre programme après son chargement. L’écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -1107,7 +1175,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source>%1 was deleted, renamed or moved after it was loaded. Save it again as %2?</source>
-        <translation>%1 a été supprimé, renommé ou déplacé après son chargement. L’enregistrer à nouveau sous %2 ?</translation>
+        <translation>%1 a été supprimé, renommé ou déplacé après son chargement. L’enregistrer à nouveau sous %2&#xa0;?</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1136,7 +1204,7 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     <message>
         <source>Some values were not found in original english file and were deleted:<byte value="xd"/>
 </source>
-        <translation>Certaines valeurs n’ont pas été trouvées dans le fichier anglais d’origine et ont été supprimées :<byte value="xd"/>
+        <translation>Certaines valeurs n’ont pas été trouvées dans le fichier anglais d’origine et ont été supprimées&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1148,23 +1216,23 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     <message>
         <source>These lines name an entry that a line before them named; the earlier texts were replaced:<byte value="xd"/>
 </source>
-        <translation>Ces lignes nomment une entrée déjà nommée par une ligne précédente ; les textes antérieurs ont été remplacés :<byte value="xd"/>
+        <translation>Ces lignes nomment une entrée déjà nommée par une ligne précédente&#xa0;; les textes antérieurs ont été remplacés&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source> (replaced: </source>
-        <translation> (remplacé : </translation>
+        <translation> (remplacé&#xa0;: </translation>
     </message>
     <message>
         <source>A NUL byte on line %1 ends the text of %2; these lines after it were not read and are left out of the next save:<byte value="xd"/>
 </source>
-        <translation>Un octet NUL à la ligne %1 termine le texte de %2 ; les lignes qui le suivent n’ont pas été lues et seront omises au prochain enregistrement :<byte value="xd"/>
+        <translation>Un octet NUL à la ligne %1 termine le texte de %2&#xa0;; les lignes qui le suivent n’ont pas été lues et seront omises au prochain enregistrement&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>A NUL byte on line %1 ends the text of English.txt; these lines after it were not read:<byte value="xd"/>
 </source>
-        <translation>Un octet NUL à la ligne %1 termine le texte d’English.txt ; les lignes qui le suivent n’ont pas été lues :<byte value="xd"/>
+        <translation>Un octet NUL à la ligne %1 termine le texte d’English.txt&#xa0;; les lignes qui le suivent n’ont pas été lues&#xa0;:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -1181,11 +1249,11 @@ La ligne de commande qui l’accompagne est torvel ; voir man torvel.</translat
     </message>
     <message>
         <source> and reloaded.</source>
-        <translation> ; relecture faite.</translation>
+        <translation>&#xa0;; relecture faite.</translation>
     </message>
     <message>
         <source>Discard the unsaved edits and read %1 again?</source>
-        <translation>Abandonner les modifications non enregistrées et relire %1 ?</translation>
+        <translation>Abandonner les modifications non enregistrées et relire %1&#xa0;?</translation>
     </message>
     <message>
         <source>Reload</source>

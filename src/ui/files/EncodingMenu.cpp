@@ -10,7 +10,35 @@
 #include <QLabel>
 #include <QMenu>
 
+#include <string>
+
 namespace torvel::ui {
+
+namespace {
+
+// The words of platform::knownEncodings() for what each encoding is for,
+// marked here for the translators (the platform layer knows nothing of them).
+[[maybe_unused]] constexpr const char* encodingDescriptions[] = {
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Arabic"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Baltic"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Central European"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Chinese Simplified"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Chinese Traditional"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Cyrillic"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Greek"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Hebrew"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Japanese"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Korean"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Russian"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Thai"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Turkish"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Ukrainian"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Unicode"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Vietnamese"),
+    QT_TRANSLATE_NOOP("torvel::ui::EncodingMenu", "Western European"),
+};
+
+}  // namespace
 
 EncodingMenu::EncodingMenu(data::Workspace& workspace, const TranslationModel& model, QWidget* parent)
     : QObject(parent), workspace_(workspace) {
@@ -23,8 +51,7 @@ EncodingMenu::EncodingMenu(data::Workspace& workspace, const TranslationModel& m
         if (data::whyUnusable(known.name)) continue;  // no converter of this ICU keeps the format's ASCII
         const QString name = QString::fromUtf8(known.name.data(), static_cast<qsizetype>(known.name.size()));
         auto* item = Encoding1->addAction(
-            QStringLiteral("%1 (%2)").arg(name, QString::fromUtf8(known.description.data(),
-                                                                  static_cast<qsizetype>(known.description.size()))));
+            QStringLiteral("%1 (%2)").arg(name, tr(std::string(known.description).c_str())));
         item->setCheckable(true);
         item->setData(name);
         EncodingItems1->addAction(item);

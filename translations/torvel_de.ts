@@ -1282,6 +1282,14 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>&lt;p&gt;The text is %1 bytes long.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Der Text ist %1 Bytes lang.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ident</source>
+        <translation>Bezeichner</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::UndoHistory</name>

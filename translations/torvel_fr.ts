@@ -1282,6 +1282,14 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>&lt;p&gt;The text is %1 bytes long.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le texte fait %1 octets.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Ident</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::UndoHistory</name>

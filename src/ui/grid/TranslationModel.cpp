@@ -73,7 +73,13 @@ QVariant TranslationModel::textTip(int column, std::size_t row) const {
 QVariant TranslationModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= data::TranslationTable::columnCount) return {};
-    return text(section, 0);
+    // The data layer's captions of the identifier and English columns are
+    // shown in the interface's language; the translation column's is the
+    // language's name.
+    const QString caption = text(section, 0);
+    if (section == data::IdentColumn && caption == u"Ident") return tr("Ident");
+    if (section == data::EnglishColumn && caption == u"English") return tr("English");
+    return caption;
 }
 
 // Only translations can be selected or edited; the other columns stay

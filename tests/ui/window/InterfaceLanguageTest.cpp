@@ -60,6 +60,8 @@ TEST_F(InterfaceLanguage, FrenchShowsMenusFiguresFileErrorsAndChecksInFrench) {
     EXPECT_EQ(menu("View1")->title(), QStringLiteral("&Affichage"));
     EXPECT_EQ(action("Save1")->text(), QStringLiteral("&Enregistrer"));
     EXPECT_EQ(action("NextToTranslate1")->text(), QStringLiteral("Suivante à &traduire"));
+    EXPECT_EQ(header(0), QStringLiteral("Identifiant"));
+    EXPECT_EQ(header(1), QStringLiteral("Anglais"));
     // "1 199", grouped by the narrow no-break space French writes.
     const QChar group = QLocale(QLocale::French, QLocale::France).groupSeparator().front();
     EXPECT_TRUE(group.isSpace()) << int(group.unicode());

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache lld  # lld: links several times faster
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own translations of its dialogs
   libicu-dev libuchardet-dev  # text conversion; the detection of legacy encodings
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
   libgit2-dev git  # who last changed an entry; the tests make repositories with git

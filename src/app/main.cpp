@@ -4,6 +4,7 @@
 #include "platform/FileSizeSignal.h"
 #include "platform/LargeBlocks.h"
 #include "ui/common/Messages.h"
+#include "ui/window/InterfaceLanguage.h"
 #include "ui/window/StartPlace.h"
 #include "ui/Unit1.h"
 #include "ui/window/WindowMemory.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
     for (int size : {32, 64, 128}) icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size));
     QApplication::setWindowIcon(icon);  // the window's and every message box's
 
+    // The desktop's language or the one chosen in View > Interface Language.
+    const torvel::ui::InstalledLanguage language(torvel::ui::interfaceLanguage());
     torvel::ui::MessageBoxes messages;
     const torvel::ui::StartPlace start =
         torvel::ui::findStartPlace(argument, entered.folder, torvel::ui::WindowMemory::lastWork());

@@ -13,6 +13,7 @@
 #include "ui/find/GridFilter.h"
 #include "ui/spelling/GridSpelling.h"
 #include "ui/window/HelpMenu.h"
+#include "ui/window/InterfaceLanguage.h"
 #include "ui/spelling/SpellChecking.h"
 #include "ui/spelling/SpellingHighlighter.h"
 #include "ui/grid/SelectedRows.h"
@@ -72,7 +73,9 @@ constexpr int minimumRowHeight = 18;
 constexpr int firstRowsShown = 20;
 
 // How the status bar's word of a file not valid in its encoding ends.
-const QString encodingAdvice = QStringLiteral(": choose its encoding in Files > Encoding");
+QString encodingAdvice() {
+    return TMainForm::tr(": choose its encoding in Files > Encoding");
+}
 
 }  // namespace
 
@@ -108,6 +111,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, st
     setupSpelling();
     setupFilter();
     setupAlsoShown();
+    setupInterfaceLanguage();
     resize(631, 496);
     FormCreate();
     restoreMemory();
@@ -132,35 +136,35 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::createActions() {
-    OpenFolder1 = new QAction(QStringLiteral("&Open Folder..."), this);
+    OpenFolder1 = new QAction(tr("&Open Folder..."), this);
     OpenFolder1->setObjectName(QStringLiteral("OpenFolder1"));
     OpenFolder1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    OpenFolder1->setStatusTip(QStringLiteral("Work on the language files of another folder"));
+    OpenFolder1->setStatusTip(tr("Work on the language files of another folder"));
     connect(OpenFolder1, &QAction::triggered, this, &TMainForm::OpenFolder1Click);
 
     ActionList1 = new QActionGroup(this);
     ActionList1->setObjectName(QStringLiteral("ActionList1"));
     ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    FileExit1 = ActionList1->addAction(QStringLiteral("E&xit"));
+    FileExit1 = ActionList1->addAction(tr("E&xit"));
     FileExit1->setObjectName(QStringLiteral("FileExit1"));
-    FileExit1->setToolTip(QStringLiteral("Exit"));
-    FileExit1->setStatusTip(QStringLiteral("Quits the application"));
+    FileExit1->setToolTip(tr("Exit"));
+    FileExit1->setStatusTip(tr("Quits the application"));
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
 
-    Reload1 = new QAction(QStringLiteral("&Reload"), this);
+    Reload1 = new QAction(tr("&Reload"), this);
     Reload1->setObjectName(QStringLiteral("Reload1"));
     Reload1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    Reload1->setStatusTip(QStringLiteral("Reload english and the selected language files"));
+    Reload1->setStatusTip(tr("Reload english and the selected language files"));
     connect(Reload1, &QAction::triggered, this, &TMainForm::Reload1Click);
 
-    Save1 = new QAction(QStringLiteral("&Save"), this);
+    Save1 = new QAction(tr("&Save"), this);
     Save1->setObjectName(QStringLiteral("Save1"));
     Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(Save1, &QAction::triggered, this, &TMainForm::Save1Click);
 
-    NewLanguage1 = new QAction(QStringLiteral("&New Language..."), this);
+    NewLanguage1 = new QAction(tr("&New Language..."), this);
     NewLanguage1->setObjectName(QStringLiteral("NewLanguage1"));
-    NewLanguage1->setStatusTip(QStringLiteral("Start a language file of your own in this folder"));
+    NewLanguage1->setStatusTip(tr("Start a language file of your own in this folder"));
     connect(NewLanguage1, &QAction::triggered, this, &TMainForm::NewLanguage1Click);
 }
 
@@ -173,31 +177,31 @@ void TMainForm::createEditActions() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    Find1 = make("Find1", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TMainForm::Find1Click);
-    FindNext1 = make("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &TMainForm::FindNext1Click);
-    FindPrevious1 = make("FindPrevious1", QStringLiteral("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+    Find1 = make("Find1", tr("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F), &TMainForm::Find1Click);
+    FindNext1 = make("FindNext1", tr("Find &Next"), QKeySequence(Qt::Key_F3), &TMainForm::FindNext1Click);
+    FindPrevious1 = make("FindPrevious1", tr("Find &Previous"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                          &TMainForm::FindPrevious1Click);
-    Replace1 = make("Replace1", QStringLiteral("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H),
+    Replace1 = make("Replace1", tr("R&eplace..."), QKeySequence(Qt::CTRL | Qt::Key_H),
                     &TMainForm::Replace1Click);
-    Replace1->setStatusTip(QStringLiteral("Replace a text in the translations"));
-    NextToTranslate1 = make("NextToTranslate1", QStringLiteral("Next &to Translate"),
+    Replace1->setStatusTip(tr("Replace a text in the translations"));
+    NextToTranslate1 = make("NextToTranslate1", tr("Next &to Translate"),
                             QKeySequence(Qt::CTRL | Qt::Key_J), &TMainForm::NextToTranslate1Click);
     NextToTranslate1->setStatusTip(
-        QStringLiteral("Go to the next entry that is missing, unchanged, fails a check or is outdated"));
-    PreviousToTranslate1 = make("PreviousToTranslate1", QStringLiteral("Pre&vious to Translate"),
+        tr("Go to the next entry that is missing, unchanged, fails a check or is outdated"));
+    PreviousToTranslate1 = make("PreviousToTranslate1", tr("Pre&vious to Translate"),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J), &TMainForm::PreviousToTranslate1Click);
     PreviousToTranslate1->setStatusTip(
-        QStringLiteral("Go to the previous entry that is missing, unchanged, fails a check or is outdated"));
-    CopyFromEnglish1 = make("CopyFromEnglish1", QStringLiteral("&Copy from English"),
+        tr("Go to the previous entry that is missing, unchanged, fails a check or is outdated"));
+    CopyFromEnglish1 = make("CopyFromEnglish1", tr("&Copy from English"),
                             QKeySequence(Qt::CTRL | Qt::Key_B), &TMainForm::CopyFromEnglish1Click);
-    CopyFromEnglish1->setStatusTip(QStringLiteral("Put the English text into the current translation"));
-    AcceptAsIs1 = make("AcceptAsIs1", QStringLiteral("&Accept as Is"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
+    CopyFromEnglish1->setStatusTip(tr("Put the English text into the current translation"));
+    AcceptAsIs1 = make("AcceptAsIs1", tr("&Accept as Is"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A),
                        &TMainForm::AcceptAsIs1Click);
-    AcceptAsIs1->setStatusTip(QStringLiteral("Mark the unchanged or failing entries selected as intended"));
-    MarkUpToDate1 = make("MarkUpToDate1", QStringLiteral("Mark as &Up to Date"),
+    AcceptAsIs1->setStatusTip(tr("Mark the unchanged or failing entries selected as intended"));
+    MarkUpToDate1 = make("MarkUpToDate1", tr("Mark as &Up to Date"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &TMainForm::MarkUpToDate1Click);
     MarkUpToDate1->setStatusTip(
-        QStringLiteral("Take the selected outdated entries' translations as made from today's English text"));
+        tr("Take the selected outdated entries' translations as made from today's English text"));
     MarkUpToDate1->setEnabled(false);
 }
 
@@ -211,10 +215,10 @@ void TMainForm::createMenus() {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    Files1 = MainMenu1->addMenu(QStringLiteral("&Files"));
+    Files1 = MainMenu1->addMenu(tr("&Files"));
     Files1->setObjectName(QStringLiteral("Files1"));
     Files1->addAction(OpenFolder1);
-    RecentFolders1 = Files1->addMenu(QStringLiteral("Recent &Folders"));
+    RecentFolders1 = Files1->addMenu(tr("Recent &Folders"));
     RecentFolders1->setObjectName(QStringLiteral("RecentFolders1"));
     Files1->addAction(NewLanguage1);
     Files1->addAction(Reload1);
@@ -225,14 +229,14 @@ void TMainForm::createMenus() {
     N1->setObjectName(QStringLiteral("N1"));
     Exit1 = FileExit1;
     Files1->addAction(Exit1);
-    Edit1 = MainMenu1->addMenu(QStringLiteral("&Edit"));
+    Edit1 = MainMenu1->addMenu(tr("&Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->addActions({Find1, FindNext1, FindPrevious1, Replace1});
     Edit1->addSeparator();
     Edit1->addActions({NextToTranslate1, PreviousToTranslate1});
     Edit1->addSeparator();
     Edit1->addActions({CopyFromEnglish1, AcceptAsIs1, MarkUpToDate1});
-    Languages1 = MainMenu1->addMenu(QStringLiteral("&Languages"));
+    Languages1 = MainMenu1->addMenu(tr("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
     new HelpMenu(*MainMenu1, FMessages, *this);
 }
@@ -362,7 +366,7 @@ void TMainForm::setupSafetyNet() {
 void TMainForm::setupDetailsPane() {
     DetailsPane1 = new DetailsPane(FWorkspace, *FModel, FCodec, this);
     DetailsPane1->setObjectName(QStringLiteral("DetailsPane1"));
-    FDetailsDock = new QDockWidget(QStringLiteral("Details"), this);
+    FDetailsDock = new QDockWidget(tr("Details"), this);
     FDetailsDock->setObjectName(QStringLiteral("DetailsDock1"));
     FDetailsDock->setFeatures(QDockWidget::DockWidgetClosable);
     FDetailsDock->setWidget(DetailsPane1);
@@ -382,13 +386,13 @@ void TMainForm::setupDetailsPane() {
 
 // The View menu stands between Edit and Languages.
 void TMainForm::createViewMenu() {
-    View1 = new QMenu(QStringLiteral("&View"), MainMenu1);
+    View1 = new QMenu(tr("&View"), MainMenu1);
     View1->setObjectName(QStringLiteral("View1"));
     MainMenu1->insertMenu(Languages1->menuAction(), View1);
     Details1 = FDetailsDock->toggleViewAction();
     Details1->setObjectName(QStringLiteral("Details1"));
-    Details1->setText(QStringLiteral("&Details"));
-    Details1->setStatusTip(QStringLiteral("Show or close the pane with the current entry's whole texts"));
+    Details1->setText(tr("&Details"));
+    Details1->setStatusTip(tr("Show or close the pane with the current entry's whole texts"));
     View1->addAction(Details1);
 }
 
@@ -440,10 +444,10 @@ void TMainForm::setupSuggestions() {
     addActions(Suggestions1->useActions());
     connect(Suggestions1, &SuggestionsPanel::failed, this,
             [this](const QString& text) { FMessages.showError(this, applicationTitle(), text); });
-    FillFromIdentical1 = new QAction(QStringLiteral("F&ill from Identical English Texts"), this);
+    FillFromIdentical1 = new QAction(tr("F&ill from Identical English Texts"), this);
     FillFromIdentical1->setObjectName(QStringLiteral("FillFromIdentical1"));
     FillFromIdentical1->setStatusTip(
-        QStringLiteral("Give every empty translation the translation of a row with the same English text"));
+        tr("Give every empty translation the translation of a row with the same English text"));
     connect(FillFromIdentical1, &QAction::triggered, this, &TMainForm::FillFromIdentical1Click);
     Edit1->addSeparator();
     Edit1->addAction(FillFromIdentical1);
@@ -468,7 +472,7 @@ void TMainForm::setupFilter() {
     FFilter = new GridFilter(FWorkspace, *FModel, *StringGrid1, *FindBar1, this);
     OnlyToTranslate1 = FFilter->onlyToTranslateAction();
     View1->addAction(OnlyToTranslate1);
-    QMenu* kinds = View1->addMenu(QStringLiteral("&Kinds to Translate"));
+    QMenu* kinds = View1->addMenu(tr("&Kinds to Translate"));
     kinds->setObjectName(QStringLiteral("KindsToTranslate1"));
     kinds->addActions(FFilter->kindActions());
     ReplaceBar1->setRowShown([this](std::size_t row) { return FModel->modelRow(row) >= 0; });
@@ -489,6 +493,16 @@ void TMainForm::setupAlsoShown() {
     connect(FAlsoShown, &AlsoShownMenu::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
     connect(FWatcher, &FolderWatcher::languagesChanged, FAlsoShown, &AlsoShownMenu::languagesChanged);
     connect(FWatcher, &FolderWatcher::alsoShownChanged, FAlsoShown, &AlsoShownMenu::fileChanged);
+}
+
+// View > Interface Language ends the View menu; a choice applies at the
+// next start.
+void TMainForm::setupInterfaceLanguage() {
+    auto* languages = new InterfaceLanguageMenu(this);
+    View1->addSeparator();
+    View1->addMenu(languages->menu());
+    connect(languages, &InterfaceLanguageMenu::said, StatusBar1,
+            [this](const QString& text) { StatusBar1->showMessage(text, 10000); });
 }
 
 // The header initialisation is FWorkspace's: it starts with "Ident" and
@@ -586,7 +600,7 @@ void TMainForm::StringGrid1DblClick() {
 // the window starts over in the new folder as it did at start-up.
 void TMainForm::OpenFolder1Click() {
     if (!maybeSave()) return;
-    const QString chosen = FMessages.chooseFolder(this, QStringLiteral("Open Folder"),
+    const QString chosen = FMessages.chooseFolder(this, tr("Open Folder"),
                                                   QFile::decodeName(FWorkspace.folder().c_str()));
     if (!chosen.isEmpty()) enterFolder(chosen);
 }
@@ -598,7 +612,8 @@ void TMainForm::openRecentFolder(const QString& folder) {
 void TMainForm::enterFolder(const QString& chosen) {
     const FolderChange entered = findWorkingFolder(QFile::encodeName(chosen).toStdString());
     if (entered.error) {
-        showError("Cannot work in the folder \"" + entered.folder.string() + "\": " + entered.error.message());
+        showError(tr("Cannot work in the folder \"%1\": %2")
+                      .arg(QFile::decodeName(entered.folder.c_str()), toText(entered.error.message())));
         return;
     }
     FModel->resetWith([&] { FWorkspace.enterFolder(entered.folder); });
@@ -623,7 +638,7 @@ void TMainForm::Replace1Click() {
 // before any language go into the new one.
 void TMainForm::NewLanguage1Click() {
     if (FWorkspace.hasLanguage() && !maybeSave()) return;
-    const QString name = FMessages.askName(this, QStringLiteral("New Language"), QStringLiteral("Name of the new language:"));
+    const QString name = FMessages.askName(this, tr("New Language"), tr("Name of the new language:"));
     if (name.isNull()) return;
     const std::string language = QFile::encodeName(name).toStdString();
     const data::NewLanguageResult made = data::createLanguageFile(FWorkspace.folder(), language);
@@ -676,7 +691,7 @@ void TMainForm::AcceptAsIs1Click() {
         FRecovery->edited();
         showProgress();
     } else
-        StatusBar1->showMessage(QStringLiteral("Only unchanged entries and ones that fail a check can be accepted"), 4000);
+        StatusBar1->showMessage(tr("Only unchanged entries and ones that fail a check can be accepted"), 4000);
 }
 
 // One undoable step; the history's clean state decides the unsaved edits,
@@ -715,7 +730,7 @@ void TMainForm::ConvertToUtf81Click() {
     for (const std::size_t row : result.keptRows)
         rows << FModel->text(IdentColumn, row);
     FMessages.showReport(this, applicationTitle(),
-                         QStringLiteral("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
+                         tr("These lines are not valid %1 and will be saved byte for byte:\r\n%2")
                              .arg(QString::fromStdString(old), rows.join(QStringLiteral("\r\n"))));
 }
 
@@ -724,10 +739,10 @@ void TMainForm::FillFromIdentical1Click() {
     std::vector<UndoHistory::CellText> texts;
     for (data::FilledTranslation& fill : data::fillFromIdenticalEnglish(FWorkspace.table()))
         texts.push_back({fill.row, std::move(fill.translation)});
-    FHistory->apply(QStringLiteral("Fill from Identical English Texts"), texts);
+    FHistory->apply(tr("Fill from Identical English Texts"), texts);
     StatusBar1->showMessage(texts.size() == 1
-                                ? QStringLiteral("Filled 1 entry from identical English texts.")
-                                : QStringLiteral("Filled %1 entries from identical English texts.").arg(texts.size()),
+                                ? tr("Filled 1 entry from identical English texts.")
+                                : tr("Filled %1 entries from identical English texts.").arg(texts.size()),
                             10000);
 }
 
@@ -785,7 +800,7 @@ bool TMainForm::maybeSave() {
     if (!FWorkspace.isModified()) return true;
     if (FLanguage.empty()) return maybeDiscardTyped();
     const QString question =
-        QStringLiteral("Save changes to %1?").arg(toText(data::languageFileName(FLanguage)));
+        tr("Save changes to %1?").arg(toText(data::languageFileName(FLanguage)));
     switch (FMessages.askSaveChanges(this, applicationTitle(), question)) {
     case SaveAnswer::Save: return saveLanguageFile();
     case SaveAnswer::Discard: FRecovery->editsEnded(); return true;
@@ -796,19 +811,19 @@ bool TMainForm::maybeSave() {
 
 bool TMainForm::maybeDiscardTyped() {
     return FMessages.askDiscard(this, applicationTitle(),
-                                QStringLiteral("Discard the translations typed before choosing a language?"));
+                                tr("Discard the translations typed before choosing a language?"));
 }
 
 // "Custom.txt is not valid UTF-8: choose its encoding in Files > Encoding",
 // until the file is read in an encoding it is valid in.
 void TMainForm::showInvalidEncoding() {
-    const QString& advice = encodingAdvice;
+    const QString advice = encodingAdvice();
     const data::FileEncoding& encoding = FWorkspace.languageFile().encoding;
     if (FLanguage.empty() || encoding.valid) {
         if (StatusBar1->currentMessage().endsWith(advice)) StatusBar1->clearMessage();
         return;
     }
-    StatusBar1->showMessage(QStringLiteral("%1 is not valid %2")
+    StatusBar1->showMessage(tr("%1 is not valid %2")
                                 .arg(toText(data::languageFileName(FLanguage)), QString::fromStdString(encoding.name())) +
                             advice);
 }
@@ -818,24 +833,24 @@ bool TMainForm::saveLanguageFile() {
         const QString name = toText(data::languageFileName(FLanguage));
         const QString encoding = QString::fromStdString(FWorkspace.languageFile().encoding.name());
         const QString question =
-            QStringLiteral("%1 is not valid %2, so its other lines are likely in another encoding. Save the texts "
+            tr("%1 is not valid %2, so its other lines are likely in another encoding. Save the texts "
                            "typed here in %2 among them? (Files > Encoding reads the file in another encoding.)")
                 .arg(name, encoding);
-        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Save in %1").arg(encoding)))
+        if (!FMessages.confirm(this, applicationTitle(), question, tr("Save in %1").arg(encoding)))
             return false;
     }
     auto error = FWorkspace.save();
     if (error && error->kind == data::FileError::Kind::ChangedOnDisk) {
-        const QString question = QStringLiteral("%1 was changed by another program after it was loaded. Overwrite it?")
+        const QString question = tr("%1 was changed by another program after it was loaded. Overwrite it?")
                                      .arg(toText(data::languageFileName(FLanguage)));
-        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Overwrite"))) return false;
+        if (!FMessages.confirm(this, applicationTitle(), question, tr("Overwrite"))) return false;
         error = FWorkspace.save(data::Workspace::Overwrite::Always);
     }
     else if (error && error->kind == data::FileError::Kind::FileGone) {
         const QString question =
-            QStringLiteral("%1 was deleted, renamed or moved after it was loaded. Save it again as %2?")
+            tr("%1 was deleted, renamed or moved after it was loaded. Save it again as %2?")
                 .arg(toText(data::languageFileName(FLanguage)), QFile::decodeName(error->path.c_str()));
-        if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Save"))) return false;
+        if (!FMessages.confirm(this, applicationTitle(), question, tr("Save"))) return false;
         error = FWorkspace.save(data::Workspace::Overwrite::Always);
     }
     if (error) {
@@ -848,9 +863,9 @@ bool TMainForm::saveLanguageFile() {
     FChangedBar->hide();
     DetailsPane1->refreshHistory();
     const std::size_t entries = FWorkspace.table().rowCount() - data::firstEntryRow;
-    SaveState1->setText(QStringLiteral("Saved %1 (%2 %3)")
+    SaveState1->setText(tr("Saved %1 (%2 %3)")
                             .arg(toText(data::languageFileName(FLanguage)), figure(entries),
-                                 entries == 1 ? QStringLiteral("entry") : QStringLiteral("entries")));
+                                 entries == 1 ? tr("entry") : tr("entries")));
     FSaveStateTimer->start();
     return true;
 }
@@ -860,7 +875,7 @@ bool TMainForm::saveLanguageFile() {
 // looks again, the filter chooses its rows, and so on.
 void TMainForm::showTable() {
     ReferenceState1->setText(FWorkspace.referenceFound() ? QString()
-                                                         : QStringLiteral("English.txt is missing from the folder"));
+                                                         : tr("English.txt is missing from the folder"));
     updateLanguageActions();
     showProgress();
 }
@@ -874,7 +889,7 @@ void TMainForm::showMergeResult(const data::MergeResult& result) {
     showRecordError(result);
     const QString report = linesNotKept(result);
     if (!result.dottedI.empty())
-        StatusBar1->showMessage(QStringLiteral("%1 dropped lines differ from an entry only in a dotted or dotless i, "
+        StatusBar1->showMessage(tr("%1 dropped lines differ from an entry only in a dotted or dotless i, "
                                                "which the %2 locale tells apart")
                                     .arg(result.dottedI.size())
                                     .arg(QString::fromStdString(result.dottedILocale)));
@@ -888,7 +903,7 @@ void TMainForm::showRecordError(const data::MergeResult& result) {
     if (!result.recordError) return;
     const QString said = toText(data::describe(*result.recordError));
     const QString before = StatusBar1->currentMessage();
-    StatusBar1->showMessage(before.endsWith(encodingAdvice) ? said + u' ' + before : said);
+    StatusBar1->showMessage(before.endsWith(encodingAdvice()) ? said + u' ' + before : said);
 }
 
 QString TMainForm::linesNotKept(const data::MergeResult& result) const {
@@ -896,23 +911,23 @@ QString TMainForm::linesNotKept(const data::MergeResult& result) const {
     const QString crlf = QStringLiteral("\r\n");
     QString report;
     if (!result.unmatched.empty()) {
-        report = QStringLiteral("Some values were not found in original english file and were deleted:\r\n");
+        report = tr("Some values were not found in original english file and were deleted:\r\n");
         for (const std::string& line : result.unmatched) report += toQString(codec, line) + crlf;
     }
     if (!result.dottedI.empty())
-        report += QStringLiteral("%1 of these lines differ from an entry only in a dotted or dotless i, which the %2 "
+        report += tr("%1 of these lines differ from an entry only in a dotted or dotless i, which the %2 "
                                  "locale tells apart.\r\n")
                       .arg(result.dottedI.size())
                       .arg(QString::fromStdString(result.dottedILocale));
     if (!result.repeated.empty()) {
-        report += QStringLiteral("These lines name an entry that a line before them named; the earlier texts were "
+        report += tr("These lines name an entry that a line before them named; the earlier texts were "
                                  "replaced:\r\n");
         for (const data::RepeatedLine& one : result.repeated)
-            report += toQString(codec, one.line) + QStringLiteral(" (replaced: ") + toQString(codec, one.replaced) +
+            report += toQString(codec, one.line) + tr(" (replaced: ") + toQString(codec, one.replaced) +
                       u')' + crlf;
     }
     if (!result.unread.empty()) {
-        report += QStringLiteral("A NUL byte on line %1 ends the text of %2; these lines after it were not read "
+        report += tr("A NUL byte on line %1 ends the text of %2; these lines after it were not read "
                                  "and are left out of the next save:\r\n")
                       .arg(result.unread.nulLine)
                       .arg(toText(data::languageFileName(FLanguage)));
@@ -926,7 +941,7 @@ QString TMainForm::linesNotKept(const data::MergeResult& result) const {
 void TMainForm::showReferenceUnread() {
     const data::UnreadLines& unread = FWorkspace.referenceUnread();
     if (unread.empty()) return;
-    QString report = QStringLiteral("A NUL byte on line %1 ends the text of English.txt; these lines after it were "
+    QString report = tr("A NUL byte on line %1 ends the text of English.txt; these lines after it were "
                                     "not read:\r\n")
                          .arg(unread.nulLine);
     for (const data::NumberedLine& line : unread.lines)
@@ -944,7 +959,10 @@ void TMainForm::showError(const data::FileError& error) {
 // all of them end as a sentence: the box makes each one a sentence, as the
 // application's default error handler always did.
 void TMainForm::showError(std::string_view message) {
-    QString text = toText(message);
+    showError(toText(message));
+}
+
+void TMainForm::showError(QString text) {
     if (!text.isEmpty() && text.back().unicode() > u'.') text += u'.';
     FMessages.showError(this, applicationTitle(), text);
 }
@@ -960,7 +978,7 @@ void TMainForm::updateLanguageActions() {
     // The empty column says what fills it.
     static_cast<GridHeader*>(StringGrid1->horizontalHeader())
         ->setPlaceholder(TranslationColumn,
-                         chosen ? QString() : QStringLiteral("Choose a language in the Languages menu"));
+                         chosen ? QString() : tr("Choose a language in the Languages menu"));
 }
 
 QString TMainForm::toText(std::string_view bytes) const {
@@ -971,7 +989,7 @@ QString TMainForm::toText(std::string_view bytes) const {
 // until the next edit.
 void TMainForm::goToTranslate(std::optional<std::size_t> row) {
     if (row) StringGrid1->goToRow(*row);
-    else Progress1->setText(QStringLiteral("Nothing left to translate"));
+    else Progress1->setText(tr("Nothing left to translate"));
 }
 
 void TMainForm::showProgress() {
@@ -983,15 +1001,15 @@ void TMainForm::showProgress() {
 // Without unsaved edits nothing can be lost: the files are read again at
 // once. With them, the bar lets the user choose.
 void TMainForm::filesChangedOnDisk(const QStringList& names) {
-    const QString what = names.join(QStringLiteral(" and ")) +
-                         (names.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
-                         QStringLiteral(" changed by another program");
+    const QString joined = names.join(tr(" and "));
+    const QString what = names.size() == 1 ? tr("%1 was changed by another program").arg(joined)
+                                           : tr("%1 were changed by another program").arg(joined);
     if (FWorkspace.isModified()) {
         FChangedBar->showMessage(what + u'.');
         return;
     }
     reloadFromDisk();
-    StatusBar1->showMessage(what + QStringLiteral(" and reloaded."));
+    StatusBar1->showMessage(what + tr(" and reloaded."));
 }
 
 // As Reload, but the current cell stays where it is.
@@ -1007,8 +1025,8 @@ void TMainForm::ChangedOnDiskReloadClick() {
     // Reload reads both files, whichever of them changed.
     std::string files(data::referenceFileName);
     if (!FLanguage.empty()) files += " and " + data::languageFileName(FLanguage);
-    const QString question = QStringLiteral("Discard the unsaved edits and read %1 again?").arg(toText(files));
-    if (!FMessages.confirm(this, applicationTitle(), question, QStringLiteral("Reload"))) return;
+    const QString question = tr("Discard the unsaved edits and read %1 again?").arg(toText(files));
+    if (!FMessages.confirm(this, applicationTitle(), question, tr("Reload"))) return;
     FRecovery->editsEnded();
     reloadFromDisk();
 }

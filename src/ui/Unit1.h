@@ -165,6 +165,7 @@ private:
     void setupSpelling();
     void setupFilter();
     void setupAlsoShown();
+    void setupInterfaceLanguage();
 
     void FormCreate();
     // The panes and the filter as the window last closed with them.
@@ -215,6 +216,7 @@ private:
     QString linesNotKept(const data::MergeResult& result) const;
     void showReferenceUnread();
     void showError(std::string_view message);
+    void showError(QString text);
     void showError(const data::FileError& error);
     // Save, Ctrl+J and the marks need a language.
     void updateLanguageActions();

@@ -17,6 +17,13 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for program in "${programs[@]}"; do
   [ -x "$root/bin/$program" ] || fail "missing bin/$program"
+  # The window's translations, where it looks beside bin/.
+  if [ "$program" = TorvelTranslator ]; then
+    for language in fr de; do
+      [ -s "$root/share/torvel-translator/translations/torvel_$language.qm" ] ||
+        fail "missing share/torvel-translator/translations/torvel_$language.qm"
+    done
+  fi
 done
 for file in \
   share/applications/$id.desktop \

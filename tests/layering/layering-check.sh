@@ -36,14 +36,15 @@ forbid cli 'ui/' "ui/"
 # README's map draws them; "top" is the layer's own top-level files
 # (data/Workspace.h, ui/Unit1.h). A room missing here may include no other room.
 declare -A below=(
+  [data/words]=""
   [data/table]=""
-  [data/files]="table"
+  [data/files]="words table"
   [data/encodings]="files table"
-  [data/checks]="files table"
+  [data/checks]="words files table"
   [data/find]="files table"
   [data/suggestions]="files table"
   [data/spelling]="files table"
-  [data/record]="encodings files table"
+  [data/record]="words encodings files table"
   [data/progress]="record checks files table"
   [data/alsoshown]="record encodings files table"
   [data/history]="files table"

@@ -26,7 +26,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
                            "Mark as &Up to Date", "-", "F&ill from Identical English Texts", "-", "Spelling &Language"}));
     EXPECT_EQ(captionsOf(menu("View1")),
               QStringList({"&Details", "&Also Show Language", "&Suggestions", "&Only Entries to Translate",
-                           "&Kinds to Translate"}));
+                           "&Kinds to Translate", "-", "&Interface Language"}));
 }
 
 TEST_F(WindowTest, MenuItemsShowTheirShortcuts) {

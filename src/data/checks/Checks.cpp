@@ -1,6 +1,7 @@
 #include "data/checks/Checks.h"
 
 #include "data/checks/PrintfFormat.h"
+#include "data/words/Words.h"
 #include "platform/TextCodec.h"
 
 #include <algorithm>
@@ -124,21 +125,28 @@ void collectBraces(std::string_view s, std::vector<Placeholder>& out) {
     }
 }
 
+// The findings are worded in the interface's language (see Words.h).
+std::string words(const char* text) {
+    return translated("Checks", text);
+}
+
 std::string times(std::size_t n) {
-    if (n == 1) return "once";
-    if (n == 2) return "twice";
-    return std::to_string(n) + " times";
+    if (n == 1) return words(TORVEL_TRANSLATE_NOOP("Checks", "once"));
+    if (n == 2) return words(TORVEL_TRANSLATE_NOOP("Checks", "twice"));
+    return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "%1 times")), {std::to_string(n)});
 }
 
 std::string countMessage(std::string_view text, std::size_t english, std::size_t translation) {
-    std::string t(text);
-    if (translation == 0) return "The English text has " + t + "; the translation has none.";
-    if (english == 0) return "The translation has " + t + ", which the English text does not have.";
+    if (translation == 0)
+        return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The English text has %1; the translation has none.")), {text});
+    if (english == 0)
+        return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation has %1, which the English text does not have.")),
+                    {text});
     if (english > translation)
-        return "The English text has " + t + " " + times(english) + "; the translation has it " +
-               times(translation) + ".";
-    return "The translation has " + t + " " + times(translation) + "; the English text has it " +
-           times(english) + ".";
+        return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The English text has %1 %2; the translation has it %3.")),
+                    {text, times(english), times(translation)});
+    return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation has %1 %2; the English text has it %3.")),
+                {text, times(translation), times(english)});
 }
 
 // How often each placeholder occurs in each text, in the order the texts
@@ -215,8 +223,9 @@ std::string joined(const std::vector<std::string_view>& texts) {
 void reportOrder(const std::vector<std::string_view>& english, const std::vector<std::string_view>& translation,
                  std::vector<CheckFinding>& out) {
     out.push_back({CheckKind::PlaceholderOrder,
-                   "The translation has " + joined(translation) + " in another order than the English text (" +
-                       joined(english) + "); without numbers such as %1$s, the order must stay."});
+                   fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation has %1 in another order than the English "
+                                                              "text (%2); without numbers such as %3, the order must stay.")),
+                        {joined(translation), joined(english), "%1$s"})});
 }
 
 
@@ -309,16 +318,21 @@ void reportNumbered(const PrintfFormat& english, const PrintfFormat& translation
             out.push_back({CheckKind::Placeholders, countMessage(t->directive, 0, 1)});
             return true;
         }
-        const std::string place = "The English text has " + std::string(e->directive) + " as placeholder " +
-                                  std::to_string(n) + "; the translation has ";
-        out.push_back({CheckKind::Placeholders, place + (t ? std::string(t->directive) + "." : "none.")});
+        const std::string number = std::to_string(n);
+        out.push_back(
+            {CheckKind::Placeholders,
+             t ? fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The English text has %1 as placeholder %2; the translation has %3.")),
+                      {e->directive, number, t->directive})
+               : fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The English text has %1 as placeholder %2; the translation has none.")),
+                      {e->directive, number})});
         return true;
     });
     if (beyond == 1) out.push_back({CheckKind::Placeholders, countMessage(firstBeyond->directive, 0, 1)});
     if (beyond > 1)
-        out.push_back({CheckKind::Placeholders, "The translation has " + std::string(firstBeyond->directive) + " and " +
-                                                    std::to_string(beyond - 1) +
-                                                    " other placeholders that the English text does not have."});
+        out.push_back({CheckKind::Placeholders,
+                       fill(words(TORVEL_TRANSLATE_NOOP(
+                                "Checks", "The translation has %1 and %2 other placeholders that the English text does not have.")),
+                            {firstBeyond->directive, std::to_string(beyond - 1)})});
 }
 
 // Argument n of both has one type, or neither takes it. A number taken
@@ -333,20 +347,29 @@ bool sameTypesByNumber(const PrintfFormat& english, const PrintfFormat& translat
 }
 
 std::string formatProblemMessage(const PrintfFormat& translation) {
-    std::string text = "\"" + std::string(translation.problemText) + "\"";
+    const std::string_view text = translation.problemText;
     switch (translation.problem) {
     case FormatProblem::Unterminated:
-        if (translation.problemText.size() > 1) return "The translation ends with " + text + ", an unfinished placeholder.";
-        return "The translation ends with " + text + ", which is no placeholder; a percent sign is written \"%%\".";
+        if (translation.problemText.size() > 1)
+            return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation ends with \"%1\", an unfinished placeholder.")),
+                        {text});
+        return fill(words(TORVEL_TRANSLATE_NOOP(
+                        "Checks", "The translation ends with \"%1\", which is no placeholder; a percent sign is written \"%2\".")),
+                    {text, "%%"});
     case FormatProblem::BadConversion:
-        return "The translation has " + text + ", which is no placeholder; a percent sign is written \"%%\".";
+        return fill(words(TORVEL_TRANSLATE_NOOP(
+                        "Checks", "The translation has \"%1\", which is no placeholder; a percent sign is written \"%2\".")),
+                    {text, "%%"});
     case FormatProblem::ArgumentZero:
-        return "The translation has " + text + ", but placeholders are numbered from 1.";
+        return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation has \"%1\", but placeholders are numbered from 1.")),
+                    {text});
     case FormatProblem::MixedNumbering:
-        return "The translation mixes numbered and unnumbered placeholders (" + text +
-               "); number all of them or none.";
+        return fill(words(TORVEL_TRANSLATE_NOOP(
+                        "Checks", "The translation mixes numbered and unnumbered placeholders (\"%1\"); number all of them or none.")),
+                    {text});
     case FormatProblem::ConflictingUse:
-        return "The translation takes one placeholder as two different kinds (" + text + ").";
+        return fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation takes one placeholder as two different kinds (\"%1\").")),
+                    {text});
     case FormatProblem::None:
     case FormatProblem::SkippedArgument:
         break;
@@ -448,8 +471,10 @@ bool checkAccessKey(std::string_view english, std::string_view translation, Sink
     bool e = hasAccessKey(english), t = hasAccessKey(translation);
     if (e == t) return true;
     if (out)
-        out->push_back({CheckKind::AccessKey, e ? "The English text has an access key (&); the translation has none."
-                                                : "The translation has an access key (&); the English text has none."});
+        out->push_back(
+            {CheckKind::AccessKey,
+             e ? words(TORVEL_TRANSLATE_NOOP("Checks", "The English text has an access key (&); the translation has none."))
+               : words(TORVEL_TRANSLATE_NOOP("Checks", "The translation has an access key (&); the English text has none."))});
     return false;
 }
 
@@ -476,28 +501,48 @@ bool checkEscapes(std::string_view english, std::string_view translation, Sink o
         reportCounts(e, t, *out, CheckKind::Escapes);
         return false;
     }
-    out->push_back({CheckKind::Escapes, "The translation has the escapes " + joined(sequentialTexts(t)) +
-                                            " in another order than the English text (" +
-                                            joined(sequentialTexts(e)) + ")."});
+    out->push_back({CheckKind::Escapes,
+                    fill(words(TORVEL_TRANSLATE_NOOP(
+                             "Checks", "The translation has the escapes %1 in another order than the English text (%2).")),
+                         {joined(sequentialTexts(t)), joined(sequentialTexts(e))})});
     return false;
 }
 
-std::string spaces(std::size_t n) { return n == 1 ? "a space" : std::to_string(n) + " spaces"; }
+std::string spaces(std::size_t n) {
+    return n == 1 ? words(TORVEL_TRANSLATE_NOOP("Checks", "a space"))
+                  : fill(words(TORVEL_TRANSLATE_NOOP("Checks", "%1 spaces")), {std::to_string(n)});
+}
 
-// `edge` is "starts" or "ends".
-bool compareSpaces(std::size_t english, std::size_t translation, CheckKind kind, std::string_view edge,
+// The sentences of one edge: the English text's spaces only, the
+// translation's only, and both.
+struct SpaceWords {
+    const char* englishOnly;
+    const char* translationOnly;
+    const char* both;
+};
+
+const SpaceWords startWords{
+    TORVEL_TRANSLATE_NOOP("Checks", "The English text starts with %1; the translation does not."),
+    TORVEL_TRANSLATE_NOOP("Checks", "The translation starts with %1; the English text does not."),
+    TORVEL_TRANSLATE_NOOP("Checks", "The English text starts with %1; the translation with %2."),
+};
+const SpaceWords endWords{
+    TORVEL_TRANSLATE_NOOP("Checks", "The English text ends with %1; the translation does not."),
+    TORVEL_TRANSLATE_NOOP("Checks", "The translation ends with %1; the English text does not."),
+    TORVEL_TRANSLATE_NOOP("Checks", "The English text ends with %1; the translation with %2."),
+};
+
+bool compareSpaces(std::size_t english, std::size_t translation, CheckKind kind, const SpaceWords& edge,
                    Sink out) {
     if (english == translation) return true;
     if (!out) return false;
-    std::string verb(edge);
     std::string message;
     if (translation == 0)
-        message = "The English text " + verb + " with " + spaces(english) + "; the translation does not.";
+        message = fill(words(edge.englishOnly), {spaces(english)});
     else if (english == 0)
-        message = "The translation " + verb + " with " + spaces(translation) + "; the English text does not.";
+        message = fill(words(edge.translationOnly), {spaces(translation)});
     else
-        message = "The English text " + verb + " with " + spaces(english) + "; the translation with " +
-                  spaces(translation) + ".";
+        message = fill(words(edge.both), {spaces(english), spaces(translation)});
     out->push_back({kind, std::move(message)});
     return false;
 }
@@ -517,10 +562,10 @@ std::size_t trailingSpaces(std::string_view s) {
 
 bool checkSpaces(std::string_view english, std::string_view translation, Sink out) {
     bool leading = compareSpaces(leadingSpaces(english), leadingSpaces(translation),
-                                 CheckKind::LeadingSpaces, "starts", out);
+                                 CheckKind::LeadingSpaces, startWords, out);
     if (!leading && !out) return false;
     bool trailing = compareSpaces(trailingSpaces(english), trailingSpaces(translation),
-                                  CheckKind::TrailingSpaces, "ends", out);
+                                  CheckKind::TrailingSpaces, endWords, out);
     return leading && trailing;
 }
 
@@ -587,15 +632,16 @@ bool checkFinalPunctuation(std::string_view english, std::string_view translatio
     Ending e = finalPunctuation(english), t = finalPunctuation(translation);
     if (e.kind == t.kind) return true;
     if (!out) return false;
-    auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
     std::string message;
     if (t.kind == Punctuation::None)
-        message = "The English text ends with " + quoted(e.text) + "; the translation does not.";
+        message = fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The English text ends with \"%1\"; the translation does not.")),
+                       {e.text});
     else if (e.kind == Punctuation::None)
-        message = "The translation ends with " + quoted(t.text) + "; the English text does not.";
+        message = fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The translation ends with \"%1\"; the English text does not.")),
+                       {t.text});
     else
-        message = "The English text ends with " + quoted(e.text) + "; the translation with " +
-                  quoted(t.text) + ".";
+        message = fill(words(TORVEL_TRANSLATE_NOOP("Checks", "The English text ends with \"%1\"; the translation with \"%2\".")),
+                       {e.text, t.text});
     out->push_back({CheckKind::FinalPunctuation, std::move(message)});
     return false;
 }

@@ -1,6 +1,7 @@
 #include "data/files/NewLanguage.h"
 
 #include "data/files/FileFormat.h"
+#include "data/words/Words.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -54,10 +55,16 @@ NewLanguageResult createLanguageFile(const std::filesystem::path& folder, std::s
 std::string describe(LanguageNameRefusal refusal, std::string_view language) {
     const std::string file = languageFileName(language);
     switch (refusal) {
-    case LanguageNameRefusal::Empty: return "A language needs a name";
-    case LanguageNameRefusal::NotAFileName: return "A language name cannot hold \"/\"";
-    case LanguageNameRefusal::Reference: return file + " is the English reference, not a language";
-    case LanguageNameRefusal::Exists: return file + " exists already";
+    case LanguageNameRefusal::Empty:
+        return translated("NewLanguage", TORVEL_TRANSLATE_NOOP("NewLanguage", "A language needs a name"));
+    case LanguageNameRefusal::NotAFileName:
+        return translated("NewLanguage", TORVEL_TRANSLATE_NOOP("NewLanguage", "A language name cannot hold \"/\""));
+    case LanguageNameRefusal::Reference:
+        return fill(translated("NewLanguage",
+                               TORVEL_TRANSLATE_NOOP("NewLanguage", "%1 is the English reference, not a language")),
+                    {file});
+    case LanguageNameRefusal::Exists:
+        return fill(translated("NewLanguage", TORVEL_TRANSLATE_NOOP("NewLanguage", "%1 exists already")), {file});
     }
     return {};
 }

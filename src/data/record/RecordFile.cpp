@@ -1,6 +1,7 @@
 #include "data/record/RecordFile.h"
 
 #include "data/encodings/SavedEncoding.h"
+#include "data/words/Words.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
@@ -141,6 +142,11 @@ std::optional<std::string_view> tableText(std::string_view escaped, const platfo
         if (encoded.ok()) bytes = std::move(encoded.bytes);
     }
     return converted.emplace_back(std::move(*bytes));
+}
+
+// Where a record is wrong, in the interface's language (see Words.h).
+std::string recordWords(const char* text) {
+    return translated("RecordFile", text);
 }
 
 RecordRead corrupt(const fs::path& path, std::string detail) {
@@ -287,16 +293,19 @@ RecordRead parseRecord(std::string bytes, const platform::TextCodec& reference) 
     while (start < text.size()) {
         ++number;
         const std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) return corrupt({}, "it ends in the middle of line " + std::to_string(number));
+        if (end == std::string_view::npos) return corrupt({}, fill(recordWords(TORVEL_TRANSLATE_NOOP("RecordFile", "it ends in the middle of line %1")),
+                                    {std::to_string(number)}));
         std::string_view line = text.substr(start, end - start);
         if (line.ends_with('\r')) line.remove_suffix(1);
         start = end + 1;
         if (number == 1) {
-            if (line != versionLine) return corrupt({}, "its first line is not \"" + std::string(versionLine) + "\"");
+            if (line != versionLine) return corrupt({}, fill(recordWords(TORVEL_TRANSLATE_NOOP("RecordFile", "its first line is not \"%1\"")),
+                                        {versionLine}));
         } else if (number == 2 && line.starts_with(encodingWord)) {
-            if (!parseEncoding(line, record)) return corrupt({}, "line 2 is not an encoding's");
+            if (!parseEncoding(line, record)) return corrupt({}, recordWords(TORVEL_TRANSLATE_NOOP("RecordFile", "line 2 is not an encoding's")));
         } else if (!parseEntry(line, reference, record)) {
-            return corrupt({}, "line " + std::to_string(number) + " is not an entry's");
+            return corrupt({}, fill(recordWords(TORVEL_TRANSLATE_NOOP("RecordFile", "line %1 is not an entry's")),
+                                    {std::to_string(number)}));
         }
     }
     if (number == 0) return corrupt({}, "it is empty");

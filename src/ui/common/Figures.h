@@ -1,7 +1,9 @@
-// How the window words its figures: counts with a comma between thousands
-// ("1,234", whatever the locale), and the progress of a language.
+// How the window words its figures: counts grouped as the interface's
+// language groups them ("1,234" in English whatever the locale, "1 234" in
+// French), and the progress of a language.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <cstddef>
@@ -9,6 +11,11 @@
 namespace torvel::data { struct Statistics; }
 
 namespace torvel::ui {
+
+// The conventions of the interface's language (English: the United States'),
+// set once at start-up before the window is made.
+void setInterfaceLocale(const QLocale& locale);
+const QLocale& interfaceLocale();
 
 QString figure(std::size_t count);
 

@@ -37,10 +37,10 @@ QString keyOf(const std::filesystem::path& folder) {
 AlsoShownMenu::AlsoShownMenu(data::Workspace& workspace, const TranslationModel& model,
                              const platform::TextCodec& names, QWidget* parent)
     : QObject(parent), workspace_(workspace), names_(names), menu_(new QMenu(parent)) {
-    menu_->setTitle(QStringLiteral("&Also Show Language"));
+    menu_->setTitle(tr("&Also Show Language"));
     menu_->setObjectName(QStringLiteral("AlsoShowLanguage1"));
     menu_->menuAction()->setStatusTip(
-        QStringLiteral("Show another language's text for the current entry under the English text"));
+        tr("Show another language's text for the current entry under the English text"));
     connect(menu_, &QMenu::aboutToShow, this, &AlsoShownMenu::fillMenu);
     // Called on the reading thread: the read is taken on this one.
     workspace_.setAlsoShownListener([this] {
@@ -105,7 +105,7 @@ void AlsoShownMenu::fillMenu() {
     menu_->clear();
     auto* group = new QActionGroup(menu_);
     const std::string& shown = workspace_.alsoShown().language();
-    QAction* none = menu_->addAction(QStringLiteral("&None"));
+    QAction* none = menu_->addAction(tr("&None"));
     none->setObjectName(QStringLiteral("AlsoShowNone1"));
     none->setCheckable(true);
     none->setChecked(shown.empty());

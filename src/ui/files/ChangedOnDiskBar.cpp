@@ -15,9 +15,9 @@ ChangedOnDiskBar::ChangedOnDiskBar(const TranslationModel& model, QWidget* paren
     setBackgroundRole(QPalette::ToolTipBase);
     label_->setObjectName(QStringLiteral("ChangedOnDiskText"));
     label_->setTextFormat(Qt::PlainText);
-    auto* reload = new QPushButton(QStringLiteral("&Reload"), this);
+    auto* reload = new QPushButton(tr("&Reload"), this);
     reload->setObjectName(QStringLiteral("ChangedOnDiskReload"));
-    auto* keepMine = new QPushButton(QStringLiteral("&Keep Mine"), this);
+    auto* keepMine = new QPushButton(tr("&Keep Mine"), this);
     keepMine->setObjectName(QStringLiteral("ChangedOnDiskKeepMine"));
     for (QPushButton* button : {reload, keepMine}) button->setFocusPolicy(Qt::NoFocus);
 

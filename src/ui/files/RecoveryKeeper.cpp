@@ -1,6 +1,7 @@
 #include "ui/files/RecoveryKeeper.h"
 
 #include "ui/common/ApplicationTitle.h"
+#include "ui/common/Figures.h"
 #include "ui/common/Messages.h"
 #include "ui/common/TextConversion.h"
 #include "ui/grid/TranslationModel.h"
@@ -67,7 +68,7 @@ void RecoveryKeeper::writeNow() {
         dropTaken();
     } else if (!failureTold_) {
         failureTold_ = true;
-        emit status(QStringLiteral("The unsaved edits cannot be kept for recovery: %1.")
+        emit status(tr("The unsaved edits cannot be kept for recovery: %1.")
                         .arg(QString::fromLocal8Bit(platform::systemErrorText(error))));
     }
 }
@@ -91,39 +92,39 @@ data::RecoveryJournal* RecoveryKeeper::journal() {
 // "French.txt has unsaved edits from 16 Dec 2026 14:03 (12 entries). Recover them?"
 QString RecoveryKeeper::question(const data::RecoveredEdits& edits) const {
     const QString file = toQString(codec_, data::languageFileName(workspace_.language()));
-    const QString when = QLocale::c().toString(QDateTime::fromSecsSinceEpoch(edits.writtenAt),
+    const QString when = interfaceLocale().toString(QDateTime::fromSecsSinceEpoch(edits.writtenAt),
                                                QStringLiteral("d MMM yyyy HH:mm"));
     const auto count = static_cast<qulonglong>(edits.entries.size());
-    QString text = QStringLiteral("%1 has unsaved edits from %2 (%3 %4).")
+    QString text = tr("%1 has unsaved edits from %2 (%3 %4).")
                        .arg(file, when)
                        .arg(count)
-                       .arg(count == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
+                       .arg(count == 1 ? tr("entry") : tr("entries"));
     // The file as it is now was just loaded; the bytes tell whether it is
     // the one the edits were made on.
     const platform::FileIdentity& now = workspace_.languageFile().identity;
     if (now.exists != edits.file.exists || now.size != edits.file.size || now.hash != edits.file.hash)
-        text += QStringLiteral(" %1 was changed since then.").arg(file);
-    return text + QStringLiteral(" Recover them?");
+        text += tr(" %1 was changed since then.").arg(file);
+    return text + tr(" Recover them?");
 }
 
 void RecoveryKeeper::recover(data::LeftJournal& left, const TableChange& changeTable) {
     data::RecoveryResult result;
     changeTable([&] { result = data::RecoveryJournal::apply(left.edits, workspace_); });
-    QString text = QStringLiteral("Recovered %1 unsaved edits.").arg(static_cast<qulonglong>(result.applied));
+    QString text = tr("Recovered %1 unsaved edits.").arg(static_cast<qulonglong>(result.applied));
     const QString encoding = QString::fromStdString(workspace_.languageFile().encoding.name());
     if (result.conversionRefused)
-        text += QStringLiteral(" The conversion to %1 could not be done again.")
+        text += tr(" The conversion to %1 could not be done again.")
                     .arg(QString::fromStdString(left.edits.encoding));
     if (result.unmatched != 0)
-        text += QStringLiteral(" %1 whose identifiers English.txt no longer has were left out.")
+        text += tr(" %1 whose identifiers English.txt no longer has were left out.")
                     .arg(static_cast<qulonglong>(result.unmatched));
     if (result.unencodable != 0)
-        text += QStringLiteral(" %1 cannot hold \"%2\" of %3%4.")
+        text += tr(" %1 cannot hold \"%2\" of %3%4.")
                     .arg(encoding, QString::fromUcs4(&result.unencodableCharacter, 1),
                          toQString(codec_, result.firstUnencodable),
                          result.unencodable == 1
                              ? QString()
-                             : QStringLiteral(" and %1 more").arg(static_cast<qulonglong>(result.unencodable - 1)));
+                             : tr(" and %1 more").arg(static_cast<qulonglong>(result.unencodable - 1)));
     emit status(text);
     taken_.push_back(std::move(left));
     writeNow();

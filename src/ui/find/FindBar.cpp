@@ -39,20 +39,20 @@ FindBar::FindBar(const data::Workspace& workspace, const TranslationModel& model
     text_->installEventFilter(this);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("findCount"));
-    QToolButton* previous = button(this, QStyle::SP_ArrowUp, QStringLiteral("Previous match (Shift+F3)"));
-    QToolButton* next = button(this, QStyle::SP_ArrowDown, QStringLiteral("Next match (F3)"));
-    QToolButton* closer = button(this, QStyle::SP_DialogCloseButton, QStringLiteral("Close (Esc)"));
+    QToolButton* previous = button(this, QStyle::SP_ArrowUp, tr("Previous match (Shift+F3)"));
+    QToolButton* next = button(this, QStyle::SP_ArrowDown, tr("Next match (F3)"));
+    QToolButton* closer = button(this, QStyle::SP_DialogCloseButton, tr("Close (Esc)"));
     onlyMatches_ = new QToolButton(this);
     onlyMatches_->setObjectName(QStringLiteral("onlyMatches"));
-    onlyMatches_->setText(QStringLiteral("&Only Matches"));
-    onlyMatches_->setToolTip(QStringLiteral("Show only the rows that match"));
+    onlyMatches_->setText(tr("&Only Matches"));
+    onlyMatches_->setToolTip(tr("Show only the rows that match"));
     onlyMatches_->setCheckable(true);
     onlyMatches_->setAutoRaise(true);
     onlyMatches_->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel(QStringLiteral("Fi&nd:"), this);
+    auto* label = new QLabel(tr("Fi&nd:"), this);
     label->setBuddy(text_);
     layout->addWidget(label);
     layout->addWidget(text_, 1);
@@ -115,12 +115,12 @@ void FindBar::showPosition() {
     }
     const Position position = shownPosition();
     if (position.count == 0) {
-        count_->setText(QStringLiteral("No match"));
+        count_->setText(tr("No match"));
     } else if (position.ordinal > 0) {
-        count_->setText(QStringLiteral("%1 of %2").arg(figure(position.ordinal), figure(position.count)));
+        count_->setText(tr("%1 of %2").arg(figure(position.ordinal), figure(position.count)));
     } else {
-        count_->setText(position.count == 1 ? QStringLiteral("1 match")
-                                            : QStringLiteral("%1 matches").arg(figure(position.count)));
+        count_->setText(position.count == 1 ? tr("1 match")
+                                            : tr("%1 matches").arg(figure(position.count)));
     }
 }
 

@@ -29,24 +29,24 @@ const QString outdatedKey = QStringLiteral("filter/outdatedToTranslate");
 GridFilter::GridFilter(const data::Workspace& workspace, TranslationModel& model, TranslationGrid& grid,
                        FindBar& findBar, QObject* parent)
     : QObject(parent), workspace_(workspace), model_(model), grid_(grid), findBar_(findBar) {
-    onlyToTranslate_ = new QAction(QStringLiteral("&Only Entries to Translate"), this);
+    onlyToTranslate_ = new QAction(tr("&Only Entries to Translate"), this);
     onlyToTranslate_->setObjectName(QStringLiteral("OnlyToTranslate1"));
     onlyToTranslate_->setCheckable(true);
     onlyToTranslate_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T));
     onlyToTranslate_->setStatusTip(
-        QStringLiteral("Show only the entries that are missing, unchanged, fail a check or are outdated"));
+        tr("Show only the entries that are missing, unchanged, fail a check or are outdated"));
     connect(onlyToTranslate_, &QAction::toggled, this, &GridFilter::apply);
     // "missing,failing"; an empty text when no kind is shown.
     const QStringList shown = windowSettings()
                                   ->value(kindsKey, QStringLiteral("missing,unchanged,failing"))
                                   .toString()
                                   .split(u',', Qt::SkipEmptyParts);
-    missing_ = kindAction(QStringLiteral("&Missing"), "OnlyMissing1", QStringLiteral("missing"), shown.contains(u"missing"));
-    unchanged_ = kindAction(QStringLiteral("&Unchanged"), "OnlyUnchanged1", QStringLiteral("unchanged"),
+    missing_ = kindAction(tr("&Missing"), "OnlyMissing1", QStringLiteral("missing"), shown.contains(u"missing"));
+    unchanged_ = kindAction(tr("&Unchanged"), "OnlyUnchanged1", QStringLiteral("unchanged"),
                             shown.contains(u"unchanged"));
-    failing_ = kindAction(QStringLiteral("&Failing a Check"), "OnlyFailing1", QStringLiteral("failing"),
+    failing_ = kindAction(tr("&Failing a Check"), "OnlyFailing1", QStringLiteral("failing"),
                           shown.contains(u"failing"));
-    outdated_ = kindAction(QStringLiteral("&Outdated"), "OnlyOutdated1", QStringLiteral("outdated"),
+    outdated_ = kindAction(tr("&Outdated"), "OnlyOutdated1", QStringLiteral("outdated"),
                            windowSettings()->value(outdatedKey, true).toBool());
     connect(&findBar_, &FindBar::rowFilterChanged, this, &GridFilter::apply);
     // The filter is made after the grid and the find bar it takes, so it is
@@ -64,7 +64,7 @@ QAction* GridFilter::kindAction(const QString& caption, const char* name, const 
     action->setData(key);
     action->setCheckable(true);
     action->setChecked(checked);
-    action->setStatusTip(QStringLiteral("Whether Only Entries to Translate shows these entries"));
+    action->setStatusTip(tr("Whether Only Entries to Translate shows these entries"));
     connect(action, &QAction::toggled, this, &GridFilter::kindsChosen);
     return action;
 }
@@ -103,8 +103,8 @@ void GridFilter::apply() {
     findBar_.showPosition();  // it counts the matches shown
     const int row = model_.nearestModelRow(kept);
     if (row < 0) {
-        if (model_.isFiltered()) emit said(onlyToTranslate() ? QStringLiteral("No entries to translate")
-                                                             : QStringLiteral("No matching entries"));
+        if (model_.isFiltered()) emit said(onlyToTranslate() ? tr("No entries to translate")
+                                                             : tr("No matching entries"));
         return;
     }
     grid_.goToRow(model_.tableRow(row));

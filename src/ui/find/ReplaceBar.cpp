@@ -40,16 +40,16 @@ ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history, T
     text_->setObjectName(QStringLiteral("replaceText"));
     text_->setClearButtonEnabled(true);
     text_->installEventFilter(this);
-    matchCase_ = new QCheckBox(QStringLiteral("Match &case"), this);
+    matchCase_ = new QCheckBox(tr("Match &case"), this);
     matchCase_->setObjectName(QStringLiteral("matchCase"));
-    wholeWords_ = new QCheckBox(QStringLiteral("&Whole words"), this);
+    wholeWords_ = new QCheckBox(tr("&Whole words"), this);
     wholeWords_->setObjectName(QStringLiteral("wholeWords"));
-    QPushButton* replaceOne = button(this, QStringLiteral("R&eplace"), "replaceButton");
-    QPushButton* replaceEvery = button(this, QStringLiteral("Replace &All"), "replaceAllButton");
+    QPushButton* replaceOne = button(this, tr("R&eplace"), "replaceButton");
+    QPushButton* replaceEvery = button(this, tr("Replace &All"), "replaceAllButton");
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 2);
-    auto* label = new QLabel(QStringLiteral("Re&place with:"), this);
+    auto* label = new QLabel(tr("Re&place with:"), this);
     label->setBuddy(text_);
     layout->addWidget(label);
     layout->addWidget(text_, 1);
@@ -81,14 +81,14 @@ void ReplaceBar::replace() {
     if (!usable(plan)) return;
     if (!plan.rows.empty()) {
         const QString identifier = toQString(workspace_.reference().encoding.textCodec(), workspace_.table().cell(data::IdentColumn, row));
-        history_.apply(QStringLiteral("Replace in %1").arg(identifier), {{row, plan.rows.front().text}});
-        emit said(QStringLiteral("Replaced %1 in %2").arg(plural(plan.occurrences, QStringLiteral("occurrence"),
-                                                                 QStringLiteral("occurrences")),
+        history_.apply(tr("Replace in %1").arg(identifier), {{row, plan.rows.front().text}});
+        emit said(tr("Replaced %1 in %2").arg(plural(plan.occurrences, tr("occurrence"),
+                                                                 tr("occurrences")),
                                                           identifier));
     }
     const auto next = nextShownMatch(row, looked);
     if (next) grid_.goToRow(*next);
-    else if (plan.rows.empty()) emit said(QStringLiteral("No translation holds the text"));
+    else if (plan.rows.empty()) emit said(tr("No translation holds the text"));
 }
 
 void ReplaceBar::replaceAll() {
@@ -96,16 +96,16 @@ void ReplaceBar::replaceAll() {
     if (!usable(plan)) return;
     keepShownRows(plan);
     if (plan.rows.empty()) {
-        emit said(QStringLiteral("No translation holds the text"));
+        emit said(tr("No translation holds the text"));
         return;
     }
     std::vector<UndoHistory::CellText> texts;
     texts.reserve(plan.rows.size());
     for (const data::RowReplacement& row : plan.rows) texts.push_back({row.row, row.text});
-    history_.apply(QStringLiteral("Replace All"), texts);
-    emit said(QStringLiteral("Replaced %1 in %2.")
-                  .arg(plural(plan.occurrences, QStringLiteral("occurrence"), QStringLiteral("occurrences")),
-                       plural(plan.rows.size(), QStringLiteral("entry"), QStringLiteral("entries"))));
+    history_.apply(tr("Replace All"), texts);
+    emit said(tr("Replaced %1 in %2.")
+                  .arg(plural(plan.occurrences, tr("occurrence"), tr("occurrences")),
+                       plural(plan.rows.size(), tr("entry"), tr("entries"))));
 }
 
 // At most one round of the matches, however few of them are shown.
@@ -155,13 +155,13 @@ std::u16string ReplaceBar::replacement() const {
 
 bool ReplaceBar::usable(const data::ReplacePlan& plan) {
     if (findText_().isEmpty()) {
-        emit said(QStringLiteral("Type the text to replace in the find field"));
+        emit said(tr("Type the text to replace in the find field"));
         return false;
     }
     if (!plan.unencodable) return true;
     emit said(QString::fromStdString(data::cannotHold(workspace_.languageFile().encoding.name(),
                                                       plan.unencodable->character)) +
-              QStringLiteral("; nothing was replaced"));
+              tr("; nothing was replaced"));
     return false;
 }
 

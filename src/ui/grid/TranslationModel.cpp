@@ -49,8 +49,8 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 // One finding a line: "The English text has %s; the translation has none."
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
-    if (workspace_.isOutdated(row)) lines << QStringLiteral("English changed since this was translated.");
-    if (workspace_.isAccepted(row)) lines << QStringLiteral("Accepted as is.");
+    if (workspace_.isOutdated(row)) lines << tr("English changed since this was translated.");
+    if (workspace_.isAccepted(row)) lines << tr("Accepted as is.");
     for (const data::CheckFinding& finding :
          data::checkTranslation(table().cell(data::EnglishColumn, row), codecOf(data::EnglishColumn, row),
                                 table().cell(TranslationColumn, row), codecOf(TranslationColumn, row)))
@@ -66,14 +66,20 @@ QVariant TranslationModel::textTip(int column, std::size_t row) const {
     if (shown.isEmpty()) return {};
     QString tip = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(shown.toHtmlEscaped());
     const std::size_t length = table().cell(column, row).size();
-    if (length > shownBytes) tip += QStringLiteral("<p>The text is %1 bytes long.</p>").arg(length);
+    if (length > shownBytes) tip += tr("<p>The text is %1 bytes long.</p>").arg(length);
     return tip;
 }
 
 QVariant TranslationModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     if (section < 0 || section >= data::TranslationTable::columnCount) return {};
-    return text(section, 0);
+    // The data layer's captions of the identifier and English columns are
+    // shown in the interface's language; the translation column's is the
+    // language's name.
+    const QString caption = text(section, 0);
+    if (section == data::IdentColumn && caption == u"Ident") return tr("Ident");
+    if (section == data::EnglishColumn && caption == u"English") return tr("English");
+    return caption;
 }
 
 // Only translations can be selected or edited; the other columns stay

@@ -38,8 +38,8 @@ void CheckStatus::showEntry(std::size_t row) {
     shown_ = now;
     QStringList words;
     if (workspace_.hasLanguage() && row != data::noRow && row < table.rowCount()) {
-        if (workspace_.isOutdated(row)) words << QStringLiteral("English changed since this was translated.");
-        if (workspace_.isAccepted(row)) words << QStringLiteral("Accepted as is.");
+        if (workspace_.isOutdated(row)) words << tr("English changed since this was translated.");
+        if (workspace_.isAccepted(row)) words << tr("Accepted as is.");
         for (const data::CheckFinding& finding :
              data::checkTranslation(table.cell(data::EnglishColumn, row), table.cell(data::TranslationColumn, row)))
             words << toQString(codec_, finding.message);

@@ -116,12 +116,13 @@ void DetailsPane::showEntry(std::size_t row) {
     const bool tooLong = shown && isLong(TranslationColumn);
     translation_->setReadOnly(!shown || tooLong);
     QStringList said;
-    for (const auto& [column, name] : {std::pair{EnglishColumn, "English text"}, std::pair{TranslationColumn, "translation"}})
-        if (shown && isLong(column))
-            said << QStringLiteral("The %1 is %2 bytes long, too long to show here whole: the pane shows its start.")
-                        .arg(QLatin1String(name))
-                        .arg(workspace_.table().cell(column, row).size());
-    if (tooLong) said << QStringLiteral("Edit it in its cell (F2), which takes it whole.");
+    for (const auto& [column, tooLongText] :
+         {std::pair{EnglishColumn, tr("The English text is %1 bytes long, too long to show here whole: the pane "
+                                      "shows its start.")},
+          std::pair{TranslationColumn, tr("The translation is %1 bytes long, too long to show here whole: the pane "
+                                          "shows its start.")}})
+        if (shown && isLong(column)) said << tooLongText.arg(workspace_.table().cell(column, row).size());
+    if (tooLong) said << tr("Edit it in its cell (F2), which takes it whole.");
     showAlsoShown(said);
     tooLong_->setText(said.join(u' '));
     tooLong_->setVisible(!said.isEmpty());
@@ -150,19 +151,19 @@ void DetailsPane::showAlsoShown(QStringList& said) {
     }
     const QString name = toQString(names_, language);
     alsoShownTitle_->setText(name);
-    alsoShown_->setAccessibleName(QStringLiteral("%1 text").arg(name));
+    alsoShown_->setAccessibleName(tr("%1 text").arg(name));
     const std::string_view bytes = showsARow() ? also.text(row_) : std::string_view();
     const platform::TextCodec& codec = also.encoding().textCodec();
     if (bytes.size() > paneBytes) {
         alsoShown_->showText(toQString(codec.decodePrefix(bytes, paneBytes)) + QChar(u'\u2026'));
-        said << QStringLiteral("The %1 text is %2 bytes long, too long to show here whole: the pane shows its start.")
+        said << tr("The %1 text is %2 bytes long, too long to show here whole: the pane shows its start.")
                     .arg(name)
                     .arg(bytes.size());
     } else {
         alsoShown_->showText(toQString(codec, bytes));
     }
-    alsoShown_->setPlaceholderText(also.isShown() ? QStringLiteral("(no text)")
-                                                  : QStringLiteral("(reading %1…)").arg(name));
+    alsoShown_->setPlaceholderText(also.isShown() ? tr("(no text)")
+                                                  : tr("(reading %1…)").arg(name));
 }
 
 // Made again only when the row or either text changes: the pane is shown
@@ -187,9 +188,9 @@ void DetailsPane::showChange() {
 // words struck through and the new underlined. Both texts are bytes of
 // English.txt's encoding, and so is each piece.
 QString DetailsPane::changeText(std::string_view before, std::string_view after) const {
-    QString text = QStringLiteral("<b>English changed:</b> ");
+    QString text = tr("<b>English changed:</b> ");
     if (before.size() > diffBytes || after.size() > diffBytes)
-        return text + QStringLiteral("the texts are too long to compare here.");
+        return text + tr("the texts are too long to compare here.");
     const platform::TextCodec& codec = workspace_.reference().encoding.textCodec();
     const CellPalette& colours = CellPalette::standard();
     const QString deleted = colours.deletedWords(palette()).name();

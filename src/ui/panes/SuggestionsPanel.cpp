@@ -65,7 +65,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
                                    UndoHistory& history, TranslationGrid& grid,
                                    QWidget* parent)
     : QWidget(parent), workspace_(workspace), model_(model), history_(history), grid_(grid) {
-    auto* title = new QLabel(QStringLiteral("<b>Suggestions</b>"), this);
+    auto* title = new QLabel(tr("<b>Suggestions</b>"), this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("SuggestionsStatus1"));
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -73,7 +73,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     close->setObjectName(QStringLiteral("SuggestionsClose1"));
     close->setText(QStringLiteral("\u00D7"));
     close->setAutoRaise(true);
-    close->setToolTip(QStringLiteral("Close the suggestions (View > Suggestions shows them again)"));
+    close->setToolTip(tr("Close the suggestions (View > Suggestions shows them again)"));
     auto* header = new QHBoxLayout;
     header->addWidget(title);
     header->addWidget(status_, 1);
@@ -120,17 +120,17 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
 SuggestionsPanel::~SuggestionsPanel() = default;
 
 void SuggestionsPanel::createActions() {
-    toggle_ = new QAction(QStringLiteral("&Suggestions"), this);
+    toggle_ = new QAction(tr("&Suggestions"), this);
     toggle_->setObjectName(QStringLiteral("ViewSuggestions1"));
     toggle_->setCheckable(true);
     toggle_->setChecked(true);
-    toggle_->setStatusTip(QStringLiteral("Show translations of the same and similar English texts under the grid"));
+    toggle_->setStatusTip(tr("Show translations of the same and similar English texts under the grid"));
     connect(toggle_, &QAction::toggled, this, [this](bool shown) {
         setVisible(shown);
         refreshSoon();
     });
     for (int i = 0; i < static_cast<int>(data::SuggestionIndex::maximumSuggestions); ++i) {
-        auto* use = new QAction(QStringLiteral("Use Suggestion %1").arg(i + 1), this);
+        auto* use = new QAction(tr("Use Suggestion %1").arg(i + 1), this);
         use->setObjectName(QStringLiteral("UseSuggestion%1").arg(i + 1));
         use->setShortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
         connect(use, &QAction::triggered, this, [this, i] { useSuggestion(i); });
@@ -141,7 +141,7 @@ void SuggestionsPanel::createActions() {
 void SuggestionsPanel::useSuggestion(int number) {
     const std::size_t row = grid_.currentRow();
     if (row == data::noRow || number < 0 || static_cast<std::size_t>(number) >= suggestions_.size()) return;
-    const QString name = QStringLiteral("Suggestion in %1").arg(model_.text(data::IdentColumn, row));
+    const QString name = tr("Suggestion in %1").arg(model_.text(data::IdentColumn, row));
     history_.apply(name, {{row, suggestions_[static_cast<std::size_t>(number)].translation}});
 }
 
@@ -208,7 +208,7 @@ void SuggestionsPanel::indexBuilt(std::uint64_t generation, std::shared_ptr<cons
 
 void SuggestionsPanel::buildFailed(std::uint64_t generation, const std::string& reason) {
     if (generation != generation_) return;
-    failure_ = QStringLiteral("The suggestions could not be prepared: %1.").arg(QString::fromStdString(reason));
+    failure_ = tr("The suggestions could not be prepared: %1.").arg(QString::fromStdString(reason));
     refresh();
     emit failed(failure_);
 }
@@ -228,13 +228,13 @@ void SuggestionsPanel::refresh() {
 
 void SuggestionsPanel::showSuggestions() {
     if (!index_)
-        status_->setText(failure_.isEmpty() ? QStringLiteral("Looking through the English texts\u2026") : failure_);
+        status_->setText(failure_.isEmpty() ? tr("Looking through the English texts\u2026") : failure_);
     else if (suggestions_.empty())
-        status_->setText(grid_.currentRow() == data::noRow ? QString() : QStringLiteral("No suggestions for this entry"));
+        status_->setText(grid_.currentRow() == data::noRow ? QString() : tr("No suggestions for this entry"));
     else
         status_->setText(suggestions_.size() == 1
-                             ? QStringLiteral("Alt+1 or a double click puts it into the translation")
-                             : QStringLiteral("Alt+1 to Alt+%1 or a double click puts one into the translation")
+                             ? tr("Alt+1 or a double click puts it into the translation")
+                             : tr("Alt+1 to Alt+%1 or a double click puts one into the translation")
                                    .arg(suggestions_.size()));
     const std::size_t row = grid_.currentRow();
     for (qsizetype i = 0; i < cells_.size(); ++i) {

@@ -88,7 +88,7 @@ void GridSpelling::replace(int modelRow, int offset, int length, const QString& 
         return;
     }
     const std::size_t row = model_.tableRow(modelRow);
-    history_.apply(QStringLiteral("Spelling Correction in %1").arg(model_.text(data::IdentColumn, row)),
+    history_.apply(tr("Spelling Correction in %1").arg(model_.text(data::IdentColumn, row)),
                    {{row, encoded.bytes}});
 }
 

@@ -25,9 +25,9 @@ constexpr std::size_t suggestionsOffered = 8;
 
 SpellChecking::SpellChecking(const data::Workspace& workspace, const TranslationModel& model, QObject* parent)
     : QObject(parent), speller_(std::make_unique<platform::Speller>()), menu_(new QMenu(qobject_cast<QWidget*>(parent))) {
-    menu_->setTitle(QStringLiteral("Spelling &Language"));
+    menu_->setTitle(tr("Spelling &Language"));
     menu_->setObjectName(QStringLiteral("SpellingLanguage1"));
-    menu_->menuAction()->setStatusTip(QStringLiteral("Choose the dictionary the translations are checked with"));
+    menu_->menuAction()->setStatusTip(tr("Choose the dictionary the translations are checked with"));
     connect(menu_, &QMenu::aboutToShow, this, &SpellChecking::fillMenu);
     fillMenu();
     auto followWorkspace = [this, &workspace] { follow(workspace.folder(), workspace.language()); };
@@ -115,7 +115,7 @@ void SpellChecking::openOnThread(const std::string& chosen, std::uint64_t number
 void SpellChecking::openFailed(const std::string& reason) {
     opening_ = 0;
     emit changed();
-    emit failed(QStringLiteral("The spelling dictionary for %1 could not be opened: %2.")
+    emit failed(tr("The spelling dictionary for %1 could not be opened: %2.")
                     .arg(QString::fromStdString(language_), QString::fromStdString(reason)));
 }
 
@@ -124,8 +124,8 @@ void SpellChecking::tellMissing(const std::optional<std::string>& tag) {
     const std::string package = tag ? data::dictionaryPackage(*tag) : std::string();
     const QString language = QString::fromStdString(language_);
     emit said(package.empty()
-                  ? QStringLiteral("No spelling dictionary for %1: choose one in Edit > Spelling Language").arg(language)
-                  : QStringLiteral("No spelling dictionary for %1: install %2")
+                  ? tr("No spelling dictionary for %1: choose one in Edit > Spelling Language").arg(language)
+                  : tr("No spelling dictionary for %1: install %2")
                         .arg(language, QString::fromStdString(package)));
 }
 
@@ -136,7 +136,7 @@ void SpellChecking::fillMenu() {
         language_.empty() ? std::nullopt : rememberedDictionary(folder_, language_);
     const std::optional<std::string> own = data::dictionaryTag(language_);
     QAction* automatic = menu_->addAction(
-        own ? QStringLiteral("&Automatic (%1)").arg(QString::fromStdString(*own)) : QStringLiteral("&Automatic"));
+        own ? tr("&Automatic (%1)").arg(QString::fromStdString(*own)) : tr("&Automatic"));
     automatic->setObjectName(QStringLiteral("SpellingAutomatic1"));
     automatic->setCheckable(true);
     automatic->setChecked(!chosen);
@@ -174,15 +174,15 @@ void SpellChecking::addWordActions(QMenu& menu, const std::u16string& word,
         const QString suggestion = toQString(suggestions[i]);
         connect(menu.addAction(suggestion), &QAction::triggered, this, [replace, suggestion] { replace(suggestion); });
     }
-    if (suggestions.empty()) menu.addAction(QStringLiteral("(No Suggestions)"))->setEnabled(false);
+    if (suggestions.empty()) menu.addAction(tr("(No Suggestions)"))->setEnabled(false);
     menu.addSeparator();
-    QAction* add = menu.addAction(QStringLiteral("&Add to Dictionary"));
+    QAction* add = menu.addAction(tr("&Add to Dictionary"));
     add->setObjectName(QStringLiteral("AddToDictionary1"));
     connect(add, &QAction::triggered, this, [this, word] {
         speller_->add(word);
         emit changed();
     });
-    QAction* ignore = menu.addAction(QStringLiteral("&Ignore"));
+    QAction* ignore = menu.addAction(tr("&Ignore"));
     ignore->setObjectName(QStringLiteral("IgnoreWord1"));
     connect(ignore, &QAction::triggered, this, [this, word] {
         speller_->ignore(word);

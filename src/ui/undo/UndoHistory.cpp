@@ -56,8 +56,8 @@ std::size_t UndoHistory::markUpToDate(const std::vector<std::size_t>& rows) {
         if (const auto made = workspace_.outdated().madeFrom(row)) outdated.push_back({row, std::string(*made)});
     if (outdated.empty()) return 0;
     const std::size_t count = outdated.size();
-    const QString name = count == 1 ? QStringLiteral("Mark as Up to Date in %1").arg(model_.text(data::IdentColumn, outdated.front().row))
-                                    : QStringLiteral("Mark as Up to Date");
+    const QString name = count == 1 ? tr("Mark as Up to Date in %1").arg(model_.text(data::IdentColumn, outdated.front().row))
+                                    : tr("Mark as Up to Date");
     stack_->push(new UpToDateStep(*this, name, std::move(outdated)));
     return count;
 }
@@ -127,9 +127,9 @@ void UndoHistory::followCleanState() {
 QString UndoHistory::stepName(EditKind kind, std::size_t row) const {
     const QString identifier = model_.text(data::IdentColumn, row);
     switch (kind) {
-    case EditKind::Typing: return QStringLiteral("Typing in %1").arg(identifier);
-    case EditKind::Paste: return QStringLiteral("Paste in %1").arg(identifier);
-    case EditKind::CopyFromEnglish: return QStringLiteral("Copy from English in %1").arg(identifier);
+    case EditKind::Typing: return tr("Typing in %1").arg(identifier);
+    case EditKind::Paste: return tr("Paste in %1").arg(identifier);
+    case EditKind::CopyFromEnglish: return tr("Copy from English in %1").arg(identifier);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Git.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -242,6 +243,11 @@ std::shared_ptr<const MadeFromHistory> lastMade;
 
 std::shared_ptr<const MadeFromHistory> madeFromHistory(const fs::path& folder, std::string_view language) {
     try {
+        // The file as the load reads it, still in memory: no blob to inflate.
+        const platform::FileContents working = platform::readWholeFile(folder / languageFileName(language));
+        if (working.status == platform::ReadStatus::Ok &&
+            static_cast<std::size_t>(std::count(working.bytes.begin(), working.bytes.end(), '\n')) > historyLineLimit)
+            return nullptr;
         const std::optional<platform::GitRepository> repository = platform::GitRepository::discover(folder);
         if (!repository) return nullptr;
         const std::optional<std::string> path = pathIn(*repository, folder / languageFileName(language));

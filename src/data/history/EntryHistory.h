@@ -108,7 +108,13 @@ private:
 // has its translations made from today's English, as without git. The
 // answer depends on HEAD alone, so the last one is kept for the process
 // and handed out again while HEAD stays: a reload costs no second blame.
+// None too for a file of more than historyLineLimit lines (in the working
+// tree): a blame grows
+// with the lines times the commits, and a load waits for it, so a large
+// catalog loads at the speed of the disk and its translations are taken to
+// be made from today's English, as without git.
 // Safe to call from several threads at once.
+inline constexpr std::size_t historyLineLimit = 100'000;
 std::shared_ptr<const MadeFromHistory> madeFromHistory(const std::filesystem::path& folder,
                                                        std::string_view language);
 

@@ -250,3 +250,22 @@ TEST_F(HistorySeed, TheAnswerIsKeptWhileHeadStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// A blame grows with the file's lines times its commits, and a load waits for
+// it: past the limit a language loads as without git.
+TEST_F(HistorySeed, AFileLongerThanTheLimitIsNotBlamed) {
+    std::string many;
+    for (std::size_t line = 0; line < historyLineLimit; ++line) many += "FILLER_" + std::to_string(line) + " x\n";
+    folder.write("French.txt", french("OPEN Ouvrir\n" + many));
+    git->commitAll("Ann Smith", "2026-12-04T10:00:00+01:00", "Fill");
+    EXPECT_FALSE(madeFromHistory(folder.path(), "French"));
+    folder.write("French.txt", french("OPEN Ouvrir\n" + many.substr(0, many.size() / 2)));
+    git->commitAll("Ann Smith", "2026-12-05T10:00:00+01:00", "Halve");
+    const std::shared_ptr<const MadeFromHistory> made = madeFromHistory(folder.path(), "French");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->find("OPEN")->english, "Open");
+}
+
+}  // namespace

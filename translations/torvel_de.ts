@@ -192,6 +192,33 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Never committed</source>
+        <translation>Nie committet</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2</source>
+        <translation>Zuletzt geändert von %1 am %2</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2: %3</source>
+        <translation>Zuletzt geändert von %1 am %2: %3</translation>
+    </message>
+    <message>
+        <source>Changed since the last commit</source>
+        <translation>Seit dem letzten Commit geändert</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: %2.</source>
+        <translation>Der Verlauf von %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: out of memory.</source>
+        <translation>Der Verlauf von %1 kann nicht gelesen werden: zu wenig Arbeitsspeicher.</translation>
+    </message>
+</context>
+<context>
     <name>NewLanguage</name>
     <message>
         <source>A language needs a name</source>

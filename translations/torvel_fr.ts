@@ -192,6 +192,33 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Never committed</source>
+        <translation>Absente de tout commit</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2</source>
+        <translation>Dernière modification par %1 le %2</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2: %3</source>
+        <translation>Dernière modification par %1 le %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Changed since the last commit</source>
+        <translation>Modifiée depuis le dernier commit</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: %2.</source>
+        <translation>L’historique de %1 est illisible&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: out of memory.</source>
+        <translation>L’historique de %1 est illisible&#xa0;: mémoire insuffisante.</translation>
+    </message>
+</context>
+<context>
     <name>NewLanguage</name>
     <message>
         <source>A language needs a name</source>

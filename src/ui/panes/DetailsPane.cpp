@@ -247,8 +247,7 @@ void DetailsPane::showHistory(const data::HistoryAnswer& answer) {
     } else if (answer.entry) {
         text = QString::fromStdString(data::lastChangeWords(*answer.entry));
         if (answer.entry->changedSinceCommit)
-            text += u'\n' + QString::fromUtf8(data::changedSinceCommitWords.data(),
-                                               static_cast<qsizetype>(data::changedSinceCommitWords.size()));
+            text += u'\n' + QString::fromStdString(data::changedSinceCommitWords());
     }
     history_->setText(text);
     history_->setVisible(!text.isEmpty());

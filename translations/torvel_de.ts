@@ -192,6 +192,33 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Never committed</source>
+        <translation>Nie committet</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2</source>
+        <translation>Zuletzt geändert von %1 am %2</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2: %3</source>
+        <translation>Zuletzt geändert von %1 am %2: %3</translation>
+    </message>
+    <message>
+        <source>Changed since the last commit</source>
+        <translation>Seit dem letzten Commit geändert</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: %2.</source>
+        <translation>Der Verlauf von %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: out of memory.</source>
+        <translation>Der Verlauf von %1 kann nicht gelesen werden: zu wenig Arbeitsspeicher.</translation>
+    </message>
+</context>
+<context>
     <name>NewLanguage</name>
     <message>
         <source>A language needs a name</source>
@@ -265,6 +292,10 @@
         <source>Accepted as is.</source>
         <translation>Unverändert akzeptiert.</translation>
     </message>
+    <message>
+        <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
+        <translation>Bei einer Zusammenführung auf beiden Seiten verschieden geändert: Wählen Sie „Meine Fassung behalten“ oder „Deren Fassung übernehmen“.</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::DetailsPane</name>
@@ -303,6 +334,38 @@
     <message>
         <source>the texts are too long to compare here.</source>
         <translation>Die Texte sind zu lang, um sie hier zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Take Mine</source>
+        <translation>Meine Fassung behalten</translation>
+    </message>
+    <message>
+        <source>Take Theirs</source>
+        <translation>Deren Fassung übernehmen</translation>
+    </message>
+    <message>
+        <source>Changed differently in a merge:</source>
+        <translation>Bei einer Zusammenführung auf beiden Seiten verschieden geändert:</translation>
+    </message>
+    <message>
+        <source>Mine: %1</source>
+        <translation>Meine Fassung: %1</translation>
+    </message>
+    <message>
+        <source>Theirs: %1</source>
+        <translation>Deren Fassung: %1</translation>
+    </message>
+    <message>
+        <source>Theirs: deleted on the other side</source>
+        <translation>Deren Fassung: auf der anderen Seite gelöscht</translation>
+    </message>
+    <message>
+        <source>Base: %1</source>
+        <translation>Ursprüngliche Fassung: %1</translation>
+    </message>
+    <message>
+        <source>Base: none, added on both sides</source>
+        <translation>Ursprüngliche Fassung: keine, auf beiden Seiten hinzugefügt</translation>
     </message>
 </context>
 <context>
@@ -409,6 +472,10 @@
     <message>
         <source> · %1 outdated</source>
         <translation> · %1 veraltet</translation>
+    </message>
+    <message>
+        <source> · %1 in conflict</source>
+        <translation> · %1 im Konflikt</translation>
     </message>
 </context>
 <context>
@@ -555,16 +622,8 @@
         <translation>Strg+J, Strg+Umschalt+J</translation>
     </message>
     <message>
-        <source>Go to the next or previous translation that is red, yellow, orange or outdated, wrapping around; &quot;Nothing left to translate&quot; when there is none. This and every other jump (find, Replace, undo and redo, the filter) scrolls only up or down, so the identifier and English columns stay in view however wide they are</source>
-        <translation>Zur nächsten oder vorherigen Übersetzung gehen, die rot, gelb, orange oder veraltet ist, am Ende wieder von vorn; „Nichts mehr zu übersetzen“, wenn es keine gibt. Dieser und jeder andere Sprung (Suchen, Ersetzen, Rückgängig und Wiederholen, der Filter) rollt nur nach oben oder unten, sodass die Spalten für Bezeichner und Englisch sichtbar bleiben, wie breit sie auch sind</translation>
-    </message>
-    <message>
         <source>Ctrl+Shift+T</source>
         <translation>Strg+Umschalt+T</translation>
-    </message>
-    <message>
-        <source>View &gt; Only Entries to Translate (a check mark): the grid shows only the red, yellow, orange and outdated entries, in the reference&apos;s order, with the figures of the whole file; an entry you finish stays in view until the filter is applied again (turned off and on, Reload, Open Folder, another language). Ctrl+J, find, Replace and Replace All work on the rows shown (an undo of a hidden row brings it back into view); Save writes every entry; &quot;No entries to translate&quot; when none is left. View &gt; Kinds to Translate chooses which of them it shows (Missing, Unchanged, Failing a Check, Outdated; all at first), remembered for the next start</source>
-        <translation>Ansicht &gt; Nur zu übersetzende Einträge (ein Häkchen): Die Tabelle zeigt nur die roten, gelben, orangen und veralteten Einträge in der Reihenfolge der Referenz, mit den Zahlen der ganzen Datei; ein fertiger Eintrag bleibt sichtbar, bis der Filter erneut angewandt wird (aus- und eingeschaltet, Neu laden, Ordner öffnen, eine andere Sprache). Strg+J, Suchen, Ersetzen und Alle ersetzen wirken auf die angezeigten Zeilen (das Rückgängigmachen in einer verborgenen Zeile holt sie zurück in die Ansicht); Speichern schreibt alle Einträge; „Keine Einträge zu übersetzen“, wenn keiner übrig ist. Ansicht &gt; Arten zu übersetzender Einträge wählt, welche davon gezeigt werden (Fehlende, Unveränderte, Prüfung nicht bestanden, Veraltete; anfangs alle), und merkt sich die Wahl für den nächsten Start</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
@@ -717,6 +776,22 @@ The command line beside it is torvel; see man torvel.</source>
         <translation>Ein Editor für Übersetzungsdateien in reinem Text: jeder Eintrag von English.txt neben seinem Text in einer gewählten Sprache.
 
 Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous translation that is red, yellow, orange, outdated or in conflict, wrapping around; &quot;Nothing left to translate&quot; when there is none. This and every other jump (find, Replace, undo and redo, the filter) scrolls only up or down, so the identifier and English columns stay in view however wide they are</source>
+        <translation>Zur nächsten oder vorherigen Übersetzung gehen, die rot, gelb, orange, veraltet oder im Konflikt ist, am Ende wieder von vorn; „Nichts mehr zu übersetzen“, wenn es keine gibt. Dieser und jeder andere Sprung (Suchen, Ersetzen, Rückgängig und Wiederholen, der Filter) rollt nur nach oben oder unten, sodass die Spalten für Bezeichner und Englisch sichtbar bleiben, wie breit sie auch sind</translation>
+    </message>
+    <message>
+        <source>View &gt; Only Entries to Translate (a check mark): the grid shows only the red, yellow, orange and outdated entries and those in conflict, in the reference&apos;s order, with the figures of the whole file; an entry you finish stays in view until the filter is applied again (turned off and on, Reload, Open Folder, another language). Ctrl+J, find, Replace and Replace All work on the rows shown (an undo of a hidden row brings it back into view); Save writes every entry; &quot;No entries to translate&quot; when none is left. View &gt; Kinds to Translate chooses which of them it shows (Missing, Unchanged, Failing a Check, Outdated; all at first), remembered for the next start</source>
+        <translation>Ansicht &gt; Nur zu übersetzende Einträge (ein Häkchen): Die Tabelle zeigt nur die roten, gelben, orangen und veralteten Einträge und die im Konflikt in der Reihenfolge der Referenz, mit den Zahlen der ganzen Datei; ein fertiger Eintrag bleibt sichtbar, bis der Filter erneut angewandt wird (aus- und eingeschaltet, Neu laden, Ordner öffnen, eine andere Sprache). Strg+J, Suchen, Ersetzen und Alle ersetzen wirken auf die angezeigten Zeilen (das Rückgängigmachen in einer verborgenen Zeile holt sie zurück in die Ansicht); Speichern schreibt alle Einträge; „Keine Einträge zu übersetzen“, wenn keiner übrig ist. Ansicht &gt; Arten zu übersetzender Einträge wählt, welche davon gezeigt werden (Fehlende, Unveränderte, Prüfung nicht bestanden, Veraltete; anfangs alle), und merkt sich die Wahl für den nächsten Start</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+M, Ctrl+Alt+T</source>
+        <translation>Strg+Alt+M, Strg+Alt+T</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Take Mine, Take Theirs: end the current entry&apos;s merge conflict keeping the file&apos;s translation, or taking the other side&apos;s; one undo step each</source>
+        <translation>Bearbeiten &gt; Meine Fassung behalten, Deren Fassung übernehmen: den Zusammenführungskonflikt des aktuellen Eintrags beenden und die Übersetzung der Datei behalten oder die der anderen Seite übernehmen; je ein Rückgängig-Schritt</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1342,26 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>%1 were changed by another program</source>
         <translation>%1 wurden von einem anderen Programm geändert</translation>
     </message>
+    <message>
+        <source>Take &amp;Mine</source>
+        <translation>Meine Fassung &amp;behalten</translation>
+    </message>
+    <message>
+        <source>End the current entry&apos;s merge conflict keeping the translation the file holds</source>
+        <translation>Den Zusammenführungskonflikt des aktuellen Eintrags beenden und die Übersetzung der Datei behalten</translation>
+    </message>
+    <message>
+        <source>Take T&amp;heirs</source>
+        <translation>&amp;Deren Fassung übernehmen</translation>
+    </message>
+    <message>
+        <source>End the current entry&apos;s merge conflict taking the other side&apos;s translation</source>
+        <translation>Den Zusammenführungskonflikt des aktuellen Eintrags beenden und die Übersetzung der anderen Seite übernehmen</translation>
+    </message>
+    <message>
+        <source>The current entry has no merge conflict</source>
+        <translation>Der aktuelle Eintrag hat keinen Zusammenführungskonflikt</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::TranslationModel</name>
@@ -1290,6 +1385,10 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>English</source>
         <translation>Englisch</translation>
     </message>
+    <message>
+        <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
+        <translation>Bei einer Zusammenführung auf beiden Seiten verschieden geändert: Wählen Sie „Meine Fassung behalten“ oder „Deren Fassung übernehmen“.</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::UndoHistory</name>
@@ -1312,6 +1411,14 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
     <message>
         <source>Copy from English in %1</source>
         <translation>Kopie aus dem Englischen in %1</translation>
+    </message>
+    <message>
+        <source>Take Mine in %1</source>
+        <translation>Meine Fassung behalten in %1</translation>
+    </message>
+    <message>
+        <source>Take Theirs in %1</source>
+        <translation>Deren Fassung übernehmen in %1</translation>
     </message>
 </context>
 </TS>

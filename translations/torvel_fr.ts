@@ -192,6 +192,33 @@
     </message>
 </context>
 <context>
+    <name>History</name>
+    <message>
+        <source>Never committed</source>
+        <translation>Absente de tout commit</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2</source>
+        <translation>Dernière modification par %1 le %2</translation>
+    </message>
+    <message>
+        <source>Last changed by %1 on %2: %3</source>
+        <translation>Dernière modification par %1 le %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Changed since the last commit</source>
+        <translation>Modifiée depuis le dernier commit</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: %2.</source>
+        <translation>L’historique de %1 est illisible&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The history of %1 cannot be read: out of memory.</source>
+        <translation>L’historique de %1 est illisible&#xa0;: mémoire insuffisante.</translation>
+    </message>
+</context>
+<context>
     <name>NewLanguage</name>
     <message>
         <source>A language needs a name</source>
@@ -265,6 +292,10 @@
         <source>Accepted as is.</source>
         <translation>Acceptée telle quelle.</translation>
     </message>
+    <message>
+        <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
+        <translation>Modifiée différemment des deux côtés d’une fusion&#xa0;: choisissez Garder ma version ou Prendre leur version.</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::DetailsPane</name>
@@ -303,6 +334,38 @@
     <message>
         <source>the texts are too long to compare here.</source>
         <translation>les textes sont trop longs pour être comparés ici.</translation>
+    </message>
+    <message>
+        <source>Take Mine</source>
+        <translation>Garder ma version</translation>
+    </message>
+    <message>
+        <source>Take Theirs</source>
+        <translation>Prendre leur version</translation>
+    </message>
+    <message>
+        <source>Changed differently in a merge:</source>
+        <translation>Modifiée différemment des deux côtés d’une fusion&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mine: %1</source>
+        <translation>Ma version&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Theirs: %1</source>
+        <translation>Leur version&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Theirs: deleted on the other side</source>
+        <translation>Leur version&#xa0;: supprimée de l’autre côté</translation>
+    </message>
+    <message>
+        <source>Base: %1</source>
+        <translation>Version d’origine&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Base: none, added on both sides</source>
+        <translation>Version d’origine&#xa0;: aucune, ajoutée des deux côtés</translation>
     </message>
 </context>
 <context>
@@ -409,6 +472,10 @@
     <message>
         <source> · %1 outdated</source>
         <translation> · %1 périmées</translation>
+    </message>
+    <message>
+        <source> · %1 in conflict</source>
+        <translation> · %1 en conflit</translation>
     </message>
 </context>
 <context>
@@ -555,16 +622,8 @@
         <translation>Ctrl+J, Ctrl+Maj+J</translation>
     </message>
     <message>
-        <source>Go to the next or previous translation that is red, yellow, orange or outdated, wrapping around; &quot;Nothing left to translate&quot; when there is none. This and every other jump (find, Replace, undo and redo, the filter) scrolls only up or down, so the identifier and English columns stay in view however wide they are</source>
-        <translation>Aller à la traduction suivante ou précédente qui est rouge, jaune, orange ou périmée, en reprenant au début&#xa0;; «&#xa0;Plus rien à traduire&#xa0;» s’il n’y en a plus. Ce saut et tous les autres (recherche, remplacement, annulation et rétablissement, filtre) ne font défiler que vers le haut ou le bas, si bien que les colonnes de l’identifiant et de l’anglais restent visibles, quelle que soit leur largeur</translation>
-    </message>
-    <message>
         <source>Ctrl+Shift+T</source>
         <translation>Ctrl+Maj+T</translation>
-    </message>
-    <message>
-        <source>View &gt; Only Entries to Translate (a check mark): the grid shows only the red, yellow, orange and outdated entries, in the reference&apos;s order, with the figures of the whole file; an entry you finish stays in view until the filter is applied again (turned off and on, Reload, Open Folder, another language). Ctrl+J, find, Replace and Replace All work on the rows shown (an undo of a hidden row brings it back into view); Save writes every entry; &quot;No entries to translate&quot; when none is left. View &gt; Kinds to Translate chooses which of them it shows (Missing, Unchanged, Failing a Check, Outdated; all at first), remembered for the next start</source>
-        <translation>Affichage &gt; Uniquement les entrées à traduire (une coche)&#xa0;: la grille n’affiche que les entrées rouges, jaunes, orange et périmées, dans l’ordre de la référence, avec les chiffres du fichier entier&#xa0;; une entrée terminée reste visible jusqu’à ce que le filtre soit appliqué à nouveau (désactivé puis réactivé, Recharger, Ouvrir un dossier, une autre langue). Ctrl+J, la recherche, Remplacer et Tout remplacer agissent sur les lignes affichées (annuler une modification d’une ligne masquée la fait réapparaître)&#xa0;; Enregistrer écrit toutes les entrées&#xa0;; «&#xa0;Aucune entrée à traduire&#xa0;» quand il n’en reste aucune. Affichage &gt; Catégories à traduire choisit celles qu’il affiche (Manquantes, Inchangées, En échec de vérification, Périmées&#xa0;; toutes au départ), ce choix étant conservé pour le prochain démarrage</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
@@ -717,6 +776,22 @@ The command line beside it is torvel; see man torvel.</source>
         <translation>Un éditeur de fichiers de traduction en texte brut&#xa0;: chaque entrée d’English.txt à côté de son texte dans une langue choisie.
 
 La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</translation>
+    </message>
+    <message>
+        <source>Go to the next or previous translation that is red, yellow, orange, outdated or in conflict, wrapping around; &quot;Nothing left to translate&quot; when there is none. This and every other jump (find, Replace, undo and redo, the filter) scrolls only up or down, so the identifier and English columns stay in view however wide they are</source>
+        <translation>Aller à la traduction suivante ou précédente qui est rouge, jaune, orange, périmée ou en conflit, en reprenant au début&#xa0;; «&#xa0;Plus rien à traduire&#xa0;» s’il n’y en a plus. Ce saut et tous les autres (recherche, remplacement, annulation et rétablissement, filtre) ne font défiler que vers le haut ou le bas, si bien que les colonnes de l’identifiant et de l’anglais restent visibles, quelle que soit leur largeur</translation>
+    </message>
+    <message>
+        <source>View &gt; Only Entries to Translate (a check mark): the grid shows only the red, yellow, orange and outdated entries and those in conflict, in the reference&apos;s order, with the figures of the whole file; an entry you finish stays in view until the filter is applied again (turned off and on, Reload, Open Folder, another language). Ctrl+J, find, Replace and Replace All work on the rows shown (an undo of a hidden row brings it back into view); Save writes every entry; &quot;No entries to translate&quot; when none is left. View &gt; Kinds to Translate chooses which of them it shows (Missing, Unchanged, Failing a Check, Outdated; all at first), remembered for the next start</source>
+        <translation>Affichage &gt; Uniquement les entrées à traduire (une coche)&#xa0;: la grille n’affiche que les entrées rouges, jaunes, orange et périmées et celles en conflit, dans l’ordre de la référence, avec les chiffres du fichier entier&#xa0;; une entrée terminée reste visible jusqu’à ce que le filtre soit appliqué à nouveau (désactivé puis réactivé, Recharger, Ouvrir un dossier, une autre langue). Ctrl+J, la recherche, Remplacer et Tout remplacer agissent sur les lignes affichées (annuler une modification d’une ligne masquée la fait réapparaître)&#xa0;; Enregistrer écrit toutes les entrées&#xa0;; «&#xa0;Aucune entrée à traduire&#xa0;» quand il n’en reste aucune. Affichage &gt; Catégories à traduire choisit celles qu’il affiche (Manquantes, Inchangées, En échec de vérification, Périmées&#xa0;; toutes au départ), ce choix étant conservé pour le prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+M, Ctrl+Alt+T</source>
+        <translation>Ctrl+Alt+M, Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Edit &gt; Take Mine, Take Theirs: end the current entry&apos;s merge conflict keeping the file&apos;s translation, or taking the other side&apos;s; one undo step each</source>
+        <translation>Édition &gt; Garder ma version, Prendre leur version&#xa0;: régler le conflit de fusion de l’entrée courante en gardant la traduction du fichier, ou en prenant celle de l’autre côté&#xa0;; une étape d’annulation chacune</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1342,26 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>%1 were changed by another program</source>
         <translation>Un autre programme a modifié %1</translation>
     </message>
+    <message>
+        <source>Take &amp;Mine</source>
+        <translation>Garder ma &amp;version</translation>
+    </message>
+    <message>
+        <source>End the current entry&apos;s merge conflict keeping the translation the file holds</source>
+        <translation>Régler le conflit de fusion de l’entrée courante en gardant la traduction du fichier</translation>
+    </message>
+    <message>
+        <source>Take T&amp;heirs</source>
+        <translation>Prendre le&amp;ur version</translation>
+    </message>
+    <message>
+        <source>End the current entry&apos;s merge conflict taking the other side&apos;s translation</source>
+        <translation>Régler le conflit de fusion de l’entrée courante en prenant la traduction de l’autre côté</translation>
+    </message>
+    <message>
+        <source>The current entry has no merge conflict</source>
+        <translation>L’entrée courante n’a pas de conflit de fusion</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::TranslationModel</name>
@@ -1290,6 +1385,10 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>English</source>
         <translation>Anglais</translation>
     </message>
+    <message>
+        <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
+        <translation>Modifiée différemment des deux côtés d’une fusion&#xa0;: choisissez Garder ma version ou Prendre leur version.</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::UndoHistory</name>
@@ -1312,6 +1411,14 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>Copy from English in %1</source>
         <translation>Copie depuis l’anglais dans %1</translation>
+    </message>
+    <message>
+        <source>Take Mine in %1</source>
+        <translation>Garder ma version dans %1</translation>
+    </message>
+    <message>
+        <source>Take Theirs in %1</source>
+        <translation>Prendre leur version dans %1</translation>
     </message>
 </context>
 </TS>

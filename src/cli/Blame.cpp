@@ -37,7 +37,7 @@ int runBlame(CommandFolder& folder, const std::string& identifier, std::ostream&
     }
     const platform::TextCodec& utf8 = platform::TextCodec::forEncoding("UTF-8");
     out << terminalText(data::lastChangeWords(*answer.entry), utf8) << "\n";
-    if (answer.entry->changedSinceCommit) out << data::changedSinceCommitWords << "\n";
+    if (answer.entry->changedSinceCommit) out << data::changedSinceCommitWords() << "\n";
     return exitSuccess;
 }
 

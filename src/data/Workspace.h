@@ -100,6 +100,9 @@ public:
     // The record loses the conflict at the next save. False when the row
     // has none.
     bool resolve(std::size_t row, Resolution resolution);
+    // Puts a row's conflict back as it was before it was resolved (an undo),
+    // the translation left as it is.
+    void restoreConflict(std::size_t row, EntryConflict conflict);
     // Whether a row still needs work: missing, unchanged or failing a check
     // and not accepted, outdated, or in conflict.
     bool needsWork(std::size_t row) const;

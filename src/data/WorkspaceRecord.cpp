@@ -242,6 +242,11 @@ bool Workspace::resolve(std::size_t row, Resolution resolution) {
     return true;
 }
 
+void Workspace::restoreConflict(std::size_t row, EntryConflict conflict) {
+    conflicts_.set(row, std::move(conflict));
+    modified_ = true;
+}
+
 std::string Workspace::recordLines() const {
     const platform::TextCodec& reference = reference_.encoding.textCodec();
     if (conflicts_.empty())

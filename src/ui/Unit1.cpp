@@ -65,6 +65,23 @@ using data::TranslationColumn;
 
 namespace {
 
+// The nearer of `found` (a row to translate) and the rows a merge left in
+// conflict, going from `row` forward or backward and wrapping as Ctrl+J
+// does; with `shown` (a filter on), only the conflicts among those rows.
+std::optional<std::size_t> nearerConflict(std::optional<std::size_t> found, const data::Conflicts& conflicts,
+                                          const std::vector<std::size_t>* shown, std::size_t row,
+                                          std::size_t rowCount, bool forward) {
+    auto distance = [&](std::size_t to) {
+        if (forward) return to > row ? to - row : to + rowCount - row;
+        return to < row ? row - to : row + rowCount - to;
+    };
+    for (const auto& [conflicted, conflict] : conflicts.rows()) {
+        if (shown && !std::binary_search(shown->begin(), shown->end(), conflicted)) continue;
+        if (!found || distance(conflicted) < distance(*found)) found = conflicted;
+    }
+    return found;
+}
+
 constexpr int identColumnWidth = 128;
 constexpr int englishColumnWidth = 220;
 constexpr int translationColumnMargin = 10;
@@ -203,6 +220,14 @@ void TMainForm::createEditActions() {
     MarkUpToDate1->setStatusTip(
         tr("Take the selected outdated entries' translations as made from today's English text"));
     MarkUpToDate1->setEnabled(false);
+    TakeMine1 = make("TakeMine1", tr("Take &Mine"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M),
+                     &TMainForm::TakeMine1Click);
+    TakeMine1->setStatusTip(tr("End the current entry's merge conflict keeping the translation the file holds"));
+    TakeMine1->setEnabled(false);
+    TakeTheirs1 = make("TakeTheirs1", tr("Take T&heirs"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T),
+                       &TMainForm::TakeTheirs1Click);
+    TakeTheirs1->setStatusTip(tr("End the current entry's merge conflict taking the other side's translation"));
+    TakeTheirs1->setEnabled(false);
 }
 
 void TMainForm::createEncodingActions() {
@@ -236,6 +261,8 @@ void TMainForm::createMenus() {
     Edit1->addActions({NextToTranslate1, PreviousToTranslate1});
     Edit1->addSeparator();
     Edit1->addActions({CopyFromEnglish1, AcceptAsIs1, MarkUpToDate1});
+    Edit1->addSeparator();
+    Edit1->addActions({TakeMine1, TakeTheirs1});
     Languages1 = MainMenu1->addMenu(tr("&Languages"));
     Languages1->setObjectName(QStringLiteral("Languages1"));
     new HelpMenu(*MainMenu1, FMessages, *this);
@@ -366,6 +393,7 @@ void TMainForm::setupSafetyNet() {
 void TMainForm::setupDetailsPane() {
     DetailsPane1 = new DetailsPane(FWorkspace, *FModel, FCodec, this);
     DetailsPane1->setObjectName(QStringLiteral("DetailsPane1"));
+    DetailsPane1->setTakeActions(TakeMine1, TakeTheirs1);
     FDetailsDock = new QDockWidget(tr("Details"), this);
     FDetailsDock->setObjectName(QStringLiteral("DetailsDock1"));
     FDetailsDock->setFeatures(QDockWidget::DockWidgetClosable);
@@ -657,23 +685,25 @@ void TMainForm::FindPrevious1Click() {
 }
 
 // While a filter is on, only the rows shown are visited. Outdated entries
-// are visited too.
+// and those a merge left in conflict are visited too.
 void TMainForm::NextToTranslate1Click() {
     const data::TranslationTable& table = FWorkspace.table();
-    goToTranslate(FModel->isFiltered()
-                      ? data::nextToTranslate(table, FModel->shownRows(), StringGrid1->currentRow(),
-                                              FWorkspace.acceptances(), FWorkspace.outdated())
-                      : data::nextToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances(),
-                                              FWorkspace.outdated()));
+    const std::size_t row = StringGrid1->currentRow();
+    const std::vector<std::size_t>* shown = FModel->isFiltered() ? &FModel->shownRows() : nullptr;
+    goToTranslate(nearerConflict(
+        shown ? data::nextToTranslate(table, *shown, row, FWorkspace.acceptances(), FWorkspace.outdated())
+              : data::nextToTranslate(table, row, FWorkspace.acceptances(), FWorkspace.outdated()),
+        FWorkspace.conflicts(), shown, row, table.rowCount(), true));
 }
 
 void TMainForm::PreviousToTranslate1Click() {
     const data::TranslationTable& table = FWorkspace.table();
-    goToTranslate(FModel->isFiltered()
-                      ? data::previousToTranslate(table, FModel->shownRows(), StringGrid1->currentRow(),
-                                                  FWorkspace.acceptances(), FWorkspace.outdated())
-                      : data::previousToTranslate(table, StringGrid1->currentRow(), FWorkspace.acceptances(),
-                                                  FWorkspace.outdated()));
+    const std::size_t row = StringGrid1->currentRow();
+    const std::vector<std::size_t>* shown = FModel->isFiltered() ? &FModel->shownRows() : nullptr;
+    goToTranslate(nearerConflict(
+        shown ? data::previousToTranslate(table, *shown, row, FWorkspace.acceptances(), FWorkspace.outdated())
+              : data::previousToTranslate(table, row, FWorkspace.acceptances(), FWorkspace.outdated()),
+        FWorkspace.conflicts(), shown, row, table.rowCount(), false));
 }
 
 void TMainForm::CopyFromEnglish1Click() {
@@ -701,7 +731,24 @@ void TMainForm::MarkUpToDate1Click() {
     (void)FHistory->markUpToDate(selectedOutdatedRows(*StringGrid1, FWorkspace.outdated()));
 }
 
+// One undoable step each, unsaved until the next save, which writes the
+// record without the conflict.
+void TMainForm::TakeMine1Click() {
+    if (!FHistory->takeSide(StringGrid1->currentRow(), data::Resolution::Mine))
+        StatusBar1->showMessage(tr("The current entry has no merge conflict"), 4000);
+}
+
+void TMainForm::TakeTheirs1Click() {
+    if (!FHistory->takeSide(StringGrid1->currentRow(), data::Resolution::Theirs))
+        StatusBar1->showMessage(tr("The current entry has no merge conflict"), 4000);
+}
+
+// Mark as Up to Date follows the selection; Take Mine and Take Theirs the
+// current entry.
 void TMainForm::updateMarkUpToDate() {
+    const bool conflicted = FWorkspace.hasLanguage() && FWorkspace.conflict(StringGrid1->currentRow()) != nullptr;
+    TakeMine1->setEnabled(conflicted);
+    TakeTheirs1->setEnabled(conflicted);
     MarkUpToDate1->setEnabled(FWorkspace.hasLanguage() &&
                               !selectedOutdatedRows(*StringGrid1, FWorkspace.outdated()).empty());
 }

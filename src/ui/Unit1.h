@@ -192,6 +192,8 @@ private:
     void CopyFromEnglish1Click();
     void AcceptAsIs1Click();
     void MarkUpToDate1Click();
+    void TakeMine1Click();
+    void TakeTheirs1Click();
     // Enabled while a selected entry (or the current one) is outdated.
     void updateMarkUpToDate();
     void Encoding1Click(const QString& encoding);
@@ -257,6 +259,8 @@ private:
     UndoHistory* FHistory = nullptr;
     QAction* AcceptAsIs1 = nullptr;
     QAction* MarkUpToDate1 = nullptr;  // Edit > Mark as Up to Date
+    QAction* TakeMine1 = nullptr;      // Edit > Take Mine (a merge conflict)
+    QAction* TakeTheirs1 = nullptr;    // Edit > Take Theirs
     CheckStatus* CheckStatus1 = nullptr;  // the status bar's left side, under the hints
 
     TranslationModel* FModel = nullptr;

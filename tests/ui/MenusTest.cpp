@@ -23,7 +23,8 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     EXPECT_EQ(captionsOf(menu("Edit1")),
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-",
                            "Next &to Translate", "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is",
-                           "Mark as &Up to Date", "-", "F&ill from Identical English Texts", "-", "Spelling &Language"}));
+                           "Mark as &Up to Date", "-", "Take &Mine", "Take T&heirs", "-", "F&ill from Identical English Texts",
+                           "-", "Spelling &Language"}));
     EXPECT_EQ(captionsOf(menu("View1")),
               QStringList({"&Details", "&Also Show Language", "&Suggestions", "&Only Entries to Translate",
                            "&Kinds to Translate", "-", "&Interface Language"}));

@@ -1,6 +1,7 @@
 #include "data/history/EntryHistory.h"
 
 #include "data/files/FileFormat.h"
+#include "data/words/Words.h"
 #include "platform/AsciiFolding.h"
 #include "platform/Files.h"
 #include "platform/Git.h"
@@ -17,6 +18,11 @@ namespace torvel::data {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The history's words are in the interface's language (see Words.h).
+std::string words(const char* text) {
+    return translated("History", text);
+}
 
 std::string folded(std::string_view identifier) {
     std::string text(identifier);
@@ -108,11 +114,16 @@ std::string LastChange::date() const {
 }
 
 std::string lastChangeWords(const EntryHistory& entry) {
-    if (!entry.lastChange) return "Never committed";
+    if (!entry.lastChange) return words(TORVEL_TRANSLATE_NOOP("History", "Never committed"));
     const LastChange& change = *entry.lastChange;
-    std::string words = "Last changed by " + change.author + " on " + change.date();
-    if (!change.subject.empty()) words += ": " + change.subject;
-    return words;
+    if (change.subject.empty())
+        return fill(words(TORVEL_TRANSLATE_NOOP("History", "Last changed by %1 on %2")), {change.author, change.date()});
+    return fill(words(TORVEL_TRANSLATE_NOOP("History", "Last changed by %1 on %2: %3")),
+                {change.author, change.date(), change.subject});
+}
+
+std::string changedSinceCommitWords() {
+    return words(TORVEL_TRANSLATE_NOOP("History", "Changed since the last commit"));
 }
 
 // The blame of the language file at one HEAD, and the facts of the commits
@@ -211,10 +222,12 @@ HistoryAnswer EntryHistoryCache::lookup(const fs::path& folder, std::string_view
         entry.changedSinceCommit = committed && working ? committed->text != working->text : committed || working;
         answer.entry = std::move(entry);
     } catch (const platform::GitError& failure) {
-        answer.error = "The history of " + name + " cannot be read: " + failure.what() + ".";
+        answer.error = fill(words(TORVEL_TRANSLATE_NOOP("History", "The history of %1 cannot be read: %2.")),
+                            {name, failure.what()});
         blamed_.reset();
     } catch (const std::bad_alloc&) {
-        answer.error = "The history of " + name + " cannot be read: out of memory.";
+        answer.error = fill(words(TORVEL_TRANSLATE_NOOP("History", "The history of %1 cannot be read: out of memory.")),
+                            {name});
         blamed_.reset();
         working_.reset();
     }

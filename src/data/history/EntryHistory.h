@@ -41,10 +41,12 @@ struct EntryHistory {
     bool changedSinceCommit = false;
 };
 
-// The words both front ends show, in UTF-8: "Last changed by Ann Smith on
+// The words both front ends show, in UTF-8 and the interface's language
+// (English in `torvel`, see Words.h): "Last changed by Ann Smith on
 // 2026-12-01: Fix menu texts", or "Never committed" for an entry HEAD lacks.
 std::string lastChangeWords(const EntryHistory& entry);
-inline constexpr std::string_view changedSinceCommitWords = "Changed since the last commit";
+// "Changed since the last commit".
+std::string changedSinceCommitWords();
 
 struct HistoryAnswer {
     bool inRepository = false;

@@ -39,6 +39,8 @@ QString progressText(const data::Statistics& statistics) {
         text += words(QT_TRANSLATE_NOOP("torvel::ui::Figures", " \u00B7 %1 accepted")).arg(figure(statistics.accepted));
     if (statistics.outdated != 0)
         text += words(QT_TRANSLATE_NOOP("torvel::ui::Figures", " \u00B7 %1 outdated")).arg(figure(statistics.outdated));
+    if (statistics.conflicted != 0)
+        text += words(QT_TRANSLATE_NOOP("torvel::ui::Figures", " \u00B7 %1 in conflict")).arg(figure(statistics.conflicted));
     return text;
 }
 

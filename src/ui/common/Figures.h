@@ -22,7 +22,8 @@ QString figure(std::size_t count);
 // "1,120 of 1,234 translated · 80 missing · 34 unchanged", then
 // " · 12 accepted" when some of the translated are accepted as they are,
 // and " · 7 outdated" when some were translated before their English text
-// changed (counted among the translated too).
+// changed (counted among the translated too), and " · 2 in conflict" while
+// a merge left some changed differently on both sides.
 QString progressText(const data::Statistics& statistics);
 
 }  // namespace torvel::ui

@@ -94,7 +94,7 @@ void GridFilter::apply() {
     const std::size_t kept = current != 0 ? current : 1;
     std::optional<std::vector<std::size_t>> rows;
     if (onlyToTranslate())
-        rows = data::rowsToTranslate(workspace_.table(), workspace_.acceptances(), workspace_.outdated(), kinds());
+        rows = workspace_.rowsToTranslate(kinds());
     if (findBar_.filtersRows())
         rows = rows ? data::rowsInBoth(*rows, findBar_.matchingRows()) : findBar_.matchingRows();
     if (!rows && !model_.isFiltered()) return;  // every row shown, and still to be

@@ -38,6 +38,10 @@ QColor CellPalette::outdatedMark(const QColor& cellBackground) const {
     return readableOn(cellBackground, outdated, outdatedOnDark);
 }
 
+QColor CellPalette::conflictMark(const QColor& cellBackground) const {
+    return readableOn(cellBackground, conflict, conflictOnDark);
+}
+
 // A label draws on the window's colour.
 QColor CellPalette::deletedWords(const QPalette& pane) const {
     return readableOn(pane.color(QPalette::Active, QPalette::Window), diffDeleted, diffDeletedOnDark);

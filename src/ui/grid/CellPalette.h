@@ -28,6 +28,9 @@ struct CellPalette {
     // reads on either.
     QColor outdated{90, 0, 130};
     QColor outdatedOnDark{220, 150, 255};
+    // The dashes of an entry a merge left in conflict.
+    QColor conflict{0, 80, 170};
+    QColor conflictOnDark{225, 245, 255};
     QColor diffDeleted{170, 0, 0};
     QColor diffDeletedOnDark{255, 130, 130};
     QColor diffInserted{0, 110, 0};
@@ -43,6 +46,8 @@ struct CellPalette {
     QColor text(CellStates states, bool selected, const QPalette& view) const;
     // The outdated bar's colour on a cell of this background (see background()).
     QColor outdatedMark(const QColor& cellBackground) const;
+    // The conflict's dashes on a cell of this background.
+    QColor conflictMark(const QColor& cellBackground) const;
     // The diff's colours on a pane of this palette.
     QColor deletedWords(const QPalette& pane) const;
     QColor insertedWords(const QPalette& pane) const;

@@ -21,6 +21,9 @@ enum class CellState : unsigned {
     // Translated before its English text changed: a bar down the cell's left
     // edge, beside whatever else it shows (it can be yellow, or fail a check).
     Outdated = 1U << 4,
+    // Changed differently on both sides of a merge: a dashed line along the
+    // cell's bottom edge, beside whatever else it shows.
+    Conflicted = 1U << 5,
 };
 Q_DECLARE_FLAGS(CellStates, CellState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CellStates)

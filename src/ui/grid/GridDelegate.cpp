@@ -57,6 +57,13 @@ void GridCanvas::markBar(const QRect& rect, const QColor& color, int width) {
     painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), color);
 }
 
+void GridCanvas::markDashes(const QRect& rect, const QColor& color, int height) {
+    constexpr int dash = 6;
+    constexpr int gap = 3;
+    for (int x = rect.left(); x <= rect.right(); x += dash + gap)
+        painter.fillRect(QRect(x, rect.bottom() + 1 - height, std::min(dash, rect.right() + 1 - x), height), color);
+}
+
 GridDelegate::GridDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 namespace {
@@ -104,11 +111,14 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 }
 
 // An accepted entry fails on purpose: its own mark takes the corner. An
-// outdated one may be yellow or fail a check too: its bar takes another edge.
+// outdated one may be yellow or fail a check too: its bar takes another edge,
+// and a conflict's dashes the bottom one, under the text.
 void GridDelegate::drawCell(GridCanvas& canvas, const QRect& rect) const {
     canvas.fillRect(rect);
     if (canvas.states.testFlag(CellState::Outdated))
         canvas.markBar(rect, palette_.outdatedMark(canvas.brush), outdatedBarWidth);
+    if (canvas.states.testFlag(CellState::Conflicted))
+        canvas.markDashes(rect, palette_.conflictMark(canvas.brush), conflictDashHeight);
     canvas.textRect(rect, rect.left() + textIndent(canvas.states), rect.top() + 2, canvas.cellText);
     if (canvas.states.testFlag(CellState::Accepted))
         canvas.markTick(rect, palette_.accepted);

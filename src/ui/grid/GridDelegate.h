@@ -59,6 +59,9 @@ struct GridCanvas {
     void markTick(const QRect& rect, const QColor& color);
     // A bar of `color`, `width` pixels wide, down the left edge of `rect`.
     void markBar(const QRect& rect, const QColor& color, int width);
+    // Dashes of `color`, `height` pixels high, along the bottom edge of `rect`,
+    // from its left edge: 6 pixels drawn, 3 left.
+    void markDashes(const QRect& rect, const QColor& color, int height);
 };
 
 class SpellingLineEdit;
@@ -68,6 +71,8 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     // The width of an outdated entry's bar.
     static constexpr int outdatedBarWidth = 3;
+    // The height of the dashes of an entry in conflict.
+    static constexpr int conflictDashHeight = 3;
     // Where a cell's text starts, in pixels from its left edge: right of the
     // outdated bar when there is one.
     static int textIndent(CellStates states) {

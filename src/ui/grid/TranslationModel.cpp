@@ -49,6 +49,8 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
 // One finding a line: "The English text has %s; the translation has none."
 QVariant TranslationModel::checkFindings(std::size_t row) const {
     QStringList lines;
+    if (workspace_.conflict(row))
+        lines << tr("Changed differently in a merge: choose Take Mine or Take Theirs.");
     if (workspace_.isOutdated(row)) lines << tr("English changed since this was translated.");
     if (workspace_.isAccepted(row)) lines << tr("Accepted as is.");
     for (const data::CheckFinding& finding :
@@ -197,6 +199,23 @@ void TranslationModel::restoreTranslation(std::size_t row, std::string_view byte
     edited(row);
 }
 
+void TranslationModel::resolveConflict(std::size_t row, data::Resolution resolution) {
+    const std::string before(table().cell(TranslationColumn, row));
+    if (!workspace_.resolve(row, resolution)) return;
+    if (table().cell(TranslationColumn, row) != before) edited(row);
+    repaintRows({row});
+    emit statesChanged();
+}
+
+void TranslationModel::restoreConflict(std::size_t row, std::string_view mine, const data::EntryConflict& conflict) {
+    const bool changed = table().cell(TranslationColumn, row) != mine;
+    if (changed) workspace_.setTranslation(row, mine);
+    workspace_.restoreConflict(row, conflict);
+    if (changed) edited(row);
+    repaintRows({row});
+    emit statesChanged();
+}
+
 // A row the filter hides (an undo's, Replace All's) has no cell to draw.
 void TranslationModel::edited(std::size_t row) {
     verdicts_.erase(row);
@@ -237,6 +256,7 @@ CellStates TranslationModel::cellState(int column, std::size_t row) const {
     if (workspace_.isAccepted(row)) states |= CellState::Accepted;
     else if (!passesChecks(row)) states |= CellState::FailsCheck;
     if (workspace_.isOutdated(row)) states |= CellState::Outdated;
+    if (workspace_.conflict(row)) states |= CellState::Conflicted;
     return states;
 }
 

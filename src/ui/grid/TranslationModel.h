@@ -15,6 +15,7 @@
 #pragma once
 
 #include "ui/grid/CellState.h"
+#include "data/merge/Conflicts.h"
 #include "data/table/TableRows.h"
 
 #include <QAbstractTableModel>
@@ -108,6 +109,12 @@ public:
     // afterwards, made from that English text: an undone edit that had made
     // it up to date.
     void restoreTranslation(std::size_t row, std::string_view bytes, const std::string* madeFrom = nullptr);
+    // Ends the conflict of a row a merge left in conflict (Take Mine, Take
+    // Theirs: see data::Workspace::resolve), or puts it back with the
+    // translation it had (their undo). The cell is drawn again, cellEdited
+    // tells of a changed text and statesChanged of the conflict.
+    void resolveConflict(std::size_t row, data::Resolution resolution);
+    void restoreConflict(std::size_t row, std::string_view mine, const data::EntryConflict& conflict);
 
     // The cell (column, table row) as text, whole.
     QString text(int column, std::size_t row) const;

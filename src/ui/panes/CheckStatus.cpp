@@ -32,12 +32,15 @@ void CheckStatus::showEntry(std::size_t row) {
                translation.size(),
                workspace_.isAccepted(row),
                workspace_.isOutdated(row),
+               workspace_.conflict(row) != nullptr,
                workspace_.hasLanguage()};
     }
     if (now == shown_ && row != data::noRow) return;
     shown_ = now;
     QStringList words;
     if (workspace_.hasLanguage() && row != data::noRow && row < table.rowCount()) {
+        if (workspace_.conflict(row))
+            words << tr("Changed differently in a merge: choose Take Mine or Take Theirs.");
         if (workspace_.isOutdated(row)) words << tr("English changed since this was translated.");
         if (workspace_.isAccepted(row)) words << tr("Accepted as is.");
         for (const data::CheckFinding& finding :

@@ -24,8 +24,8 @@ public:
 
     // Shows the findings on the translation of a table row: nothing without
     // a language, for row 0, or for a row that passes its checks. An entry
-    // whose English text changed since it was translated, or one accepted
-    // as it is, says so first.
+    // that a merge left in conflict, one whose English text changed since it
+    // was translated, or one accepted as it is, says so first.
     void showEntry(std::size_t row);
     // A table read anew may hold other texts at the same places: the entry
     // is checked again after every reset of `model`.
@@ -41,6 +41,7 @@ private:
         std::size_t translationSize = 0;
         bool accepted = false;
         bool outdated = false;
+        bool conflicted = false;
         bool hasLanguage = false;
 
         bool operator==(const Shown&) const = default;

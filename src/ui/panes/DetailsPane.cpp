@@ -12,8 +12,10 @@
 #include "data/table/TranslationTable.h"
 #include "data/Workspace.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -38,7 +40,11 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
       tooLong_(new QLabel(this)),
       change_(new QLabel(this)),
       history_(new QLabel(this)),
-      historyLookup_(new HistoryLookup(this)) {
+      historyLookup_(new HistoryLookup(this)),
+      conflict_(new QWidget(this)),
+      conflictTexts_(new QLabel(conflict_)),
+      takeMine_(new QPushButton(tr("Take Mine"), conflict_)),
+      takeTheirs_(new QPushButton(tr("Take Theirs"), conflict_)) {
     identifier_->setObjectName(QStringLiteral("DetailsIdent1"));
     identifier_->setTextFormat(Qt::PlainText);
     identifier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -80,6 +86,25 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     history_->hide();
     historyLookup_->setObjectName(QStringLiteral("DetailsHistoryLookup1"));
     connect(historyLookup_, &HistoryLookup::answered, this, &DetailsPane::showHistory);
+    conflict_->setObjectName(QStringLiteral("DetailsConflict1"));
+    conflictTexts_->setObjectName(QStringLiteral("DetailsConflictTexts1"));
+    conflictTexts_->setTextFormat(Qt::PlainText);
+    conflictTexts_->setWordWrap(true);
+    conflictTexts_->setMinimumWidth(1);
+    conflictTexts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    takeMine_->setObjectName(QStringLiteral("DetailsTakeMine1"));
+    takeTheirs_->setObjectName(QStringLiteral("DetailsTakeTheirs1"));
+    takeMine_->setEnabled(false);
+    takeTheirs_->setEnabled(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(takeMine_);
+    buttons->addWidget(takeTheirs_);
+    buttons->addStretch();
+    auto* sides = new QHBoxLayout(conflict_);
+    sides->setContentsMargins(0, 0, 0, 0);
+    sides->addWidget(conflictTexts_, 1);
+    sides->addLayout(buttons);
+    conflict_->hide();
 
     auto* source = new QVBoxLayout;
     source->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +119,7 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     layout->addWidget(identifier_);
     layout->addWidget(history_);
     layout->addWidget(change_);
+    layout->addWidget(conflict_);
     layout->addLayout(texts, 1);
     layout->addWidget(tooLong_);
     layout->addWidget(findings_);
@@ -128,6 +154,7 @@ void DetailsPane::showEntry(std::size_t row) {
     tooLong_->setVisible(!said.isEmpty());
     findings_->showEntry(shown ? row : data::noRow);
     showChange();
+    showConflict();
     askHistory(anotherRow);
     // Another entry is read from its start.
     if (anotherRow) {
@@ -239,6 +266,33 @@ void DetailsPane::askHistory(bool anotherRow) {
                             std::string(workspace_.table().cell(IdentColumn, row_)));
 }
 
+void DetailsPane::setTakeActions(QAction* mine, QAction* theirs) {
+    connect(takeMine_, &QPushButton::clicked, mine, &QAction::trigger);
+    connect(takeTheirs_, &QPushButton::clicked, theirs, &QAction::trigger);
+    takeMine_->setToolTip(mine->shortcut().toString(QKeySequence::NativeText));
+    takeTheirs_->setToolTip(theirs->shortcut().toString(QKeySequence::NativeText));
+    takeMine_->setEnabled(true);
+    takeTheirs_->setEnabled(true);
+}
+
+// Mine is the translation the language file holds, shown in the editor too.
+void DetailsPane::showConflict() {
+    const data::EntryConflict* conflict = showsARow() ? workspace_.conflict(row_) : nullptr;
+    conflict_->setVisible(conflict != nullptr);
+    if (!conflict) {
+        conflictTexts_->clear();
+        return;
+    }
+    const platform::TextCodec& codec = workspace_.languageFile().encoding.textCodec();
+    QStringList lines{tr("Changed differently in a merge:")};
+    lines << tr("Mine: %1").arg(textOf(TranslationColumn));
+    lines << (conflict->theirs ? tr("Theirs: %1").arg(toQString(codec, *conflict->theirs))
+                               : tr("Theirs: deleted on the other side"));
+    lines << (conflict->base ? tr("Base: %1").arg(toQString(codec, *conflict->base))
+                             : tr("Base: none, added on both sides"));
+    conflictTexts_->setText(lines.join(u'\n'));
+}
+
 // Nothing at all outside a repository; the reason when git cannot be read.
 void DetailsPane::showHistory(const data::HistoryAnswer& answer) {
     QString text;
@@ -247,8 +301,7 @@ void DetailsPane::showHistory(const data::HistoryAnswer& answer) {
     } else if (answer.entry) {
         text = QString::fromStdString(data::lastChangeWords(*answer.entry));
         if (answer.entry->changedSinceCommit)
-            text += u'\n' + QString::fromUtf8(data::changedSinceCommitWords.data(),
-                                               static_cast<qsizetype>(data::changedSinceCommitWords.size()));
+            text += u'\n' + QString::fromStdString(data::changedSinceCommitWords());
     }
     history_->setText(text);
     history_->setVisible(!text.isEmpty());

@@ -19,7 +19,10 @@
 // entry's line, when, and why ("Last changed by Ann Smith on 2026-12-01: Fix
 // menu texts"), and whether the working tree's text differs from HEAD's;
 // it is asked of git on a thread of its own (HistoryLookup) and shows once
-// answered.
+// answered. For an entry a merge left in conflict it shows both sides'
+// texts (Mine, the language file's; Theirs, the other side's) and the one
+// both started from, with the buttons Take Mine and Take Theirs, which
+// trigger the window's actions of those names.
 #pragma once
 
 #include <QStringList>
@@ -29,7 +32,9 @@
 #include <string>
 #include <string_view>
 
+class QAction;
 class QLabel;
+class QPushButton;
 
 namespace torvel::data {
 class Workspace;
@@ -63,6 +68,8 @@ public:
     // Asks git again about the entry shown, its line kept until the answer
     // comes: after a save, which may have changed it since the last commit.
     void refreshHistory() { askHistory(false); }
+    // The actions the buttons of a conflict trigger.
+    void setTakeActions(QAction* mine, QAction* theirs);
 
 signals:
     // The user is done with the editor (Enter or Escape).
@@ -80,6 +87,7 @@ private:
     void showAlsoShown(QStringList& said);
     void askHistory(bool anotherRow);
     void showHistory(const data::HistoryAnswer& answer);
+    void showConflict();
 
     const data::Workspace& workspace_;  // not owned
     TranslationModel& model_;           // not owned
@@ -95,6 +103,10 @@ private:
     QLabel* change_;  // the word diff of an outdated entry's English text
     QLabel* history_;  // who last changed the entry, when git knows
     HistoryLookup* historyLookup_;
+    QWidget* conflict_;  // both sides of a conflict and the buttons
+    QLabel* conflictTexts_;
+    QPushButton* takeMine_;
+    QPushButton* takeTheirs_;
     // What the history shown, or asked for, is of.
     std::string historyAsked_;
     // What the change shown was found on, so that the diff is not made

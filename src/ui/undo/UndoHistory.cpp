@@ -1,6 +1,7 @@
 #include "ui/undo/UndoHistory.h"
 
 #include "ui/undo/CellStep.h"
+#include "ui/undo/ConflictStep.h"
 #include "ui/undo/UpToDateStep.h"
 #include "ui/grid/TranslationGrid.h"
 
@@ -60,6 +61,29 @@ std::size_t UndoHistory::markUpToDate(const std::vector<std::size_t>& rows) {
                                     : tr("Mark as Up to Date");
     stack_->push(new UpToDateStep(*this, name, std::move(outdated)));
     return count;
+}
+
+bool UndoHistory::takeSide(std::size_t row, data::Resolution resolution) {
+    const data::EntryConflict* conflict = workspace_.conflict(row);
+    if (!conflict) return false;
+    const QString identifier = model_.text(data::IdentColumn, row);
+    const QString name = resolution == data::Resolution::Mine ? tr("Take Mine in %1").arg(identifier)
+                                                              : tr("Take Theirs in %1").arg(identifier);
+    stack_->push(new ConflictStep(*this, name, row, resolution,
+                                  std::string(workspace_.table().cell(TranslationColumn, row)), *conflict));
+    return true;
+}
+
+void UndoHistory::resolve(std::size_t row, data::Resolution resolution) {
+    model_.resolveConflict(row, resolution);
+    grid_.goToRow(row);
+    ++typingSession_;
+}
+
+void UndoHistory::unresolve(std::size_t row, const std::string& mine, const data::EntryConflict& conflict) {
+    model_.restoreConflict(row, mine, conflict);
+    grid_.goToRow(row);
+    ++typingSession_;
 }
 
 void UndoHistory::restart() {

@@ -11,6 +11,8 @@
 
 #include "ui/grid/TranslationModel.h"
 
+#include "data/merge/Conflicts.h"
+
 #include <QObject>
 #include <QString>
 
@@ -69,6 +71,11 @@ public:
     // take today's English text as the one they were made from. Gives how
     // many were outdated; no step is made for none.
     std::size_t markUpToDate(const std::vector<std::size_t>& rows);
+    // Edit > Take Mine or Take Theirs on a row a merge left in conflict, as
+    // one step ("Take Theirs in MENU_OPEN"); false, and no step, when the
+    // row has no conflict. Undone, the row holds its text and its conflict
+    // again.
+    bool takeSide(std::size_t row, data::Resolution resolution);
     // The current state is the saved one.
     void markSaved();
     // A change made outside the history (an acceptance) stays unsaved until
@@ -88,6 +95,7 @@ signals:
 private:
     friend class CellStep;
     friend class UpToDateStep;
+    friend class ConflictStep;
     enum class Direction { Undo, Redo };
 
     void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
@@ -99,6 +107,9 @@ private:
     // unless told to stay (the marking itself leaves the selection as it is).
     enum class Show { FirstRow, Stay };
     void mark(const std::vector<TranslationModel::MadeFrom>& rows, Direction direction, Show show);
+    // A Take Mine or Take Theirs being redone, or undone; each shows its row.
+    void resolve(std::size_t row, data::Resolution resolution);
+    void unresolve(std::size_t row, const std::string& mine, const data::EntryConflict& conflict);
     void followCleanState();
     QString stepName(EditKind kind, std::size_t row) const;
 

@@ -1,11 +1,13 @@
 // The details pane's line on the current entry's history, in a folder the
 // real git binary made a repository of: who last changed it and why, its
 // changes in the working tree, an entry never committed, a folder outside
-// git (no line), and answers for entries no longer current dropped.
+// git (no line), answers for entries no longer current dropped, and the
+// line in the window's language.
 #include "WindowFixture.h"
 
 #include "TestRepository.h"
 #include "ui/panes/HistoryLookup.h"
+#include "ui/window/InterfaceLanguage.h"
 
 #include <QLabel>
 #include <QTest>
@@ -42,6 +44,16 @@ protected:
         start();
         chooseLanguage("French");
     }
+    void TearDown() override {
+        form.reset();  // before its words go
+        installed.reset();
+    }
+    void speak(const char* language) {
+        installed = std::make_unique<torvel::ui::InstalledLanguage>(QString::fromLatin1(language),
+                                                                    QStringList{QStringLiteral(TORVEL_QM_DIR)});
+        ASSERT_TRUE(installed->isComplete()) << "torvel_" << language << ".qm not found in " << TORVEL_QM_DIR;
+    }
+    std::unique_ptr<torvel::ui::InstalledLanguage> installed;
     QString shownFor(int row) {
         click(row, 2);
         waitForAnswers();
@@ -124,3 +136,19 @@ TEST_F(HistoryLine, OutsideARepositoryThereIsNoLine) {
 }
 
 }  // namespace
+
+// The words are the window's; the author, the day and the subject are git's.
+TEST_F(HistoryLine, TheLineIsInTheWindowsLanguage) {
+    speak("fr");
+    startInRepository();
+    EXPECT_EQ(shownFor(1), QStringLiteral("Dernière modification par Bob Jones le 2026-12-01\u00A0: Fix menu texts\n"
+                                          "Modifiée depuis le dernier commit"));
+    EXPECT_EQ(shownFor(2), QStringLiteral("Absente de tout commit\nModifiée depuis le dernier commit"));
+    form.reset();
+    installed.reset();
+    speak("de");
+    start();
+    chooseLanguage("French");
+    EXPECT_EQ(shownFor(1), QStringLiteral("Zuletzt geändert von Bob Jones am 2026-12-01: Fix menu texts\n"
+                                          "Seit dem letzten Commit geändert"));
+}

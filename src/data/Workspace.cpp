@@ -147,16 +147,17 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     std::future<std::string> recordLines = std::async(std::launch::async, [this] {
         return this->recordLines();
     });
-    platform::PreparedReplacement record;
-    std::optional<FileError> recordError;
+    std::optional<platform::PreparedReplacement> record;  // none: the record holds it already
+    std::optional<FileError> recordError = FileError{FileOperation::Save, FileError::Kind::Interrupted,
+                                                     folder_ / recordFileName(language_), 0, {}};
     const auto writeRecordBeside = [&](std::string_view bytes) {
         try {
             const std::optional<std::string> remembered = encodingToRemember(bytes);
             const std::uint64_t hash = platform::hashBytes(bytes);
             record = prepareRecord(remembered, hash, recordLines.get());
+            recordError.reset();
         } catch (const std::exception& failure) {
-            recordError = FileError{FileOperation::Save, FileError::Kind::Interrupted,
-                                    folder_ / recordFileName(language_), 0, failure.what()};
+            recordError->detail = failure.what();
         }
     };
     std::optional<FileError> error = saveLanguage(table_, folder_, language_, loaded, &written,

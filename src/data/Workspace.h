@@ -229,9 +229,9 @@ private:
     [[nodiscard]] std::optional<FileError> applyRecord();
     void applyHistory();
     std::optional<std::string> savedEncoding(std::string_view bytes);
-    platform::PreparedReplacement prepareRecord(const std::optional<std::string>& encoding, std::uint64_t hash,
-                                                std::string_view lines) const;
-    [[nodiscard]] std::optional<FileError> publishRecord(platform::PreparedReplacement record);
+    std::optional<platform::PreparedReplacement> prepareRecord(const std::optional<std::string>& encoding,
+                                                               std::uint64_t hash, std::string_view lines) const;
+    [[nodiscard]] std::optional<FileError> publishRecord(std::optional<platform::PreparedReplacement> record);
     std::optional<RowRecord> rowRecord(std::size_t row) const;
     std::string recordLines() const;
     void applyConflicts(const std::vector<RecordConflict>& recorded);

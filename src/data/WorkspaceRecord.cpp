@@ -287,15 +287,21 @@ std::optional<FileError> Workspace::writeRecord() {
 
 // The record is written and flushed before it takes its place, so that a
 // save can make it while the language file is written, and put it in place
-// only once that file is.
-platform::PreparedReplacement Workspace::prepareRecord(const std::optional<std::string>& encoding,
-                                                       std::uint64_t hash, std::string_view lines) const {
-    return platform::prepareReplacement(folder_ / recordFileName(language_), {recordHeader(encoding, hash), lines});
+// only once that file is. None when the record already holds these bytes, as
+// after most edits of translations: it is as large as the English texts, and
+// writing it again would double what a save writes.
+std::optional<platform::PreparedReplacement> Workspace::prepareRecord(const std::optional<std::string>& encoding,
+                                                                      std::uint64_t hash,
+                                                                      std::string_view lines) const {
+    const fs::path path = folder_ / recordFileName(language_);
+    const std::string header = recordHeader(encoding, hash);
+    if (platform::fileHolds(path, {header, lines})) return std::nullopt;
+    return platform::prepareReplacement(path, {header, lines});
 }
 
-std::optional<FileError> Workspace::publishRecord(platform::PreparedReplacement record) {
+std::optional<FileError> Workspace::publishRecord(std::optional<platform::PreparedReplacement> record) {
     const fs::path path = folder_ / recordFileName(language_);
-    const platform::ReplaceResult result = record.publish();
+    const platform::ReplaceResult result = record ? record->publish() : platform::ReplaceResult{};
     switch (result.status) {
     case platform::ReplaceResult::Status::Ok: break;
     case platform::ReplaceResult::Status::NotRegular:

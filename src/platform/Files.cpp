@@ -3,6 +3,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/TemporaryFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -259,6 +260,27 @@ ReplaceResult PreparedReplacement::publish() {
         return {ReplaceResult::Status::CannotCreate, error};
     syncFolder(folderOf(target_));
     return {};
+}
+
+bool fileHolds(const fs::path& path, std::initializer_list<std::string_view> parts) {
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    if (static_cast<std::uint64_t>(st.st_size) != size) return false;
+    std::string block(std::min<std::size_t>(size, std::size_t{1} << 20), '\0');
+    for (std::string_view part : parts) {
+        while (!part.empty()) {
+            const ssize_t got = ::read(fd.get(), block.data(), std::min(block.size(), part.size()));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0 || std::string_view(block.data(), static_cast<std::size_t>(got)) != part.substr(0, got))
+                return false;
+            part.remove_prefix(static_cast<std::size_t>(got));
+        }
+    }
+    char more;
+    return ::read(fd.get(), &more, 1) == 0;
 }
 
 ReplaceResult replaceFile(const fs::path& path, std::string_view bytes, const fs::path* backup) {

@@ -114,6 +114,11 @@ private:
 PreparedReplacement prepareReplacement(const std::filesystem::path& path,
                                        std::initializer_list<std::string_view> parts);
 
+// Whether `path` is a regular file that holds exactly the concatenation of
+// `parts`: a size that differs answers at once, and the bytes are compared a
+// block at a time, never read whole. False for anything that stops the read.
+bool fileHolds(const std::filesystem::path& path, std::initializer_list<std::string_view> parts);
+
 // Seams for tests of paths that the machine running them may not take by
 // itself. Not for use outside tests.
 namespace testSeams {

@@ -232,6 +232,37 @@ TEST_F(LanguageRecord, ASaveThatCannotWriteTheLanguageFileLeavesTheRecordAsItWas
     EXPECT_NE(record().find("NAME accepted "), std::string::npos) << record();
 }
 
+// The record is as large as the English texts: a save that changes none of
+// its lines leaves the file as it is, and one that does replaces it.
+TEST_F(LanguageRecord, ASaveRewritesTheRecordOnlyWhenALineChanged) {
+    ASSERT_EQ(session.save(), std::nullopt);
+    const auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat((folder / ".French.record").c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto first = inode();
+    session.setTranslation(1, "Ouvrir un fichier");
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_EQ(inode(), first) << "an edited translation made from the same English";
+    EXPECT_NE(folder.read("French.txt").find("OPEN Ouvrir un fichier"), std::string::npos);
+
+    // Another program's record is never taken for the one a save would write.
+    folder.write(".French.record", "torvel-record 1\nOPEN made Open\n");
+    session.setTranslation(1, "Ouvrir le fichier");
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_EQ(record(),
+              "torvel-record 1\n"
+              "OPEN made Open the file\n"
+              "DELETE made Delete the file?\n"
+              "NAME made Torvel\n");
+    const auto rewritten = inode();
+    ASSERT_EQ(session.accept({4}), 1u);
+    ASSERT_EQ(session.save(), std::nullopt);
+    EXPECT_NE(inode(), rewritten) << "an acceptance changes a line";
+    EXPECT_NE(record().find("NAME accepted "), std::string::npos);
+}
+
 // What earlier versions kept beside the language file is taken in, and
 // removed once the record holds it.
 TEST_F(LanguageRecord, AnAcceptancesFileIsCarriedIntoTheRecordThenRemoved) {

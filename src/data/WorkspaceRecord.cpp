@@ -6,10 +6,12 @@
 
 #include "data/encodings/SavedEncoding.h"
 #include "data/merge/RecordMerge.h"
+#include "platform/AsciiFolding.h"
 #include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/TextCodec.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace torvel::data {
@@ -73,8 +75,7 @@ private:
 // them: without regard to ASCII letter case.
 std::string foldedIdentifier(std::string_view identifier) {
     std::string folded(identifier);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::transform(folded.begin(), folded.end(), folded.begin(), platform::foldAscii);
     return folded;
 }
 

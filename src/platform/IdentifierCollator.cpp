@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include <unicode/coleitr.h>
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/tblcoll.h>
@@ -97,6 +98,54 @@ bool collatorFoldsPrintableAscii(const icu::Collator& collator) {
            characterKeysFoldCase(collator);
 }
 
+// The collation elements of `text` in order, as the collator's own iterator
+// gives them: the old 32-bit form, the top 16 bits of the primary weight in
+// the top half and the top byte of the secondary below them, an element
+// too wide for that followed by a continuation that `each` is not given.
+// `each` returns false to stop; false too when ICU fails.
+template <class Each>
+bool forEachElement(const icu::RuleBasedCollator& rules, std::u16string_view text, Each&& each) {
+    const icu::UnicodeString string(false, text.data(), static_cast<int32_t>(text.size()));
+    const std::unique_ptr<icu::CollationElementIterator> elements(rules.createCollationElementIterator(string));
+    if (!elements) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    for (;;) {
+        const int32_t element = elements->next(status);
+        if (U_FAILURE(status)) return false;
+        if (element == icu::CollationElementIterator::NULLORDER) return true;
+        constexpr std::uint32_t continuation = 0xC0;
+        if ((static_cast<std::uint32_t>(element) & continuation) == continuation) continue;
+        if (!each(static_cast<std::uint32_t>(element))) return true;
+    }
+}
+
+constexpr std::uint32_t primaryTop(std::uint32_t element) { return element >> 16; }
+constexpr std::uint32_t secondaryTop(std::uint32_t element) { return (element >> 8) & 0xFF; }
+
+}  // namespace
+
+// Two texts are equal at the secondary level exactly when the primary
+// weights of their collation elements, zeros left out, are the same
+// sequence, and so are their secondary weights. A text with a weight that
+// no printable ASCII character has can then equal no text made of them.
+IdentifierCollator::AsciiWeights IdentifierCollator::asciiWeightsOf(const icu::Collator& collator) {
+    AsciiWeights weights;
+    if (!collatorFoldsPrintableAscii(collator)) return weights;
+    const auto& rules = dynamic_cast<const icu::RuleBasedCollator&>(collator);
+    for (char16_t c = 0x20; c <= 0x7E; ++c) {
+        const bool read = forEachElement(rules, std::u16string_view(&c, 1), [&](std::uint32_t element) {
+            weights.primaries.set(primaryTop(element));
+            weights.secondaries.set(secondaryTop(element));
+            return true;
+        });
+        if (!read) return AsciiWeights{};
+    }
+    weights.folds = true;
+    return weights;
+}
+
+namespace {
+
 // Per-thread scratch space for the key computation.
 struct Scratch {
     std::u16string text;
@@ -138,18 +187,33 @@ IdentifierCollator::IdentifierCollator(const std::string& locale, const TextCode
     // changed after this.
     const icu::Collator& settled = *collator_;
     try {
-        foldsPrintableAscii_ =
-            std::async(std::launch::async, [&settled] { return collatorFoldsPrintableAscii(settled); }).share();
+        asciiWeights_ = std::async(std::launch::async, [&settled] { return asciiWeightsOf(settled); }).share();
     } catch (const std::system_error&) {
         // No thread to be had: asked here and now.
-        std::promise<bool> answer;
-        answer.set_value(collatorFoldsPrintableAscii(settled));
-        foldsPrintableAscii_ = answer.get_future().share();
+        std::promise<AsciiWeights> answer;
+        answer.set_value(asciiWeightsOf(settled));
+        asciiWeights_ = answer.get_future().share();
     }
 }
 
 IdentifierCollator::~IdentifierCollator() {
-    if (foldsPrintableAscii_.valid()) foldsPrintableAscii_.wait();
+    if (asciiWeights_.valid()) asciiWeights_.wait();
+}
+
+bool IdentifierCollator::differsFromPrintableAscii(std::string_view bytes, const TextCodec& codec) const {
+    const AsciiWeights& ascii = asciiWeights_.get();
+    if (!ascii.folds) return false;
+    codec.decodeEscaped(bytes, scratch.text);
+    bool differs = false;
+    const bool read = forEachElement(static_cast<const icu::RuleBasedCollator&>(*collator_), scratch.text,
+                                     [&](std::uint32_t element) {
+                                         const std::uint32_t primary = primaryTop(element);
+                                         const std::uint32_t secondary = secondaryTop(element);
+                                         differs = (primary != 0 && !ascii.primaries[primary]) ||
+                                                   (secondary != 0 && !ascii.secondaries[secondary]);
+                                         return !differs;
+                                     });
+    return read && differs;
 }
 
 bool IdentifierCollator::equal(std::string_view a, std::string_view b) const {

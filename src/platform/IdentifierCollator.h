@@ -7,6 +7,7 @@
 // "CAF\xC8" in UTF-8.
 #pragma once
 
+#include <bitset>
 #include <future>
 #include <memory>
 #include <string>
@@ -49,7 +50,14 @@ public:
     // "cscs") or Thai (punctuation is ignorable), for instance.
     // Asking ICU takes milliseconds: the answer is worked out on a thread
     // of its own from construction on, and waited for here.
-    bool foldsPrintableAscii() const { return foldsPrintableAscii_.get(); }
+    bool foldsPrintableAscii() const { return asciiWeights_.get().folds; }
+    // Whether the text of `bytes` provably equals no text of printable ASCII
+    // alone, where foldsPrintableAscii() holds: one of its collation
+    // elements has a primary or a secondary weight that none of those
+    // characters has ("caf\xC3\xA9", the acute accent's; any Cyrillic
+    // letter's). False where that cannot be shown: an ignorable character
+    // ("a\x01"), a full-width letter, or a locale that does not fold.
+    bool differsFromPrintableAscii(std::string_view bytes, const TextCodec& codec) const;
 
     const std::string& localeName() const { return locale_; }
     // Whether the locale's letters include a dotless i apart from i, and a
@@ -63,8 +71,17 @@ private:
     std::string locale_;
     const TextCodec& codec_;
     std::unique_ptr<icu::Collator> collator_;
+    // What the collator makes of the printable ASCII characters: whether it
+    // folds them, and the weights their collation elements carry (the top
+    // 16 bits of each primary, the top byte of each secondary).
+    struct AsciiWeights {
+        bool folds = false;
+        std::bitset<65536> primaries;
+        std::bitset<256> secondaries;
+    };
+    static AsciiWeights asciiWeightsOf(const icu::Collator& collator);
     // After the collator: it is done with the collator before that goes.
-    std::shared_future<bool> foldsPrintableAscii_;
+    std::shared_future<AsciiWeights> asciiWeights_;
 };
 
 // The locale that the collation follows: the first of LC_ALL, LC_COLLATE and

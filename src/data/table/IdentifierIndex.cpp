@@ -187,39 +187,46 @@ std::size_t IdentifierIndex::probe(std::uint64_t hash, SameKey&& sameKey) const 
     }
 }
 
-void IdentifierIndex::addShared(std::size_t slot, std::size_t row) {
-    std::vector<std::size_t>& rowsOfKey = shared_[slots_[slot].row()];
-    if (rowsOfKey.empty()) rowsOfKey.push_back(slots_[slot].row());
+void IdentifierIndex::addShared(std::size_t firstRow, std::size_t row) {
+    std::vector<std::size_t>& rowsOfKey = shared_[firstRow];
+    if (rowsOfKey.empty()) rowsOfKey.push_back(firstRow);
     rowsOfKey.push_back(row);
     if (repeats_.empty()) repeats_.resize(slotCount_ / 64 + 1);
     repeats_[row / 64] |= std::uint64_t{1} << (row % 64);
 }
 
-bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const {
-    return !repeats_.empty() && (repeats_[row / 64] >> (row % 64) & 1) != 0;
-}
+bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const { return hasBit(repeats_, row); }
 
 // The hashes come from the load that filled the column, or else from every
 // core here, and each part of the slots is filled on a core of its own. The
 // rows go into a part in row order, so the first row with a key wins, each
-// slot fetched a few rows ahead of its use. False, with nothing built, when
-// an identifier is outside printable ASCII.
+// slot fetched a few rows ahead of its use. The rows outside printable ASCII
+// are keyed first, by sort keys. False, with nothing built, when they are
+// more than a few or the collator cannot keep them apart from the others.
 bool IdentifierIndex::buildFolded(const TranslationTable& table) {
     bool loadedPrintable = false;
     std::unique_ptr<std::uint64_t[]> made = table.takeIdentifierHashes(loadedPrintable);
-    if (made && !loadedPrintable) return false;
+    // The load's hashes do not say which rows are outside: found here.
+    if (made && !loadedPrintable) made.reset();
     std::vector<std::uint64_t> computed;
     if (!made) {
         computed.resize(table.rowCount());
-        std::atomic<bool> printable{true};
-        runBlocks(splitIntoBlocks(0, computed.size(), balancedSplit(50'000)),
-                  [&](std::size_t, std::size_t first, std::size_t last) {
-                      bool all = true;
-                      for (std::size_t row = first; row < last && all; ++row)
-                          all = hashFolded(table.cell(IdentColumn, row), computed[row]);
-                      if (!all) printable = false;
-                  });
-        if (!printable) return false;
+        // Past one row in eight, sort keys for every row cost little more.
+        const std::size_t outsideLimit = std::max<std::size_t>(table.rowCount() / 8, 1'000);
+        const auto blocks = splitIntoBlocks(0, computed.size(), balancedSplit(50'000));
+        std::vector<std::vector<std::size_t>> outsideOfBlock(blocks.size());
+        std::atomic<std::size_t> outsideFound{0};
+        runBlocks(blocks, [&](std::size_t block, std::size_t first, std::size_t last) {
+            for (std::size_t row = first; row < last; ++row) {
+                if (hashFolded(table.cell(IdentColumn, row), computed[row])) continue;
+                if (outsideFound.fetch_add(1, std::memory_order_relaxed) >= outsideLimit) return;
+                outsideOfBlock[block].push_back(row);
+            }
+        });
+        if (outsideFound > outsideLimit) return false;
+        std::vector<std::size_t> outside;
+        for (const std::vector<std::size_t>& rows : outsideOfBlock) outside.insert(outside.end(), rows.begin(), rows.end());
+        if (!outside.empty() && !keyOutsideRows(table, outside)) return false;
     }
     const std::span<const std::uint64_t> hashes =
         made ? std::span<const std::uint64_t>(made.get(), table.rowCount()) : std::span<const std::uint64_t>(computed);
@@ -236,7 +243,7 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
                 const std::uint64_t ahead = hashes[row + prefetchDistance];
                 if (partOf(ahead) == part) __builtin_prefetch(&slots_[homeOf(ahead)], 1);
             }
-            if (partOf(hashes[row]) != part) continue;
+            if (partOf(hashes[row]) != part || hasBit(outside_, row)) continue;
             const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
                 return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), table.cell(IdentColumn, row));
             });
@@ -247,7 +254,44 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
         }
     });
     for (const auto& part : repeated)
-        for (const auto& [slot, row] : part) addShared(slot, row);
+        for (const auto& [slot, row] : part) addShared(slots_[slot].row(), row);
+    return true;
+}
+
+bool IdentifierIndex::keyOutsideRows(const TranslationTable& table, const std::vector<std::size_t>& rows) {
+    const auto ranges = splitIntoBlocks(0, rows.size(), sortKeySplit());
+    std::vector<KeyBlock> blocks(ranges.size());
+    std::atomic<bool> apart{true};
+    runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
+        std::string key;
+        for (std::size_t i = first; i < last && apart; ++i) {
+            const std::string_view identifier = table.cell(IdentColumn, rows[i]);
+            if (!collator_.differsFromPrintableAscii(identifier, tableCodec_)) apart = false;
+            collator_.sortKey(identifier, tableCodec_, key);
+            blocks[block].bytes += key;
+            blocks[block].ends.push_back(blocks[block].bytes.size());
+        }
+    });
+    if (!apart) return false;
+    std::size_t size = 0;
+    for (const KeyBlock& block : blocks) size += block.bytes.size();
+    outsideKeys_.reserve(size);
+    std::vector<std::size_t> ends;
+    ends.reserve(rows.size());
+    for (const KeyBlock& block : blocks) {
+        for (const std::size_t end : block.ends) ends.push_back(outsideKeys_.size() + end);
+        outsideKeys_ += block.bytes;
+    }
+    outside_.resize(slotCount_ / 64 + 1);
+    outsideRows_.reserve(rows.size());
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view key(outsideKeys_.data() + begin, ends[i] - begin);
+        begin = ends[i];
+        outside_[rows[i] / 64] |= std::uint64_t{1} << (rows[i] % 64);
+        const auto [first, added] = outsideRows_.try_emplace(key, rows[i]);
+        if (!added) addShared(first->second, rows[i]);
+    }
     return true;
 }
 
@@ -276,7 +320,7 @@ void IdentifierIndex::buildSorted(const TranslationTable& table) {
                 keySpans_[slot] = {keys_.size(), key.size()};
                 keys_ += key;
             } else {
-                addShared(slot, row);
+                addShared(slots_[slot].row(), row);
             }
             ++row;
         }
@@ -306,13 +350,14 @@ std::size_t IdentifierIndex::occurrenceOf(std::size_t firstRow, std::size_t row)
 }
 
 // The first of the few rows from `next` on whose identifier is `identifier`,
-// when that row is the first with its key; notFound otherwise. A row of the
-// table is printable ASCII, and so is anything equal to it folded.
+// when that row is the first with its key; notFound otherwise. A row with a
+// slot is printable ASCII, and so is anything equal to it folded; the rows
+// outside that range are left to the look-up.
 std::size_t IdentifierIndex::guess(const TranslationTable& table, std::string_view identifier,
                                    std::size_t next) const {
     const std::size_t end = std::min(table.rowCount(), next + guessedRows);
     for (std::size_t row = next; row < end; ++row)
-        if (equalFoldedTo(table.cell(IdentColumn, row), identifier))
+        if (!hasBit(outside_, row) && equalFoldedTo(table.cell(IdentColumn, row), identifier))
             return repeatsEarlierRow(row) ? notFound : row;
     return notFound;
 }
@@ -406,7 +451,7 @@ std::optional<std::size_t> IdentifierIndex::findByKey(const TranslationTable& ta
     if (folded_) {
         std::uint64_t hash;
         if (!codec.keepsPrintableAscii() || !hashFolded(identifier, hash))
-            return sortKeyed(table).findByKey(table, identifier, codec);
+            return findOutside(table, identifier, codec);
         const std::size_t row = findFolded(table, identifier, hash);
         if (row == notFound) return std::nullopt;
         return row;
@@ -418,6 +463,20 @@ std::optional<std::size_t> IdentifierIndex::findByKey(const TranslationTable& ta
     });
     if (slots_[slot].empty()) return std::nullopt;
     return slots_[slot].row();
+}
+
+// An identifier that the collator shows to equal no printable ASCII text can
+// only equal a row outside that range, whose key says which.
+std::optional<std::size_t> IdentifierIndex::findOutside(const TranslationTable& table, std::string_view identifier,
+                                                        const platform::TextCodec& codec) const {
+    if (!collator_.differsFromPrintableAscii(identifier, codec))
+        return sortKeyed(table).findByKey(table, identifier, codec);
+    if (outsideRows_.empty()) return std::nullopt;
+    thread_local std::string key;
+    collator_.sortKey(identifier, codec, key);
+    const auto found = outsideRows_.find(key);
+    if (found == outsideRows_.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace torvel::data

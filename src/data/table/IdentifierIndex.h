@@ -6,10 +6,14 @@
 // own file.
 //
 // The key is the collator's sort key, or, where the collator says that is
-// the same relation and every identifier of the table is printable ASCII,
-// the identifier itself folded to lower case: then nothing but row numbers
-// and hashes is kept, and the rows are compared in the table itself. An
-// identifier looked up outside that range brings in the sort keys, once.
+// the same relation on printable ASCII, the identifier itself folded to
+// lower case: then nothing but row numbers and hashes is kept, and the rows
+// are compared in the table itself. The few identifiers of the table outside
+// that range keep sort keys beside the folded ones, when the collator shows
+// that each equals no printable ASCII text, so that the two kinds never
+// meet; an identifier looked up outside the range is then looked up among
+// them alone, once the collator shows the same of it. Where it cannot, the
+// sort keys of every row decide, made once.
 //
 // Before any of that, an identifier whose bytes are those of a row's finds
 // that row, whatever the two files' encodings make of them: identifiers
@@ -70,8 +74,12 @@ public:
     // the index keys such identifiers by; false, the hash meaning nothing,
     // for any other identifier.
     static bool foldedHash(std::string_view identifier, std::uint64_t& hash);
-    // The identifiers are keyed by folding letter case, not by sort keys.
+    // The printable ASCII identifiers are keyed by folding letter case, not
+    // by sort keys.
     bool foldsCase() const { return folded_; }
+    // How many identifiers of the table, outside printable ASCII, are keyed
+    // by sort keys beside the folded ones.
+    std::size_t outsideCount() const { return outsideRows_.size(); }
 
     const platform::IdentifierCollator& collator() const { return collator_; }
     const platform::TextCodec& tableCodec() const { return tableCodec_; }
@@ -82,6 +90,9 @@ private:
     IdentifierIndex(const TranslationTable& table, const platform::IdentifierCollator& collator,
                     const platform::TextCodec& tableCodec, Keys keys);
     bool buildFolded(const TranslationTable& table);
+    // The sort keys of the rows outside printable ASCII; false, with nothing
+    // kept, when the collator cannot show of one that it equals no row inside.
+    bool keyOutsideRows(const TranslationTable& table, const std::vector<std::size_t>& rows);
     void choosePartsFor(std::span<const std::uint64_t> hashes);
     void buildSorted(const TranslationTable& table);
     // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
@@ -93,10 +104,17 @@ private:
     // The first row whose identifier equals `identifier`, printable ASCII
     // hashed to `hash`, folded; notFound where none does.
     std::size_t findFolded(const TranslationTable& table, std::string_view identifier, std::uint64_t hash) const;
-    // Counts `row` among the rows of `slot`'s key, which an earlier row has.
-    void addShared(std::size_t slot, std::size_t row);
+    // Counts `row` among the rows of the key of `firstRow`, which is above it.
+    void addShared(std::size_t firstRow, std::size_t row);
     // Another row above has the key of `row`.
     bool repeatsEarlierRow(std::size_t row) const;
+    static bool hasBit(const std::vector<std::uint64_t>& bits, std::size_t row) {
+        return !bits.empty() && (bits[row / 64] >> (row % 64) & 1) != 0;
+    }
+    // An identifier outside printable ASCII, or read with a codec that does
+    // not keep that range, in a folded index.
+    std::optional<std::size_t> findOutside(const TranslationTable& table, std::string_view identifier,
+                                           const platform::TextCodec& codec) const;
     const IdentifierIndex& sortKeyed(const TranslationTable& table) const;
     std::optional<std::size_t> findByKey(const TranslationTable& table, std::string_view identifier,
                                          const platform::TextCodec& codec) const;
@@ -154,6 +172,12 @@ private:
     std::unordered_map<std::size_t, std::vector<std::size_t>> shared_;
     // One bit a row, set for the rows that repeat a key; empty while none does.
     std::vector<std::uint64_t> repeats_;
+    // Folded keys only: one bit a row, set for the rows outside printable
+    // ASCII, which have no slot; empty while there is none. Their sort keys
+    // one after another, each mapped to the first of those rows with it.
+    std::vector<std::uint64_t> outside_;
+    std::string outsideKeys_;
+    std::unordered_map<std::string_view, std::size_t> outsideRows_;
     // Folded keys only: the same index by sort keys, made for the first
     // identifier looked up outside the folded range.
     mutable std::once_flag sortKeyedOnce_;

@@ -13,6 +13,7 @@
 
 #include <unicode/coll.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ const std::vector<std::string> asciiIdentifiers = {
     "a-b", "A-B", "ab", "AB", "a_b", "A.B", "a b", "CCS", "cscs", "ccs", "CS", "cs", "aa", "AA", "Aa",
     "ll", "LL", "ch", "CH", "dz", "DZS", "ny", "ss", "i", "I", "id", "I.D", "~", "`", "'", "\"",
     "!", "@", "#", "$", "%", "&", "*", "+", "/", ":", ";", "<", "=", ">", "?", "[", "\\", "]", "^",
-    "{", "|", "}", "(", ")", ",", "x1_Y.z-2", "X1_y.Z-2",
+    "{", "|", "}", "(", ")", ",", "x1_Y.z-2", "X1_y.Z-2", "k", "fi", "FI", "2", "ae", "a b", "ab2",
 };
 
 // Outside the folded range: they must still find what the full comparison
@@ -39,6 +40,19 @@ const std::vector<std::string> asciiIdentifiers = {
 const std::vector<std::string> otherIdentifiers = {
     "\xc3\xa5", "\xc3\x85", "\xef\xbc\xa1", "a\x01", "\x01" "A", "\t", "a\tb", "\xc4\xb1", "\xc4\xb0",
     "caf\xc3\xa9", "x\xff", "\xc3\x9f",
+    // Equal to printable ASCII in the root collation, at the second level:
+    // the Kelvin sign (K), a ligature (fi), a superscript two, a soft
+    // hyphen, a no-break space, a full-width small a.
+    "\xe2\x84\xaa", "\xef\xac\x81", "ab\xc2\xb2", "a\xc2\xad" "b", "a\xc2\xa0" "b", "\xef\xbd\x81",
+};
+
+// Outside the range, and told apart from every printable ASCII text by an
+// accent, a letter of another script, an unassigned character or a byte
+// that is not UTF-8: these keep sort keys beside the folded keys of the
+// rest. Three pairs differ only in case.
+const std::vector<std::string> apartIdentifiers = {
+    "caf\xc3\xa9", "CAF\xc3\x89", "e\xcc\x81", "\xc3\xa5", "\xd0\xbe", "\xd0\x9e", "\xe4\xb8\xad",
+    "Men\xc3\xbc_\xc3\x89t\xc3\xa9", "MEN\xc3\x9c_\xc3\xa9T\xc3\xa9", "x\xff", "\xf0\x9f\x98\x80",
 };
 
 std::vector<std::string> availableLocales() {
@@ -86,6 +100,91 @@ TEST(AsciiFolding, IsTheCollatorsEqualityWhereverTheCollatorClaimsIt) {
     EXPECT_TRUE(IdentifierCollator("en_US", utf8).foldsPrintableAscii());
 }
 
+// The collator says an identifier differs from every printable ASCII text
+// only when none of them equals it, in every locale; in the root
+// collation it says so of accents and other scripts, never of what the
+// second level leaves equal.
+TEST(AsciiFolding, OnlyWhatEqualsNoAsciiTextIsToldApart) {
+    TextCodec utf8("UTF-8");
+    std::vector<std::string> outside = otherIdentifiers;
+    outside.insert(outside.end(), apartIdentifiers.begin(), apartIdentifiers.end());
+    for (const std::string& locale : availableLocales()) {
+        SCOPED_TRACE("locale " + locale);
+        const IdentifierCollator collator(locale, utf8);
+        for (const std::string& other : outside) {
+            if (!collator.differsFromPrintableAscii(other, utf8)) continue;
+            ASSERT_TRUE(collator.foldsPrintableAscii()) << other;
+            for (const std::string& ascii : asciiIdentifiers) ASSERT_FALSE(collator.equal(other, ascii)) << other << " / " << ascii;
+        }
+    }
+    const IdentifierCollator root("", utf8);
+    for (const std::string& apart : apartIdentifiers) EXPECT_TRUE(root.differsFromPrintableAscii(apart, utf8)) << apart;
+    for (const char* equalToAscii : {"\xe2\x84\xaa", "\xef\xac\x81", "ab\xc2\xb2", "a\xc2\xad" "b", "a\xc2\xa0" "b",
+                                     "\xef\xbd\x81", "a\x01"}) {
+        EXPECT_FALSE(root.differsFromPrintableAscii(equalToAscii, utf8)) << equalToAscii;
+        EXPECT_TRUE(std::any_of(asciiIdentifiers.begin(), asciiIdentifiers.end(),
+                                [&](const std::string& ascii) { return root.equal(equalToAscii, ascii); }))
+            << equalToAscii;
+    }
+    EXPECT_FALSE(IdentifierCollator("hu", utf8).differsFromPrintableAscii("caf\xc3\xa9", utf8));
+}
+
+// A table of printable ASCII with a few identifiers outside it that the
+// collator tells apart keeps folded keys, in every locale that folds, and
+// answers as the search from the top: a probe inside the range never meets
+// a row outside it, and one outside is looked up among those rows alone.
+TEST(AsciiFolding, RowsToldApartKeepTheRestFolded) {
+    TextCodec utf8("UTF-8");
+    std::vector<std::string> identifiers = asciiIdentifiers;
+    identifiers.insert(identifiers.begin() + 10, apartIdentifiers.begin(), apartIdentifiers.end());
+    std::vector<std::string> probes = identifiers;
+    probes.insert(probes.end(), otherIdentifiers.begin(), otherIdentifiers.end());
+    probes.insert(probes.end(), {"CAF\xc3\xa9", "\xc3\x89", "E\xcc\x81", "MEN\xc3\xbc_\xc3\x89T\xc3\xa9", "X\xff", "cafe"});
+    std::size_t folding = 0;
+    for (const std::string& locale : availableLocales()) {
+        SCOPED_TRACE("locale " + locale);
+        const IdentifierCollator collator(locale, utf8);
+        const TranslationTable table = tableOf(identifiers);
+        const IdentifierIndex index(table, collator, utf8);
+        if (index.foldsCase()) {
+            ++folding;
+            EXPECT_EQ(index.outsideCount(), 8u);  // the three pairs share a key each
+        }
+        for (const std::string& probe : probes)
+            ASSERT_EQ(index.find(table, probe, utf8), findIdentifierLinear(table, probe, collator)) << "probe " << probe;
+    }
+    EXPECT_GT(folding, 1u);
+}
+
+// Repeated identifiers outside the range are counted as those inside are,
+// and the lines of a language file find them, in order or not, beside
+// lines of printable ASCII that a row outside stands among.
+TEST(AsciiFolding, LinesFindRowsOutsideTheRangeAmongFoldedOnes) {
+    TextCodec utf8("UTF-8");
+    const IdentifierCollator collator("en_US", utf8);
+    const TranslationTable table =
+        tableOf({"Ident", "caf\xc3\xa9", "MENU", "CAF\xc3\x89", "menu", "x", "\xd0\xbe", "Y", "z"});
+    const IdentifierIndex index(table, collator, utf8);
+    EXPECT_TRUE(index.foldsCase());
+    EXPECT_EQ(index.outsideCount(), 2u);
+    EXPECT_EQ(index.find(table, "Caf\xc3\xa9", utf8), 1u);
+    EXPECT_TRUE(index.isShared(1));
+    EXPECT_EQ(index.sameIdentifierRow(1, 1), 3u);
+    EXPECT_EQ(index.occurrenceOf(1, 3), 1u);
+    EXPECT_EQ(index.sameIdentifierRow(2, 1), 4u);
+    EXPECT_EQ(index.find(table, "\xd0\x9e", utf8), 6u);
+    EXPECT_EQ(index.find(table, "o", utf8), std::nullopt);
+
+    // Each line of the file once, and in the order of the reference with
+    // letter case changed; the second line of a shared key goes to the
+    // second row that has it.
+    const std::vector<std::string_view> lines = {"CAF\xc3\xa9", "menu", "caf\xc3\x89", "Menu", "X", "\xd0\x9e",
+                                                 "y", "Z", "\xd0\xbe\xd0\xbe", "o", "X"};
+    const std::vector<std::size_t> expected = {1, 2, 3, 4, 5, 6, 7, 8, TranslationTable::notFound,
+                                               TranslationTable::notFound, 5};
+    EXPECT_EQ(table.findIdentifiers(lines, collator), expected);
+}
+
 // Where the collation is stranger than case folding: the collator says
 // equal, folding would not, and the index must follow the collator.
 TEST(AsciiFolding, LocalesStrangerThanFoldingKeepTheCollatorsAnswer) {
@@ -116,8 +215,8 @@ TEST(AsciiFolding, LocalesStrangerThanFoldingKeepTheCollatorsAnswer) {
 }
 
 // Folded keys are used only when every identifier of the table is in the
-// range, and its codec reads that range as ASCII; a probe outside the range
-// still finds its row through the sort keys.
+// range or told apart from it, and its codec reads that range as ASCII; a
+// probe outside the range still finds its row through the sort keys.
 TEST(AsciiFolding, IndexFoldsOnlyATableOfPrintableAsciiInAnAsciiCodec) {
     TextCodec utf8("UTF-8");
     TextCodec utf16("UTF-16LE");
@@ -135,12 +234,22 @@ TEST(AsciiFolding, IndexFoldsOnlyATableOfPrintableAsciiInAnAsciiCodec) {
     // The range is checked eight bytes at a time: its edges, inside a whole
     // word and in the bytes left over after the last.
     EXPECT_TRUE(IdentifierIndex(tableOf({"Ident", " ~EDGES ~", "~", "SIXTEEN BYTES ~~"}), collator, utf8).foldsCase());
-    for (const char* outside : {"caf\xc3\xa9", "tab\there", "bell\x07", "DEL\x7f", "EIGHT_B\x1f", "\xff_IN_THE_FIRST_WORD",
-                                "THE_TAIL\x80", "NINE_BYTE\x7f"}) {
+    // Control characters the collation ignores leave an identifier that may
+    // equal one of printable ASCII: then every row has a sort key.
+    const struct {
+        const char* outside;
+        bool apart;
+    } outsideCases[] = {
+        {"caf\xc3\xa9", true}, {"tab\there", true}, {"bell\x07", false}, {"DEL\x7f", false},
+        {"EIGHT_B\x1f", false}, {"\xff_IN_THE_FIRST_WORD", true}, {"THE_TAIL\x80", true}, {"NINE_BYTE\x7f", false},
+    };
+    for (const auto& [outside, apart] : outsideCases) {
         const TranslationTable table = tableOf({"Ident", "MENU_OPEN", outside});
-        const IdentifierIndex sorted(table, collator, utf8);
-        EXPECT_FALSE(sorted.foldsCase()) << outside;
-        EXPECT_EQ(sorted.find(table, "menu_open", utf8), 1u);
+        const IdentifierIndex index(table, collator, utf8);
+        EXPECT_EQ(index.foldsCase(), apart) << outside;
+        EXPECT_EQ(index.outsideCount(), apart ? 1u : 0u) << outside;
+        EXPECT_EQ(index.find(table, "menu_open", utf8), 1u);
+        EXPECT_EQ(index.find(table, outside, utf8), 2u);
     }
     EXPECT_FALSE(IdentifierIndex(ascii, collator, utf16).foldsCase());
     EXPECT_FALSE(IdentifierIndex(ascii, IdentifierCollator("hu", utf8), utf8).foldsCase());

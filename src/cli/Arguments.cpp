@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include "data/exchange/Formats.h"
+
 #include <optional>
 
 namespace torvel::cli {
@@ -22,6 +24,8 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "merge-file") return Command::MergeFile;
     if (name == "textconv") return Command::Textconv;
     if (name == "git-setup") return Command::GitSetup;
+    if (name == "export") return Command::Export;
+    if (name == "import") return Command::Import;
     return std::nullopt;
 }
 
@@ -71,6 +75,14 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
             invocation.encoding = std::string(argument.substr(11));
         } else if (argument.starts_with("--to=")) {
             target = std::string(argument.substr(5));
+        } else if (argument == "-o" || argument == "--output" || argument == "--language") {
+            if (i + 1 == arguments.size())
+                usageError("option " + std::string(argument) + (argument == "--language" ? " needs a language" : " needs a file or folder"));
+            (argument == "--language" ? invocation.language : invocation.output) = std::string(arguments[++i]);
+        } else if (argument.starts_with("--output=")) {
+            invocation.output = std::string(argument.substr(9));
+        } else if (argument.starts_with("--language=")) {
+            invocation.language = std::string(argument.substr(11));
         } else {
             usageError("unknown option '" + std::string(argument) + "'");
         }
@@ -86,8 +98,19 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
         usageError("--json goes with stats and check only");
     if (strict && *command != Command::Check) usageError("--strict goes with check only");
     if (spelling && *command != Command::Check) usageError("--spelling goes with check only");
-    if (target && *command != Command::Convert) usageError("--to goes with convert only");
+    if (target && *command != Command::Convert && *command != Command::Export)
+        usageError("--to goes with convert and export only");
     if (!target && *command == Command::Convert) usageError("convert needs --to ENCODING");
+    if (!target && *command == Command::Export) usageError("export needs --to po, xliff, xliff2, tmx or csv");
+    if (*command == Command::Export && !data::exchange::formatNamed(*target))
+        usageError("unknown format '" + *target + "' for export (po, xliff, xliff2, tmx or csv)");
+    if (invocation.output && *command != Command::Export) usageError("-o goes with export only");
+    if (invocation.language && *command != Command::Import) usageError("--language goes with import only");
+    if (*command == Command::Import) {
+        if (invocation.languages.size() != 1) usageError("import needs one FILE");
+        invocation.files = std::move(invocation.languages);
+        invocation.languages.clear();
+    }
     if (*command == Command::MarkCurrent) {
         // Its one language, then the entries of that language.
         if (invocation.languages.empty()) usageError("mark-current needs a LANGUAGE");

@@ -190,7 +190,7 @@ public:
     // with no translation changes nothing; one whose English text is not
     // today's is imported outdated, made from its English text (or from the
     // older text it names); its acceptance is taken where the entry may be
-    // accepted. Changes nothing.
+    // accepted. Changes nothing; an empty plan without a language.
     ImportPlan planImport(const exchange::Document& document) const;
     // Applies a plan made on the table as it is now: unsaved edits, as if
     // typed. revertImport puts the rows back as the plan found them (an

@@ -78,6 +78,7 @@ exchange::Document Workspace::exchangeDocument() const {
 // units than rows name it, the last wins.
 ImportPlan Workspace::planImport(const exchange::Document& document) const {
     ImportPlan plan;
+    if (!hasLanguage()) return plan;
     const platform::TextCodec& reference = reference_.encoding.textCodec();
     const platform::TextCodec& language = languageFile_.encoding.textCodec();
     std::vector<std::string_view> identifiers;
@@ -85,6 +86,8 @@ ImportPlan Workspace::planImport(const exchange::Document& document) const {
     for (const exchange::Unit& unit : document.units) identifiers.push_back(unit.identifier);
     const std::vector<std::size_t> rows = table_.findIdentifiers(identifiers, collator_, reference, utf8Codec());
     std::unordered_map<std::size_t, std::size_t> changeOfRow;
+    changeOfRow.reserve(document.units.size());
+    plan.changes.reserve(document.units.size());
     for (std::size_t i = 0; i < document.units.size(); ++i) {
         const exchange::Unit& unit = document.units[i];
         const std::size_t row = rows[i];

@@ -207,8 +207,9 @@ TEST_F(ExchangeCli, MsgfmtCheckAcceptsTheExportedPo) {
     if (!hasProgram("msgfmt")) GTEST_SKIP() << "gettext's msgfmt is not installed";
     ASSERT_EQ(torvel({"export", "--to", "po", "French", "-o", "fr.po"}).status, 0);
     int status = 0;
-    shell(folder.path(), "msgfmt --check --check-accelerators=\\& -o /dev/null fr.po 2>&1", status);
-    EXPECT_EQ(status, 0);
+    const std::string accelerators =
+        shell(folder.path(), "msgfmt --check --check-accelerators=\\& -o /dev/null fr.po 2>&1", status);
+    EXPECT_EQ(status, 0) << accelerators;
     const std::string errors = shell(folder.path(), "msgfmt --check -o /dev/null fr.po 2>&1", status);
     EXPECT_EQ(status, 0) << errors;
     EXPECT_EQ(errors, "");

@@ -68,10 +68,13 @@ int runExport(CommandFolder& folder, std::string_view formatName, const std::opt
             return exitSuccess;
         }
         const fs::path path = inFolder(folder, *output) / (chosen.name + std::string(exchange::fileExtension(format)));
-        return writeExport(path, exchange::writeDocument(format, document), err) ? exitSuccess : exitFailure;
+        return writeExport(path, exchange::writeDocument(format, document, exchange::Cores::Shared), err)
+                   ? exitSuccess
+                   : exitFailure;
     });
     if (toFolder || documents.empty()) return status;
-    const std::string bytes = exchange::writeDocuments(format, documents);
+    // No thread of the session runs once its languages are loaded.
+    const std::string bytes = exchange::writeDocuments(format, documents, exchange::Cores::Shared);
     if (!output)
         out << bytes;
     else if (!writeExport(inFolder(folder, *output), bytes, err))

@@ -100,15 +100,15 @@ std::optional<Format> detectFormat(std::string_view fileName, std::string_view b
     return contentFormat(bytes);
 }
 
-std::string writeDocuments(Format format, const std::vector<Document>& documents) {
+std::string writeDocuments(Format format, const std::vector<Document>& documents, Cores cores) {
     if (format == Format::Tmx) return writeTmx(documents);
-    if (documents.empty()) return writeDocument(format, Document{});
-    return writeDocument(format, documents.front());
+    if (documents.empty()) return writeDocument(format, Document{}, cores);
+    return writeDocument(format, documents.front(), cores);
 }
 
-std::string writeDocument(Format format, const Document& document) {
+std::string writeDocument(Format format, const Document& document, Cores cores) {
     switch (format) {
-    case Format::Po: return writePo(document);
+    case Format::Po: return cores == Cores::Shared ? writePoSharingCores(document) : writePo(document);
     case Format::Xliff: return writeXliff(document, XliffVersion::V1_2);
     case Format::Xliff2: return writeXliff(document, XliffVersion::V2_0);
     case Format::Tmx: return writeTmx({document});

@@ -38,8 +38,11 @@ std::optional<Format> detectFormat(std::string_view fileName, std::string_view b
 
 // Every document shares the reference's identifiers and English texts. A
 // format of one language writes the first document alone.
-std::string writeDocuments(Format format, const std::vector<Document>& documents);
-std::string writeDocument(Format format, const Document& document);
+// With Cores::Shared a format whose writer is slow shares the work with a
+// forked child process: only while no other thread runs (the command line).
+enum class Cores { One, Shared };
+std::string writeDocuments(Format format, const std::vector<Document>& documents, Cores cores = Cores::One);
+std::string writeDocument(Format format, const Document& document, Cores cores = Cores::One);
 // XLIFF of either version is read as the file's root element says.
 ReadResult readDocuments(Format format, std::string_view bytes);
 

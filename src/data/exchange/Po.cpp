@@ -1,5 +1,6 @@
 #include "data/exchange/Po.h"
 
+#include "platform/ChildShare.h"
 #include "platform/MemoryFile.h"
 #include "platform/TextCodec.h"
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 namespace torvel::data::exchange {
@@ -180,7 +182,10 @@ Unit unitOf(po_message_t message, const platform::TextCodec* codec) {
 
 }  // namespace
 
-std::string writePo(const Document& document) {
+namespace {
+
+// The header, then `units`: a file of its own, each time with the header.
+std::string writeUnits(const Document& document, std::span<const Unit> units) {
     std::lock_guard lock(libraryMutex);
     PoFile file(po_file_create());
     PoIterator messages(po_message_iterator(file.get(), nullptr));
@@ -189,7 +194,7 @@ std::string writePo(const Document& document) {
     po_message_set_msgstr(header, headerOf(document).c_str());
     po_message_insert(messages.get(), header);
     FormatMarks formats;
-    for (const Unit& unit : document.units) {
+    for (const Unit& unit : units) {
         po_message_t message = po_message_create();
         po_message_set_msgctxt(message, unit.identifier.c_str());
         po_message_set_msgid(message, unit.english.c_str());
@@ -209,6 +214,32 @@ std::string writePo(const Document& document) {
     guardedWrite(file.get(), out.path().c_str(), found);
     if (found.first) throw std::runtime_error("the PO file could not be written: " + found.first->message);
     return out.contents();
+}
+
+}  // namespace
+
+std::string writePo(const Document& document) { return writeUnits(document, document.units); }
+
+// Each part is the header, an empty line and its messages, as the whole
+// file is: the parts after the first lose their header, and are joined by
+// the empty line that separates two messages. Should a part not begin with
+// the header alone, the file is written whole instead.
+std::string writePoSharingCores(const Document& document, std::size_t unitsPerPart) {
+    const std::size_t units = document.units.size();
+    const std::size_t count = unitsPerPart == 0 ? 0 : (units + unitsPerPart - 1) / unitsPerPart;
+    if (count < 2) return writePo(document);
+    const std::string header = writeUnits(document, {}) + "\n";
+    const std::vector<std::string> parts = platform::shareWithChild(count, [&](std::size_t part) {
+        const std::size_t first = part * unitsPerPart;
+        return writeUnits(document, std::span(document.units).subspan(first, std::min(unitsPerPart, units - first)));
+    });
+    std::string whole = parts.front();
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        if (!parts[part].starts_with(header)) return writePo(document);
+        whole.push_back('\n');
+        whole.append(parts[part], header.size());
+    }
+    return whole;
 }
 
 ReadResult readPo(std::string_view bytes) {

@@ -31,6 +31,10 @@
 namespace torvel::data::exchange {
 
 std::string writePo(const Document& document);
+// The same bytes, written in parts of `unitsPerPart` units shared with a
+// forked child process (see platform::shareWithChild): the library writes
+// about 10 µs a message. Only while no other thread runs: the command line.
+std::string writePoSharingCores(const Document& document, std::size_t unitsPerPart = 20000);
 // A file in another charset than UTF-8 (its header says which) is
 // converted; messages without a context, plural ones and obsolete ones
 // ("#~") are no entries of ours and are passed over.

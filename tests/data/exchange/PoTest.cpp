@@ -141,6 +141,22 @@ msgstr[1] "%d Dateien"
     EXPECT_EQ(document.units[2].madeFrom, std::nullopt);
 }
 
+// Parts written apart, by this process and a child, join into the bytes
+// of the whole file, whatever the size of the parts.
+TEST(Po, WritingInPartsGivesTheSameBytes) {
+    Document document = sample();
+    for (int copy = 0; copy < 3; ++copy)
+        for (const Unit& unit : sample().units) {
+            document.units.push_back(unit);
+            document.units.back().identifier += "_" + std::to_string(copy);
+        }
+    const std::string whole = writePo(document);
+    for (const std::size_t part : {1, 2, 5, 23, 24, 100}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(writePoSharingCores(document, part), whole);
+    }
+}
+
 // The lines msgfmt names for the same files.
 TEST(Po, AFileThatIsNoPoSaysWhichLine) {
     struct Case {

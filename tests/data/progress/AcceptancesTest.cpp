@@ -174,3 +174,26 @@ TEST_F(AcceptancesTest, LinesOfEntriesNoLongerThereAreDroppedOnSave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two rows of one identifier, each accepted with its own texts:
+// withdrawing the first leaves the second accepted, though the identifier
+// it is found by was the first line's.
+TEST(AcceptancesWithdraw, EndsOnlyTheRowsNamed) {
+    TestFolder folder;
+    folder.write("English.txt", "h\n\nID Alpha\nID Beta\nPID PID\n");
+    folder.write("French.txt", "h\n\nID Alpha\nID Beta\nPID PID\n");
+    Workspace session{folder.path(), testCollator()};
+    ASSERT_TRUE(succeeded(session.reload()));
+    ASSERT_TRUE(succeeded(session.chooseLanguage("French")));
+    Acceptances acceptances;
+    for (std::size_t row = 1; row <= 3; ++row) ASSERT_TRUE(acceptances.accept(session.table(), row));
+    EXPECT_EQ(acceptances.withdraw(session.table(), {1, 3}), 2u);
+    EXPECT_FALSE(acceptances.isAccepted(session.table(), 1));
+    EXPECT_TRUE(acceptances.isAccepted(session.table(), 2));
+    EXPECT_FALSE(acceptances.isAccepted(session.table(), 3));
+    EXPECT_EQ(acceptances.withdraw(session.table(), {3}), 0u);
+}
+
+}  // namespace

@@ -80,7 +80,8 @@ void writeUnit12(pugi::xml_node body, const Unit& unit, UniqueIds& ids) {
     transUnit.append_attribute("id") = ids.take(unit.identifier).c_str();
     transUnit.append_attribute("resname") = unit.identifier.c_str();
     transUnit.append_attribute("xml:space") = "preserve";
-    if (unit.accepted)
+    // Other tools take a translation that is not approved for a fuzzy one.
+    if (!unit.translation.empty() && !unit.madeFrom)
         transUnit.append_attribute("approved") = "yes";
     xml::appendText(xml::appendElement(transUnit, "source", 4), unit.english, xml::CodePoints::PhCtype);
     auto target = xml::appendElement(transUnit, "target", 4);
@@ -204,7 +205,7 @@ void readTransUnit(Reader& reader, pugi::xml_node transUnit) {
         unit.translation = xml::readText(target);
         state = target.attribute("state").value();
     }
-    unit.accepted = state == "final" || std::string_view(transUnit.attribute("approved").value()) == "yes";
+    unit.accepted = state == "final";
     for (auto node : transUnit.children()) {
         if (xml::localName(node) == "note")
             appendNote(unit.note, xml::readText(node));

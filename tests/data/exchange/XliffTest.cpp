@@ -55,7 +55,7 @@ TEST(Xliff, StatesAreTheStandardOnes) {
         const char* state20;
     } expected[] = {
         {"MISSING", "needs-translation", "", "initial"},
-        {"DONE", "translated", "", "translated"},
+        {"DONE", "translated", "yes", "translated"},
         {"OLD", "needs-review-translation", "", "translated"},
         {"OK", "final", "yes", "final"},
     };

@@ -229,9 +229,12 @@ ReadResult readTmx(std::string_view bytes) {
     // The languages the header names come first, in its order, with the
     // names of their files.
     std::vector<Document> documents;
-    for (auto prop : header.children())
-        if (xml::localName(prop) == "prop" && std::string_view(prop.attribute("type").value()) == languageProp)
-            documents[documentFor(documents, prop.attribute("xml:lang").value())].language = xml::readText(prop);
+    for (auto prop : header.children()) {
+        const std::string_view code = prop.attribute("xml:lang").value();
+        if (xml::localName(prop) == "prop" && std::string_view(prop.attribute("type").value()) == languageProp &&
+            !sameCode(code, sourceCode))
+            documents[documentFor(documents, code)].language = xml::readText(prop);
+    }
     Reader reader{bytes, std::nullopt};
     std::vector<Tu> tus;
     for (auto tu : xml::child(root, "body").children()) {

@@ -18,7 +18,7 @@ std::string originalOf(const Document& document) { return document.language + ".
 
 std::string languageOf(std::string_view original) {
     constexpr std::string_view suffix = ".txt";
-    if (const auto slash = original.find_last_of("/\\"); slash != std::string_view::npos)
+    if (const auto slash = original.rfind('/'); slash != std::string_view::npos)
         original.remove_prefix(slash + 1);
     if (original.size() >= suffix.size() && original.substr(original.size() - suffix.size()) == suffix)
         return std::string(original.substr(0, original.size() - suffix.size()));
@@ -61,11 +61,13 @@ bool writable(const Unit& unit, XliffVersion version) {
     return version == XliffVersion::V1_2 || !unit.madeFrom || xml::canHold(*unit.madeFrom);
 }
 
+// Acceptance wins over outdatedness, as in 2.0, so that both survive: the
+// earlier English text has an element of its own.
 const char* state12(const Unit& unit) {
-    if (unit.madeFrom)
-        return "needs-review-translation";
     if (unit.accepted)
         return "final";
+    if (unit.madeFrom)
+        return "needs-review-translation";
     return unit.translation.empty() ? "needs-translation" : "translated";
 }
 
@@ -81,7 +83,7 @@ void writeUnit12(pugi::xml_node body, const Unit& unit, UniqueIds& ids) {
     transUnit.append_attribute("resname") = unit.identifier.c_str();
     transUnit.append_attribute("xml:space") = "preserve";
     // Other tools take a translation that is not approved for a fuzzy one.
-    if (!unit.translation.empty() && !unit.madeFrom)
+    if (unit.accepted || (!unit.translation.empty() && !unit.madeFrom))
         transUnit.append_attribute("approved") = "yes";
     xml::appendText(xml::appendElement(transUnit, "source", 4), unit.english, xml::CodePoints::PhCtype);
     auto target = xml::appendElement(transUnit, "target", 4);

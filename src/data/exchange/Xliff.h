@@ -16,9 +16,10 @@ enum class XliffVersion { V1_2, V2_0 };
 // translated is translated, outdated is needs-review-translation (1.2) /
 // translated with a note (2.0), accepted is final. The English text an
 // outdated translation was made from is an alt-trans of type
-// previous-version (1.2) / a note of category "made-from" (2.0). In 1.2 a
-// translation that is not outdated is approved="yes", as other tools take
-// any other for fuzzy. The units of unitsLeftOut are not written.
+// previous-version (1.2) / a note of category "made-from" (2.0); an entry
+// both accepted and outdated is final. In 1.2 an accepted translation and
+// one that is not outdated are approved="yes", as other tools take any other
+// for fuzzy. The units of unitsLeftOut are not written.
 std::string writeXliff(const Document& document, XliffVersion version);
 // The identifiers of the units writeXliff leaves out, in the document's
 // order: an identifier, note or (2.0) earlier English text that holds a

@@ -10,11 +10,12 @@ namespace torvel::data::exchange::xml {
 namespace {
 
 // The length of the character at `i` that XML cannot carry as it is (a C0
-// control but tab and line feed, a carriage return, U+FFFE, U+FFFF), or 0.
-std::size_t specialAt(std::string_view text, std::size_t i, bool carriageReturnToo) {
+// control but tab and line feed, U+FFFE, U+FFFF), or 0. A carriage return is
+// one too: a reader turns it into a line feed.
+std::size_t specialAt(std::string_view text, std::size_t i) {
     const auto byte = static_cast<unsigned char>(text[i]);
     if (byte < 0x20)
-        return byte == '\t' || byte == '\n' || (byte == '\r' && !carriageReturnToo) ? 0 : 1;
+        return byte == '\t' || byte == '\n' ? 0 : 1;
     if (byte == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF) {
         const auto last = static_cast<unsigned char>(text[i + 2]);
         if (last == 0xBE || last == 0xBF)
@@ -92,7 +93,7 @@ std::size_t lineAt(std::string_view bytes, std::ptrdiff_t offset) {
 
 bool canHold(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (specialAt(text, i, false) != 0)
+        if (specialAt(text, i) != 0)
             return false;
     return true;
 }
@@ -101,7 +102,7 @@ void appendText(pugi::xml_node element, std::string_view text, CodePoints style)
     std::size_t plainFrom = 0;
     int placeholders = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = specialAt(text, i, true);
+        const std::size_t length = specialAt(text, i);
         if (length == 0) {
             ++i;
             continue;

@@ -15,9 +15,10 @@
 namespace torvel::data::exchange::xml {
 
 // Whether XML 1.0 can carry `text` as character data or an attribute: no C0
-// control but tab, line feed and carriage return (not even as "&#1;"), and
-// neither U+FFFE nor U+FFFF. Attributes and notes have no other way to say
-// such a character, so a unit whose identifier or note holds one is left out.
+// control but tab and line feed (not even as "&#1;"), neither U+FFFE nor
+// U+FFFF, and no carriage return, which a reader turns into a line feed.
+// Attributes and notes have no other way to say such a character, so a unit
+// whose identifier or note holds one is left out.
 bool canHold(std::string_view text);
 
 // How a segment's text writes a character that XML cannot carry (or a

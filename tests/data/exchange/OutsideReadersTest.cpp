@@ -122,9 +122,9 @@ TEST_F(OutsideReaders, TranslateToolkitFindsOurXliffUnitsTextsAndStates) {
         EXPECT_EQ(fromHex(row[1]), expected.identifier + (i == 11 ? "#2" : ""));
         EXPECT_EQ(fromHex(row[2]), expected.english);
         EXPECT_EQ(fromHex(row[3]), expected.translation);
-        EXPECT_EQ(row[4] == "1", expected.madeFrom.has_value());
-        const char* state = expected.madeFrom            ? "needs-review-translation"
-                            : expected.accepted          ? "final"
+        EXPECT_EQ(row[4] == "1", expected.madeFrom && !expected.accepted);
+        const char* state = expected.accepted            ? "final"
+                            : expected.madeFrom          ? "needs-review-translation"
                             : expected.translation.empty() ? "needs-translation"
                                                          : "translated";
         EXPECT_EQ(row[5], state);

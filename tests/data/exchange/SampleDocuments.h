@@ -52,6 +52,8 @@ inline Document plainFrench() {
                         unit("MSG_TAB", "a\tb", "a\tb"),
                         unit("MENU_OPEN", "Open again", "Rouvrir"),  // a second row of one identifier
                         unit("MSG/ODD#ID%", "Odd", "Bizarre"),
+                        // Not made by the window, but a file may say it.
+                        accepted(outdated(unit("MSG_BOTH", "Yes", "Oui"), "Yes!")),
                     }};
 }
 

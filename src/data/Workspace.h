@@ -6,11 +6,13 @@
 // ends drive it through these operations and word what they hand back.
 #pragma once
 
+#include "data/ExchangeImport.h"
 #include "data/alsoshown/AlsoShown.h"
 #include "data/progress/Acceptances.h"
 #include "data/encodings/ChosenEncodings.h"
 #include "data/encodings/Conversion.h"
 #include "data/encodings/FileEncoding.h"
+#include "data/exchange/Document.h"
 #include "data/files/FileError.h"
 #include "data/files/FileFormat.h"
 #include "data/files/LoadAndSave.h"
@@ -176,6 +178,26 @@ public:
     // file changed or went since it was loaded; unsaved texts are not written.
     [[nodiscard]] std::optional<FileError> writeRecord();
 
+    // Exchange with other tools (see WorkspaceExchange.cpp). The current
+    // language as a document: every entry of the reference in its order, its
+    // texts in UTF-8 whatever the files' encodings, with the state the record
+    // holds (outdated and what from, accepted) and whether the checks read
+    // the English text as printf-style. Empty units without a language.
+    exchange::Document exchangeDocument() const;
+    // What importing `document` into the current language would change, by
+    // identifier (the k-th unit naming one goes to the k-th row with it, as
+    // the k-th line of a language file does), and what it refuses. A unit
+    // with no translation changes nothing; one whose English text is not
+    // today's is imported outdated, made from its English text (or from the
+    // older text it names); its acceptance is taken where the entry may be
+    // accepted. Changes nothing.
+    ImportPlan planImport(const exchange::Document& document) const;
+    // Applies a plan made on the table as it is now: unsaved edits, as if
+    // typed. revertImport puts the rows back as the plan found them (an
+    // undo); applying again redoes it.
+    void applyImport(const ImportPlan& plan);
+    void revertImport(const ImportPlan& plan);
+
     // Where the user's own encodings for the folder's files are asked, on
     // every read of English.txt and of a language file; not owned, and kept
     // until the session ends or another is set (nullptr: none). Without a
@@ -237,6 +259,7 @@ private:
     void applyConflicts(const std::vector<RecordConflict>& recorded);
     std::vector<RecordConflict> conflictsKeptApart() const;
     void forgetOutdated(std::size_t row);
+    void setImportedState(std::size_t row, const ImportedState& state);
     void countRow(std::size_t row, long delta);
     void markEdited(std::size_t row);
     const platform::TextCodec& chooseEncoding(FileFacts& file, std::string_view bytes,

@@ -436,6 +436,17 @@ bool onlyProsePercentSigns(const PrintfFormat& format) {
                        [](const PrintfArgument& a) { return a.directive.size() > 1 && a.directive[1] == ' '; });
 }
 
+}  // namespace
+
+bool isPrintfFormat(std::string_view english) {
+    if (english.find('%') == std::string_view::npos) return false;
+    thread_local PrintfFormat format;
+    parsePrintfFormat(english, FormatText::English, format);
+    return format.isValid() && format.directives != 0 && !onlyProsePercentSigns(format);
+}
+
+namespace {
+
 bool checkPlaceholders(std::string_view english, std::string_view translation, Sink out) {
     auto mayHavePlaceholders = [](std::string_view s) {
         return s.find('%') != std::string_view::npos || s.find('{') != std::string_view::npos;

@@ -67,6 +67,10 @@ std::vector<CheckFinding> checkTranslation(std::string_view english, const platf
 // while looking for the next entry to translate or painting. Texts in plain
 // ASCII or UTF-8 are read as they are, without a conversion.
 bool passesChecks(std::string_view english, std::string_view translation);
+// Whether the placeholder check reads the English text as a C printf format
+// (a valid one with directives that are more than percent signs of prose):
+// what gettext's "c-format" says of a message.
+bool isPrintfFormat(std::string_view english);
 bool passesChecks(std::string_view english, const platform::TextCodec& englishCodec,
                   std::string_view translation, const platform::TextCodec& translationCodec);
 

@@ -126,6 +126,23 @@ bool Acceptances::accept(const TranslationTable& table, std::size_t row) {
     return remember(line(identifier, english, translation));
 }
 
+// The identifiers are views into the lines: rebuilt once, after every line
+// to go is gone, since another line may share a withdrawn one's identifier.
+std::size_t Acceptances::withdraw(const TranslationTable& table, const std::vector<std::size_t>& rows) {
+    std::size_t withdrawn = 0;
+    for (const std::size_t row : rows) {
+        if (!isAccepted(table, row)) continue;
+        withdrawn += lines_.erase(line(table.cell(IdentColumn, row), table.cell(EnglishColumn, row),
+                                       table.cell(TranslationColumn, row)));
+    }
+    if (withdrawn == 0) return 0;
+    identifiers_.clear();
+    for (const std::string& kept : lines_)
+        if (const std::size_t space = kept.rfind(' '); space != std::string::npos)
+            identifiers_.insert(std::string_view(kept).substr(0, space));
+    return withdrawn;
+}
+
 void Acceptances::restore(std::string_view identifier, std::string_view hash) {
     std::string text;
     text.reserve(identifier.size() + 1 + hash.size());

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace torvel::data {
 
@@ -48,6 +49,11 @@ public:
     // Accepts the row as it is; false when it is not acceptable or was
     // accepted already.
     bool accept(const TranslationTable& table, std::size_t row);
+
+    // Ends the acceptance of each row accepted with the texts it has now (an
+    // import that says the entry is not accepted, or its undo); gives how
+    // many ended.
+    std::size_t withdraw(const TranslationTable& table, const std::vector<std::size_t>& rows);
 
     // Takes back an acceptance the language's record holds: `hash` is the
     // last word of line().

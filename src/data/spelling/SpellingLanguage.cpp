@@ -73,4 +73,56 @@ std::string dictionaryPackage(std::string_view tag) {
     return same == dictionaries.end() ? std::string() : std::string(same->package);
 }
 
+namespace {
+
+std::string_view primaryOf(std::string_view tag) { return tag.substr(0, tag.find_first_of("_-")); }
+
+// Whether another language of the table shares the tag's primary language.
+bool sharesPrimary(std::string_view tag) {
+    return std::any_of(dictionaries.begin(), dictionaries.end(), [&](const LanguageDictionary& entry) {
+        return primaryOf(entry.tag) == primaryOf(tag) && entry.tag != tag;
+    });
+}
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> languageCode(std::string_view language) {
+    const std::optional<std::string> tag = dictionaryTag(language);
+    if (!tag) return std::nullopt;
+    if (!sharesPrimary(*tag)) return std::string(primaryOf(*tag));
+    std::string code = *tag;
+    std::replace(code.begin(), code.end(), '_', '-');
+    return code;
+}
+
+// "pt_BR.UTF-8@euro" is read as "pt-br"; a code with a region names the
+// language only when the table has that region or no other of its language.
+bool namesLanguage(std::string_view code, std::string_view language) {
+    code = code.substr(0, code.find_first_of(".@"));
+    const std::optional<std::string> tag = dictionaryTag(language);
+    if (!tag || code.empty()) return false;
+    const std::string wanted = lowered(code);
+    const std::string primary = lowered(primaryOf(*tag));
+    if (lowered(primaryOf(wanted)) != primary) return false;
+    if (wanted.size() == primary.size()) {
+        // A bare "pt" names the table's first of its language: Portuguese.
+        const auto first = std::find_if(dictionaries.begin(), dictionaries.end(), [&](const LanguageDictionary& entry) {
+            return lowered(primaryOf(entry.tag)) == primary;
+        });
+        return first->tag == *tag;
+    }
+    std::string whole = lowered(*tag);
+    std::replace(whole.begin(), whole.end(), '_', '-');
+    std::string given = wanted;
+    std::replace(given.begin(), given.end(), '_', '-');
+    return given == whole || !sharesPrimary(*tag);
+}
+
 }  // namespace torvel::data

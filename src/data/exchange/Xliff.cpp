@@ -215,6 +215,10 @@ void readTransUnit(Reader& reader, pugi::xml_node transUnit) {
                  std::string_view(node.attribute("alttranstype").value()) == previousVersion && !unit.madeFrom)
             unit.madeFrom = xml::readText(xml::child(node, "source"));
     }
+    // A translation to review that does not say what it was made from is
+    // outdated all the same, made from an English text nobody knows.
+    if (state.starts_with("needs-review") && !unit.madeFrom)
+        unit.madeFrom = std::string();
     reader.document.units.push_back(std::move(unit));
 }
 

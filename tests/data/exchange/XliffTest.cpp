@@ -143,7 +143,8 @@ TEST(Xliff, ReadsWhatOtherToolsWrite) {
     ASSERT_FALSE(v12.error) << v12.error->message;
     EXPECT_EQ(v12.documents[0].language, "de");
     EXPECT_EQ(v12.documents[0].languageCode, "de-AT");
-    Unit greeting = noted(unit("GREETING", "Hello you", "Hallo <du>"), "first\nsecond");
+    // Outdated, made from an English text nobody knows.
+    Unit greeting = outdated(noted(unit("GREETING", "Hello you", "Hallo <du>"), "first\nsecond"), "");
     expectSameUnits(Document{"", "de-AT", {greeting, unit("BYE", "Bye", "")}}, v12.documents[0]);
 
     // Segments and ignorables make one text; the first segment's state counts.

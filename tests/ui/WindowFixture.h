@@ -39,7 +39,7 @@ namespace torvel::test {
 // Records every message and answers the questions from a queue.
 class FakeMessages : public ui::Messages {
 public:
-    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion };
+    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion, FileChoice };
     struct Message {
         Kind kind;
         QString title;
@@ -57,6 +57,12 @@ public:
     // Recorded with the action's caption after the question: "… Overwrite it? [Overwrite]".
     bool confirm(QWidget*, const QString& title, const QString& question, const QString& action) override;
     QString askName(QWidget*, const QString& title, const QString& label) override;
+    // Both recorded as a FileChoice, with the file or folder offered as
+    // their text and the filters in `filtersOffered`.
+    QString chooseFileToWrite(QWidget*, const QString& title, const QString& suggested, const QStringList& filters,
+                              QString& filter) override;
+    QString chooseFileToRead(QWidget*, const QString& title, const QString& folder,
+                             const QStringList& filters) override;
 
     std::vector<Message> shown;
     std::deque<ui::SaveAnswer> answers;  // Cancel when empty
@@ -64,6 +70,10 @@ public:
     std::deque<ui::RecoverAnswer> recoverAnswers;  // Later when empty
     std::deque<bool> confirmations;                // Cancel when empty
     std::deque<QString> names;                     // cancelled when empty
+    std::deque<QString> files;                     // cancelled when empty
+    std::deque<QString> fileFilters;               // the filter offered first when empty
+    QStringList filtersOffered;                    // by the last file choice
+    QString filterOffered;                         // the one offered first
 };
 
 class WindowTest : public ::testing::Test {

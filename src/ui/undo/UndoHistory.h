@@ -11,6 +11,7 @@
 
 #include "ui/grid/TranslationModel.h"
 
+#include "data/ExchangeImport.h"
 #include "data/merge/Conflicts.h"
 
 #include <QObject>
@@ -76,6 +77,10 @@ public:
     // row has no conflict. Undone, the row holds its text and its conflict
     // again.
     bool takeSide(std::size_t row, data::Resolution resolution);
+    // An import (data::Workspace::planImport) as one step named `name`:
+    // undone, every row it changed has its text and states back; redone,
+    // the imported ones. No step for a plan that changes nothing.
+    void applyImport(const QString& name, data::ImportPlan plan);
     // The current state is the saved one.
     void markSaved();
     // A change made outside the history (an acceptance) stays unsaved until
@@ -96,6 +101,7 @@ private:
     friend class CellStep;
     friend class UpToDateStep;
     friend class ConflictStep;
+    friend class ImportStep;
     enum class Direction { Undo, Redo };
 
     void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
@@ -109,6 +115,8 @@ private:
     void mark(const std::vector<TranslationModel::MadeFrom>& rows, Direction direction, Show show);
     // A Take Mine or Take Theirs being redone, or undone; each shows its row.
     void resolve(std::size_t row, data::Resolution resolution);
+    // An import being redone or undone; shows its first row unless told to stay.
+    void importRows(const data::ImportPlan& plan, Direction direction, Show show);
     void unresolve(std::size_t row, const std::string& mine, const data::EntryConflict& conflict);
     void followCleanState();
     QString stepName(EditKind kind, std::size_t row) const;

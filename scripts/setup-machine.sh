@@ -11,6 +11,8 @@ packages=(
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
   libpugixml-dev  # the XML of XLIFF and TMX
   libgit2-dev git  # who last changed an entry; the tests make repositories with git
+  libgettextpo-dev  # PO files read and written by gettext's own library (export, import)
+  translate-toolkit  # tests only: an outside reader of the exported PO and XLIFF
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
   imagemagick  # import and convert: the X tests read pixels from a screenshot

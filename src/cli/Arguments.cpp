@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include "data/exchange/Formats.h"
+
 #include <optional>
 
 namespace torvel::cli {
@@ -22,6 +24,8 @@ std::optional<Command> commandNamed(std::string_view name) {
     if (name == "merge-file") return Command::MergeFile;
     if (name == "textconv") return Command::Textconv;
     if (name == "git-setup") return Command::GitSetup;
+    if (name == "export") return Command::Export;
+    if (name == "import") return Command::Import;
     return std::nullopt;
 }
 
@@ -71,6 +75,14 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
             invocation.encoding = std::string(argument.substr(11));
         } else if (argument.starts_with("--to=")) {
             target = std::string(argument.substr(5));
+        } else if (argument == "-o" || argument == "--output" || argument == "--language") {
+            if (i + 1 == arguments.size())
+                usageError("option " + std::string(argument) + (argument == "--language" ? " needs a language" : " needs a file or folder"));
+            (argument == "--language" ? invocation.language : invocation.output) = std::string(arguments[++i]);
+        } else if (argument.starts_with("--output=")) {
+            invocation.output = std::string(argument.substr(9));
+        } else if (argument.starts_with("--language=")) {
+            invocation.language = std::string(argument.substr(11));
         } else {
             usageError("unknown option '" + std::string(argument) + "'");
         }
@@ -86,8 +98,19 @@ Invocation parseArguments(const std::vector<std::string_view>& arguments) {
         usageError("--json goes with stats and check only");
     if (strict && *command != Command::Check) usageError("--strict goes with check only");
     if (spelling && *command != Command::Check) usageError("--spelling goes with check only");
-    if (target && *command != Command::Convert) usageError("--to goes with convert only");
+    if (target && *command != Command::Convert && *command != Command::Export)
+        usageError("--to goes with convert and export only");
     if (!target && *command == Command::Convert) usageError("convert needs --to ENCODING");
+    if (!target && *command == Command::Export) usageError("export needs --to po, xliff, xliff2, tmx or csv");
+    if (*command == Command::Export && !data::exchange::formatNamed(*target))
+        usageError("unknown format '" + *target + "' for export (po, xliff, xliff2, tmx or csv)");
+    if (invocation.output && *command != Command::Export) usageError("-o goes with export only");
+    if (invocation.language && *command != Command::Import) usageError("--language goes with import only");
+    if (*command == Command::Import) {
+        if (invocation.languages.size() != 1) usageError("import needs one FILE");
+        invocation.files = std::move(invocation.languages);
+        invocation.languages.clear();
+    }
     if (*command == Command::MarkCurrent) {
         // Its one language, then the entries of that language.
         if (invocation.languages.empty()) usageError("mark-current needs a LANGUAGE");
@@ -119,6 +142,8 @@ std::string helpText() {
            "       torvel merge-file BASE OURS THEIRS [PATH]\n"
            "       torvel textconv FILE\n"
            "       torvel [-C DIR] git-setup [FOLDER]\n"
+           "       torvel [-C DIR] export --to FORMAT [LANGUAGE...] [-o FILE|DIR]\n"
+           "       torvel [-C DIR] import FILE [--language NAME]\n"
            "\n"
            "Figures, checks and the normalised form of the language files beside\n"
            "English.txt, as the Torvel Translator window shows and saves them.\n"
@@ -192,6 +217,20 @@ std::string helpText() {
            "                    records through torvel: .gitattributes lines and the\n"
            "                    repository's merge.torvel and diff.torvel settings;\n"
            "                    a second run changes nothing\n"
+           "  export --to FORMAT [-o FILE|DIR]\n"
+           "                    write languages for other translation tools, by\n"
+           "                    identifier, in UTF-8, with their outdated and\n"
+           "                    accepted states: po (gettext), xliff (1.2), xliff2,\n"
+           "                    tmx or csv; one language to standard output or\n"
+           "                    FILE, several to the folder DIR a file each (tmx:\n"
+           "                    all in one file)\n"
+           "  import FILE [--language NAME]\n"
+           "                    merge such a file into its language (NAME, else\n"
+           "                    the one the file names) by identifier and save it\n"
+           "                    as normalize does; a changed English text imports\n"
+           "                    outdated, an empty unit changes nothing; each unit\n"
+           "                    refused is named, with exit status 1\n"
+           "                      fr.po: MENU_GONE is not in English.txt; it was not imported.\n"
            "\n"
            "A translation fails a check when, against its English text, it differs\n"
            "in placeholders (%s, %1$s, %1, {0}), in an access key (&), in leading or\n"
@@ -214,6 +253,11 @@ std::string helpText() {
            "                    whose line breaks, spaces or identifiers are not\n"
            "                    their ASCII bytes (UTF-16, EBCDIC, ISO-2022 ...) is\n"
            "                    refused, with --to too, with exit status 2\n"
+           "  --to FORMAT       (export) po, xliff, xliff2, tmx or csv\n"
+           "  -o, --output FILE|DIR\n"
+           "                    (export) where it goes; a relative path is taken in\n"
+           "                    the command's folder, as import's FILE is\n"
+           "  --language NAME   (import) the language to import into\n"
            "  --json            (stats, check) print one JSON array\n"
            "  --strict          (check) exit status 1 on failed checks and outdated\n"
            "                    entries too\n"
@@ -227,8 +271,9 @@ std::string helpText() {
            "identifier of English.txt, in any letter case.\n"
            "\n"
            "Exit status: 0 on success, 1 when check finds an unmatched or missing\n"
-           "entry (or with --strict a failed check or an outdated entry), 2 for a\n"
-           "usage error, a folder, file or identifier that cannot be used.\n";
+           "entry (or with --strict a failed check or an outdated entry), or import\n"
+           "refuses a unit; 2 for a usage error, a folder, file or identifier that\n"
+           "cannot be used.\n";
 }
 
 }  // namespace torvel::cli

@@ -6,6 +6,8 @@
 //   torvel merge-file BASE OURS THEIRS [PATH]
 //   torvel textconv FILE
 //   torvel [-C DIR] git-setup [FOLDER]
+//   torvel [-C DIR] export --to FORMAT [LANGUAGE...] [-o FILE|DIR]
+//   torvel [-C DIR] import FILE [--language NAME]
 //
 // Parsing only: nothing here looks at the file system.
 #pragma once
@@ -27,7 +29,8 @@ public:
 };
 
 enum class Command {
-    Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent, Blame, MergeFile, Textconv, GitSetup
+    Help, Version, Stats, Check, Normalize, Encoding, Convert, Fill, MarkCurrent, Blame, MergeFile, Textconv, GitSetup,
+    Export, Import
 };
 
 struct Invocation {
@@ -40,8 +43,10 @@ struct Invocation {
     std::vector<std::string> identifiers;  // mark-current: the entries to mark, as typed; none for all;
                                            // blame: its one entry
     std::optional<std::string> encoding;  // --encoding: of the language files, as given
-    std::string target;                   // convert --to
-    std::vector<std::string> files;       // merge-file, textconv, git-setup: the operands
+    std::string target;                   // convert --to: an encoding; export --to: a format's name
+    std::vector<std::string> files;       // merge-file, textconv, git-setup, import: the operands
+    std::optional<std::string> output;    // export -o: a file, or a folder for several languages
+    std::optional<std::string> language;  // import --language
 };
 
 // `arguments` without the program's name. Throws Failure for a usage error.

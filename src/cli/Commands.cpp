@@ -4,6 +4,7 @@
 #include "cli/CheckReport.h"
 #include "cli/CommandFolder.h"
 #include "cli/EncodingCommands.h"
+#include "cli/ExchangeCommands.h"
 #include "cli/Blame.h"
 #include "cli/GitCommands.h"
 #include "cli/MarkCurrent.h"
@@ -178,11 +179,15 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
             break;
         }
         const std::optional<std::string> encoding = knownEncoding(invocation.encoding);
+        // It learns its language from the file it imports.
+        if (invocation.command == Command::Import)
+            return runImport(invocation.folder, invocation.files.front(), invocation.language, encoding, out, err);
         const std::optional<std::string> target = knownEncoding(
             invocation.command == Command::Convert ? std::optional(invocation.target) : std::nullopt);
         // The reports never write a file.
         const bool reports = invocation.command == Command::Stats || invocation.command == Command::Check ||
-                             invocation.command == Command::Encoding || invocation.command == Command::Blame;
+                             invocation.command == Command::Encoding || invocation.command == Command::Blame ||
+                             invocation.command == Command::Export;
         CommandFolder folder(invocation.folder, invocation.languages, platform::IdentifierCollator::forUserLocale(),
                              encoding, reports ? CommandFolder::Access::ReadOnly : CommandFolder::Access::ReadWrite);
         switch (invocation.command) {
@@ -196,6 +201,7 @@ int run(const std::vector<std::string_view>& arguments, std::ostream& out, std::
         case Command::Fill: return runFill(folder, out, err);
         case Command::MarkCurrent: return runMarkCurrent(folder, invocation.identifiers, out, err);
         case Command::Blame: return runBlame(folder, invocation.identifiers.front(), out, err);
+        case Command::Export: return runExport(folder, invocation.target, invocation.output, out, err);
         default: return runNormalize(folder, err);
         }
     } catch (const std::exception& failure) {

@@ -171,7 +171,7 @@ TEST_F(EncodingCli, ConvertRefusesTheReferenceAndNeedsATarget) {
     EXPECT_EQ(folder.read("French.txt"), sample("French.txt"));
 
     EXPECT_EQ(torvel({"convert", "French"}).err, "torvel: convert needs --to ENCODING (see 'torvel --help')\n");
-    EXPECT_EQ(torvel({"stats", "--to", "UTF-8"}).err, "torvel: --to goes with convert only (see 'torvel --help')\n");
+    EXPECT_EQ(torvel({"stats", "--to", "UTF-8"}).err, "torvel: --to goes with convert and export only (see 'torvel --help')\n");
 }
 
 TEST_F(EncodingCli, LinesInvalidInTheOldEncodingAreKeptAndNamed) {

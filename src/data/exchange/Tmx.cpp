@@ -185,12 +185,19 @@ std::string writeTmx(const std::vector<Document>& documents) {
     root.append_attribute("version") = "1.4";
     writeHeader(root, documents);
     auto body = xml::appendElement(root, "body", 1);
+    xml::UnitStream units(body, 2);
+    xml::closeElement(body, 1);
+    xml::closeElement(root, 0);
+    std::size_t expected = 0;
+    for (const auto& document : documents)
+        expected += xml::expectedBytes(document);
+    units.start(xml, expected);
     const std::size_t count = documents.empty() ? 0 : documents.front().units.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!writable(documents, i))
             continue;
         const Unit& reference = documents.front().units[i];
-        auto tu = xml::appendElement(body, "tu", 2);
+        auto tu = units.unit("tu");
         tu.append_attribute("tuid") = reference.identifier.c_str();
         writeTuv(tu, "en", reference, true);
         for (const auto& document : documents) {
@@ -200,9 +207,7 @@ std::string writeTmx(const std::vector<Document>& documents) {
         }
         xml::closeElement(tu, 2);
     }
-    xml::closeElement(body, 1);
-    xml::closeElement(root, 0);
-    return xml::save(xml);
+    return units.finish();
 }
 
 std::vector<std::string> tmxUnitsLeftOut(const std::vector<Document>& documents) {

@@ -41,6 +41,7 @@ std::string asNameToken(std::string_view identifier) {
 // several rows: the second is "ID#2" (its resname or name keeps "ID").
 class UniqueIds {
 public:
+    explicit UniqueIds(std::size_t count) { used_.reserve(count); }
     std::string take(std::string id) {
         if (used_.insert(id).second)
             return id;
@@ -77,8 +78,8 @@ const char* state20(const Unit& unit) {
     return unit.translation.empty() && !unit.madeFrom ? "initial" : "translated";
 }
 
-void writeUnit12(pugi::xml_node body, const Unit& unit, UniqueIds& ids) {
-    auto transUnit = xml::appendElement(body, "trans-unit", 3);
+void writeUnit12(xml::UnitStream& units, const Unit& unit, UniqueIds& ids) {
+    auto transUnit = units.unit("trans-unit");
     transUnit.append_attribute("id") = ids.take(unit.identifier).c_str();
     transUnit.append_attribute("resname") = unit.identifier.c_str();
     transUnit.append_attribute("xml:space") = "preserve";
@@ -113,18 +114,20 @@ std::string write12(const Document& document) {
         file.append_attribute("target-language") = document.languageCode.c_str();
     file.append_attribute("datatype") = "plaintext";
     auto body = xml::appendElement(file, "body", 2);
-    UniqueIds ids;
-    for (const auto& unit : document.units)
-        if (writable(unit, XliffVersion::V1_2))
-            writeUnit12(body, unit, ids);
+    xml::UnitStream units(body, 3);
     xml::closeElement(body, 2);
     xml::closeElement(file, 1);
     xml::closeElement(root, 0);
-    return xml::save(xml);
+    units.start(xml, xml::expectedBytes(document));
+    UniqueIds ids(document.units.size());
+    for (const auto& unit : document.units)
+        if (writable(unit, XliffVersion::V1_2))
+            writeUnit12(units, unit, ids);
+    return units.finish();
 }
 
-void writeUnit20(pugi::xml_node file, const Unit& unit, UniqueIds& ids) {
-    auto element = xml::appendElement(file, "unit", 2);
+void writeUnit20(xml::UnitStream& units, const Unit& unit, UniqueIds& ids) {
+    auto element = units.unit("unit");
     element.append_attribute("id") = ids.take(asNameToken(unit.identifier)).c_str();
     element.append_attribute("name") = unit.identifier.c_str();
     element.append_attribute("xml:space") = "preserve";
@@ -164,13 +167,15 @@ std::string write20(const Document& document) {
     auto file = xml::appendElement(root, "file", 1);
     file.append_attribute("id") = "f1";
     file.append_attribute("original") = originalOf(document).c_str();
-    UniqueIds ids;
-    for (const auto& unit : document.units)
-        if (writable(unit, XliffVersion::V2_0))
-            writeUnit20(file, unit, ids);
+    xml::UnitStream units(file, 2);
     xml::closeElement(file, 1);
     xml::closeElement(root, 0);
-    return xml::save(xml);
+    units.start(xml, xml::expectedBytes(document));
+    UniqueIds ids(document.units.size());
+    for (const auto& unit : document.units)
+        if (writable(unit, XliffVersion::V2_0))
+            writeUnit20(units, unit, ids);
+    return units.finish();
 }
 
 // What a read works with: the bytes, for the lines its errors name.

@@ -108,7 +108,7 @@ void appendText(pugi::xml_node element, std::string_view text, CodePoints style)
             continue;
         }
         if (i > plainFrom)
-            element.append_child(pugi::node_pcdata).set_value(std::string(text.substr(plainFrom, i - plainFrom)).c_str());
+            element.append_child(pugi::node_pcdata).set_value(text.data() + plainFrom, i - plainFrom);
         const std::string digits = hex(codePoint(text.substr(i, length)));
         switch (style) {
         case CodePoints::Cp:
@@ -132,7 +132,7 @@ void appendText(pugi::xml_node element, std::string_view text, CodePoints style)
         plainFrom = i;
     }
     if (plainFrom < text.size())
-        element.append_child(pugi::node_pcdata).set_value(std::string(text.substr(plainFrom)).c_str());
+        element.append_child(pugi::node_pcdata).set_value(text.data() + plainFrom, text.size() - plainFrom);
 }
 
 std::string readText(pugi::xml_node element) {
@@ -161,14 +161,20 @@ pugi::xml_node child(pugi::xml_node parent, std::string_view name) {
     return {};
 }
 
+namespace {
+// A line break and two spaces per level.
+void indent(pugi::xml_node parent, int depth) {
+    static constexpr std::string_view spaces = "\n                    ";
+    parent.append_child(pugi::node_pcdata).set_value(spaces.data(), std::min<std::size_t>(1 + 2 * depth, spaces.size()));
+}
+}  // namespace
+
 pugi::xml_node appendElement(pugi::xml_node parent, const char* name, int depth) {
-    parent.append_child(pugi::node_pcdata).set_value(("\n" + std::string(2 * depth, ' ')).c_str());
+    indent(parent, depth);
     return parent.append_child(name);
 }
 
-void closeElement(pugi::xml_node parent, int depth) {
-    parent.append_child(pugi::node_pcdata).set_value(("\n" + std::string(2 * depth, ' ')).c_str());
-}
+void closeElement(pugi::xml_node parent, int depth) { indent(parent, depth); }
 
 std::string save(const pugi::xml_document& document) {
     std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -176,6 +182,51 @@ std::string save(const pugi::xml_document& document) {
     document.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
     bytes += '\n';
     return bytes;
+}
+
+namespace {
+// A comment no text can hold as it is written: its "<" would be "&lt;".
+constexpr std::string_view unitsMarker = "<!--torvel-units-->";
+}  // namespace
+
+UnitStream::UnitStream(pugi::xml_node container, int depth) : depth_(depth) {
+    container.append_child(pugi::node_comment).set_value(std::string(unitsMarker.substr(4, unitsMarker.size() - 7)).c_str());
+}
+
+void UnitStream::start(const pugi::xml_document& document, std::size_t expectedBytes) {
+    std::string skeleton = save(document);
+    const auto at = skeleton.find(unitsMarker);
+    end_ = skeleton.substr(at + unitsMarker.size());
+    skeleton.resize(at);
+    bytes_ = std::move(skeleton);
+    bytes_.reserve(expectedBytes + bytes_.size() + end_.size());
+}
+
+pugi::xml_node UnitStream::unit(const char* name) {
+    flush();
+    return appendElement(scratch_, name, depth_);
+}
+
+void UnitStream::flush() {
+    if (!scratch_.first_child())
+        return;
+    StringWriter writer(bytes_);
+    scratch_.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    scratch_.remove_children();
+}
+
+std::string UnitStream::finish() {
+    flush();
+    bytes_ += end_;
+    return std::move(bytes_);
+}
+
+std::size_t expectedBytes(const Document& document) {
+    std::size_t bytes = 0;
+    for (const Unit& unit : document.units)
+        bytes += 2 * unit.identifier.size() + unit.english.size() + 2 * unit.translation.size() +
+                 (unit.madeFrom ? unit.madeFrom->size() : 0) + unit.note.size() + 200;
+    return bytes + bytes / 8;
 }
 
 std::optional<ReadError> parse(pugi::xml_document& document, std::string_view bytes, std::string_view format) {

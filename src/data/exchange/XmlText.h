@@ -50,6 +50,35 @@ void closeElement(pugi::xml_node parent, int depth);
 // The document as UTF-8 bytes with an XML declaration.
 std::string save(const pugi::xml_document& document);
 
+// The units of a file, written one at a time: each is built as an element,
+// printed and dropped before the next, so that a file of a million units
+// never holds them all as nodes (which costs gigabytes and seconds). The
+// rest of the document is built whole, and the units take the place of a
+// marker left in their container.
+class UnitStream {
+public:
+    // The units go in `container`, each on a line of its own at `depth`.
+    UnitStream(pugi::xml_node container, int depth);
+    // Once the rest of `document` is built: the bytes before the units are
+    // written, with room for about `expectedBytes` in all.
+    void start(const pugi::xml_document& document, std::size_t expectedBytes);
+    // The element of the next unit; the one before it is printed now.
+    pugi::xml_node unit(const char* name);
+    // The whole document with its units, as save() gives it.
+    std::string finish();
+
+private:
+    void flush();
+
+    pugi::xml_document scratch_;
+    std::string bytes_;
+    std::string end_;  // what follows the units
+    int depth_;
+};
+
+// About what a unit's texts take in a file, for UnitStream::start.
+std::size_t expectedBytes(const Document& document);
+
 // Parses `bytes` with everything a text needs (whitespace-only text kept,
 // attributes as written). A failure is said with its line.
 std::optional<ReadError> parse(pugi::xml_document& document, std::string_view bytes,

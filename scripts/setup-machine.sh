@@ -9,6 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n  # lupdate and lrelease; Qt's own translations of its dialogs
   libicu-dev libuchardet-dev  # text conversion; the detection of legacy encodings
   libenchant-2-dev hunspell-en-us hunspell-fr  # spell checking, and the dictionaries its tests use
+  libpugixml-dev  # the XML of XLIFF and TMX
   libgit2-dev git  # who last changed an entry; the tests make repositories with git
   libgettextpo-dev  # PO files read and written by gettext's own library (export, import)
   translate-toolkit  # tests only: an outside reader of the exported PO and XLIFF

@@ -464,6 +464,129 @@
     </message>
 </context>
 <context>
+    <name>torvel::ui::ExchangeMenu</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port...</source>
+        <translation>&amp;Exportieren …</translation>
+    </message>
+    <message>
+        <source>Write the current language for another translation tool (PO, XLIFF, TMX, CSV)</source>
+        <translation>Die aktuelle Sprache für ein anderes Übersetzungswerkzeug schreiben (PO, XLIFF, TMX, CSV)</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren …</translation>
+    </message>
+    <message>
+        <source>Take translations from another tool&apos;s file into the current language</source>
+        <translation>Übersetzungen aus der Datei eines anderen Werkzeugs in die aktuelle Sprache übernehmen</translation>
+    </message>
+    <message>
+        <source>gettext PO (*.po *.pot)</source>
+        <translation>gettext-PO (*.po *.pot)</translation>
+    </message>
+    <message>
+        <source>XLIFF 1.2 (*.xlf *.xliff)</source>
+        <translation>XLIFF 1.2 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 (*.xlf *.xliff)</source>
+        <translation>XLIFF 2.0 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>TMX translation memory (*.tmx)</source>
+        <translation>TMX-Übersetzungsspeicher (*.tmx)</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no format to export in: choose one of the file types.</source>
+        <translation>„%1“ nennt kein Format für den Export: Wählen Sie einen der Dateitypen.</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source> · left out, as XML cannot hold their identifier or note: %1</source>
+        <translation> · ausgelassen, da XML ihren Bezeichner oder ihre Notiz nicht fassen kann: %1</translation>
+    </message>
+    <message>
+        <source>Translation files (*.po *.pot *.xlf *.xliff *.tmx *.csv)</source>
+        <translation>Übersetzungsdateien (*.po *.pot *.xlf *.xliff *.tmx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in none of the formats this program imports (PO, XLIFF, TMX, CSV).</source>
+        <translation>„%1“ ist in keinem der Formate, die dieses Programm importiert (PO, XLIFF, TMX, CSV).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: line %2: %3</source>
+        <translation>„%1“ kann nicht importiert werden: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>„%1“ kann nicht importiert werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no translations into %2.</source>
+        <translation>„%1“ enthält keine Übersetzungen in %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 entries changed</source>
+        <translation>%1 importiert: %2 Einträge geändert</translation>
+    </message>
+    <message>
+        <source>Imported %1: nothing changed</source>
+        <translation>%1 importiert: nichts geändert</translation>
+    </message>
+    <message>
+        <source>Import of %1</source>
+        <translation>Import von %1</translation>
+    </message>
+    <message>
+        <source>not in English.txt</source>
+        <translation>nicht in English.txt</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold &quot;%2&quot;</source>
+        <translation>%1 kann „%2“ nicht darstellen</translation>
+    </message>
+    <message>
+        <source> · not imported: %1</source>
+        <translation> · nicht importiert: %1</translation>
+    </message>
+</context>
+<context>
     <name>torvel::ui::Figures</name>
     <message>
         <source>%1 of %2 translated · %3 missing · %4 unchanged</source>

@@ -464,6 +464,129 @@
     </message>
 </context>
 <context>
+    <name>torvel::ui::ExchangeMenu</name>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Ex&amp;port...</source>
+        <translation>Ex&amp;porter…</translation>
+    </message>
+    <message>
+        <source>Write the current language for another translation tool (PO, XLIFF, TMX, CSV)</source>
+        <translation>Écrire la langue courante pour un autre outil de traduction (PO, XLIFF, TMX, CSV)</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>Take translations from another tool&apos;s file into the current language</source>
+        <translation>Reprendre dans la langue courante les traductions du fichier d’un autre outil</translation>
+    </message>
+    <message>
+        <source>gettext PO (*.po *.pot)</source>
+        <translation>PO de gettext (*.po *.pot)</translation>
+    </message>
+    <message>
+        <source>XLIFF 1.2 (*.xlf *.xliff)</source>
+        <translation>XLIFF 1.2 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 (*.xlf *.xliff)</source>
+        <translation>XLIFF 2.0 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>TMX translation memory (*.tmx)</source>
+        <translation>Mémoire de traduction TMX (*.tmx)</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet (*.csv)</source>
+        <translation>Tableur CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; names no format to export in: choose one of the file types.</source>
+        <translation>«&#xa0;%1&#xa0;» ne désigne aucun format d’export&#xa0;: choisissez l’un des types de fichier.</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>%1 exporté vers %2</translation>
+    </message>
+    <message>
+        <source> · left out, as XML cannot hold their identifier or note: %1</source>
+        <translation> · omises, car XML ne peut contenir leur identifiant ou leur note&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Translation files (*.po *.pot *.xlf *.xliff *.tmx *.csv)</source>
+        <translation>Fichiers de traduction (*.po *.pot *.xlf *.xliff *.tmx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>«&#xa0;%1&#xa0;» n’a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in none of the formats this program imports (PO, XLIFF, TMX, CSV).</source>
+        <translation>«&#xa0;%1&#xa0;» n’est dans aucun des formats que ce programme importe (PO, XLIFF, TMX, CSV).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: line %2: %3</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être importé&#xa0;: ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be imported: %2</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être importé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no translations into %2.</source>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune traduction en %2.</translation>
+    </message>
+    <message>
+        <source>Imported %1: %2 entries changed</source>
+        <translation>%1 importé&#xa0;: %2 entrées modifiées</translation>
+    </message>
+    <message>
+        <source>Imported %1: nothing changed</source>
+        <translation>%1 importé&#xa0;: rien n’a changé</translation>
+    </message>
+    <message>
+        <source>Import of %1</source>
+        <translation>Import de %1</translation>
+    </message>
+    <message>
+        <source>not in English.txt</source>
+        <translation>absent de English.txt</translation>
+    </message>
+    <message>
+        <source>holds a line break</source>
+        <translation>contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold &quot;%2&quot;</source>
+        <translation>%1 ne peut contenir «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source> · not imported: %1</source>
+        <translation> · non importées&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>torvel::ui::Figures</name>
     <message>
         <source>%1 of %2 translated · %3 missing · %4 unchanged</source>

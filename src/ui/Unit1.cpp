@@ -5,6 +5,7 @@
 #include "ui/panes/CheckStatus.h"
 #include "ui/files/ChangedOnDiskBar.h"
 #include "ui/files/EncodingMenu.h"
+#include "ui/exchange/ExchangeMenu.h"
 #include "ui/panes/DetailsPane.h"
 #include "ui/common/Figures.h"
 #include "ui/find/FindBar.h"
@@ -118,6 +119,7 @@ TMainForm::TMainForm(Messages& messages, const std::filesystem::path& folder, st
     createUndoActions();
     setupFindBar();
     setupStatusBar();
+    setupExchange();
     setupSafetyNet();
     setupDetailsPane();
     createViewMenu();
@@ -234,6 +236,14 @@ void TMainForm::createEncodingActions() {
     FEncodings = new EncodingMenu(FWorkspace, *FModel, this);
     connect(FEncodings, &EncodingMenu::encodingChosen, this, &TMainForm::Encoding1Click);
     connect(FEncodings, &EncodingMenu::convertChosen, this, &TMainForm::ConvertToUtf81Click);
+}
+
+// Files > Export... and Import..., before the separator of Exit; an import
+// is a step of the history.
+void TMainForm::setupExchange() {
+    FExchange = new ExchangeMenu(FWorkspace, *FModel, *FHistory, FMessages, this);
+    Files1->insertActions(N1, {FExchange->exportAction(), FExchange->importAction()});
+    connect(FExchange, &ExchangeMenu::said, StatusBar1, [this](const QString& text) { StatusBar1->showMessage(text); });
 }
 
 void TMainForm::createMenus() {

@@ -15,7 +15,9 @@
 //             changed-on-disk bar, the recovery keeper (these need grid/,
 //             whose model tells them of new tables and edits, and common/);
 //   window/   where a start picks up, what the window remembers, the Help
-//             menu (these need files/, grid/ and common/).
+//             menu (these need files/, grid/ and common/);
+//   exchange/ Files > Export and Import, with other tools' formats (it needs
+//             undo/, grid/ and common/).
 // Below them all is data::Workspace, the session the command line shares.
 //
 // Names. Those fixed by the form's design keep its spelling: the widgets and
@@ -112,6 +114,7 @@ class AlsoShownMenu;
 class CheckStatus;
 class ChangedOnDiskBar;
 class EncodingMenu;
+class ExchangeMenu;
 class DetailsPane;
 class FindBar;
 class FolderWatcher;
@@ -166,6 +169,7 @@ private:
     void setupFilter();
     void setupAlsoShown();
     void setupInterfaceLanguage();
+    void setupExchange();
 
     void FormCreate();
     // The panes and the filter as the window last closed with them.
@@ -300,6 +304,7 @@ private:
     GridFilter* FFilter = nullptr;
     QAction* OnlyToTranslate1 = nullptr;  // View > Only Entries to Translate
     AlsoShownMenu* FAlsoShown = nullptr;  // View > Also Show Language
+    ExchangeMenu* FExchange = nullptr;    // Files > Export... and Import...
 };
 
 }  // namespace torvel::ui

@@ -60,7 +60,8 @@ declare -A below=(
   [ui/spelling]="undo grid common"
   [ui/files]="grid common"
   [ui/window]="files grid common"
-  [ui/top]="common grid undo find panes spelling files window"
+  [ui/exchange]="undo grid common"
+  [ui/top]="common grid undo find panes spelling files window exchange"
 )
 # One grep lists every include of the layer by its own rooms; awk judges them
 # all at once (a process per include made the check slow).

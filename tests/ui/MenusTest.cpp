@@ -19,7 +19,7 @@ TEST_F(WindowTest, TheEditMenuStandsBetweenFilesAndLanguages) {
     EXPECT_EQ(titles, QStringList({"&Files", "&Edit", "&View", "&Languages", "&Help"}));
     EXPECT_EQ(captionsOf(menu("Files1")),
               QStringList({"&Open Folder...", "Recent &Folders", "&New Language...", "&Reload", "&Save", "&Encoding",
-                           "Convert to &UTF-8", "-", "E&xit"}));
+                           "Convert to &UTF-8", "Ex&port...", "&Import...", "-", "E&xit"}));
     EXPECT_EQ(captionsOf(menu("Edit1")),
               QStringList({"Undo", "Redo", "-", "&Find...", "Find &Next", "Find &Previous", "R&eplace...", "-",
                            "Next &to Translate", "Pre&vious to Translate", "-", "&Copy from English", "&Accept as Is",

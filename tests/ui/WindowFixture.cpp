@@ -78,6 +78,31 @@ QString FakeMessages::askName(QWidget*, const QString& title, const QString& lab
     return answer;
 }
 
+QString FakeMessages::chooseFileToWrite(QWidget*, const QString& title, const QString& suggested,
+                                        const QStringList& filters, QString& filter) {
+    shown.push_back({Kind::FileChoice, title, suggested});
+    filtersOffered = filters;
+    filterOffered = filter;
+    if (!fileFilters.empty()) {
+        filter = fileFilters.front();
+        fileFilters.pop_front();
+    }
+    if (files.empty()) return {};
+    const QString chosen = files.front();
+    files.pop_front();
+    return chosen;
+}
+
+QString FakeMessages::chooseFileToRead(QWidget*, const QString& title, const QString& folder,
+                                       const QStringList& filters) {
+    shown.push_back({Kind::FileChoice, title, folder});
+    filtersOffered = filters;
+    if (files.empty()) return {};
+    const QString chosen = files.front();
+    files.pop_front();
+    return chosen;
+}
+
 void WindowTest::start() {
     startAt(folder.path(), {});
 }

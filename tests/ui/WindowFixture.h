@@ -39,7 +39,9 @@ namespace torvel::test {
 // Records every message and answers the questions from a queue.
 class FakeMessages : public ui::Messages {
 public:
-    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion, ChangedQuestion };
+    enum class Kind {
+        Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion, ChangedQuestion, FileChoice
+    };
     struct Message {
         Kind kind;
         QString title;
@@ -58,6 +60,12 @@ public:
     bool confirm(QWidget*, const QString& title, const QString& question, const QString& action) override;
     QString askName(QWidget*, const QString& title, const QString& label) override;
     ui::ChangedAnswer askChangedOnDisk(QWidget*, const QString& title, const QString& question) override;
+    // Both recorded as a FileChoice, with the file or folder offered as
+    // their text and the filters in `filtersOffered`.
+    QString chooseFileToWrite(QWidget*, const QString& title, const QString& suggested, const QStringList& filters,
+                              QString& filter) override;
+    QString chooseFileToRead(QWidget*, const QString& title, const QString& folder,
+                             const QStringList& filters) override;
 
     std::vector<Message> shown;
     std::deque<ui::SaveAnswer> answers;  // Cancel when empty
@@ -66,6 +74,10 @@ public:
     std::deque<bool> confirmations;                // Cancel when empty
     std::deque<QString> names;                     // cancelled when empty
     std::deque<ui::ChangedAnswer> changedAnswers;  // Cancel when empty
+    std::deque<QString> files;                     // cancelled when empty
+    std::deque<QString> fileFilters;               // the filter offered first when empty
+    QStringList filtersOffered;                    // by the last file choice
+    QString filterOffered;                         // the one offered first
 };
 
 class WindowTest : public ::testing::Test {

@@ -99,4 +99,23 @@ QString MessageBoxes::askName(QWidget* parent, const QString& title, const QStri
     return name.trimmed().isEmpty() ? QStringLiteral("") : name.trimmed();
 }
 
+
+QString Messages::chooseFileToWrite(QWidget*, const QString&, const QString&, const QStringList&, QString&) {
+    return {};
+}
+
+QString Messages::chooseFileToRead(QWidget*, const QString&, const QString&, const QStringList&) {
+    return {};
+}
+
+QString MessageBoxes::chooseFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
+                                        const QStringList& filters, QString& filter) {
+    return QFileDialog::getSaveFileName(parent, title, suggested, filters.join(QStringLiteral(";;")), &filter);
+}
+
+QString MessageBoxes::chooseFileToRead(QWidget* parent, const QString& title, const QString& folder,
+                                       const QStringList& filters) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filters.join(QStringLiteral(";;")));
+}
+
 }  // namespace torvel::ui

@@ -1,11 +1,14 @@
 // What the window ever says to or asks of the user, behind one interface so
 // that tests can answer it: the report of dropped lines, an error, the
-// questions about unsaved edits and a file another program changed, the choice of another folder, the offer of
-// edits a crash left, a confirmation before a step that loses text, and a name to give.
+// questions about unsaved edits and a file another program changed, the
+// choice of another folder, the offer of edits a crash left, a confirmation
+// before a step that loses text, a name to give, and a file to export to or
+// import from.
 // MessageBoxes shows them as modal boxes and the platform's folder chooser.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -39,6 +42,15 @@ public:
     // Merge (the default), Overwrite or Cancel, before a save writes over a
     // file another program changed. Without a way to ask, nothing is written.
     virtual ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& title, const QString& question);
+    // A file to write, offered as `suggested` (a path) among `filters`
+    // ("XLIFF 1.2 (*.xlf)"), the one in `filter` first; `filter` is set to
+    // the filter chosen. A file to read, among `filters`, starting in
+    // `folder`. Empty when the user cancels; without a way to ask, nothing
+    // is chosen.
+    virtual QString chooseFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
+                                      const QStringList& filters, QString& filter);
+    virtual QString chooseFileToRead(QWidget* parent, const QString& title, const QString& folder,
+                                     const QStringList& filters);
 };
 
 class MessageBoxes : public Messages {
@@ -52,6 +64,10 @@ public:
     bool confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) override;
     QString askName(QWidget* parent, const QString& title, const QString& label) override;
     ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& title, const QString& question) override;
+    QString chooseFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
+                              const QStringList& filters, QString& filter) override;
+    QString chooseFileToRead(QWidget* parent, const QString& title, const QString& folder,
+                             const QStringList& filters) override;
 };
 
 }  // namespace torvel::ui

@@ -216,6 +216,22 @@ void TranslationModel::restoreConflict(std::size_t row, std::string_view mine, c
     emit statesChanged();
 }
 
+void TranslationModel::importRows(const data::ImportPlan& plan, ImportDirection direction) {
+    if (plan.changes.empty()) return;
+    if (direction == ImportDirection::Apply)
+        workspace_.applyImport(plan);
+    else
+        workspace_.revertImport(plan);
+    std::vector<std::size_t> rows;
+    rows.reserve(plan.changes.size());
+    for (const data::ImportChange& change : plan.changes) {
+        rows.push_back(change.row);
+        if (change.before.translation != change.after.translation) edited(change.row);
+    }
+    repaintRows(rows);
+    emit statesChanged();
+}
+
 // A row the filter hides (an undo's, Replace All's) has no cell to draw.
 void TranslationModel::edited(std::size_t row) {
     verdicts_.erase(row);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "ui/grid/CellState.h"
+#include "data/ExchangeImport.h"
 #include "data/merge/Conflicts.h"
 #include "data/table/TableRows.h"
 
@@ -115,6 +116,13 @@ public:
     // tells of a changed text and statesChanged of the conflict.
     void resolveConflict(std::size_t row, data::Resolution resolution);
     void restoreConflict(std::size_t row, std::string_view mine, const data::EntryConflict& conflict);
+
+    // Imports a plan of data::Workspace::planImport (see applyImport), or
+    // takes it back as its undo: the rows' texts and states as the plan has
+    // them after, or before. Each changed text tells cellEdited, and
+    // statesChanged tells of the states.
+    enum class ImportDirection { Apply, Revert };
+    void importRows(const data::ImportPlan& plan, ImportDirection direction);
 
     // The cell (column, table row) as text, whole.
     QString text(int column, std::size_t row) const;

@@ -3,6 +3,7 @@
 #include "ui/undo/CellStep.h"
 #include "ui/undo/ConflictStep.h"
 #include "ui/undo/MergeStep.h"
+#include "ui/undo/ImportStep.h"
 #include "ui/undo/UpToDateStep.h"
 #include "ui/grid/TranslationGrid.h"
 
@@ -62,6 +63,18 @@ std::size_t UndoHistory::markUpToDate(const std::vector<std::size_t>& rows) {
                                     : tr("Mark as Up to Date");
     stack_->push(new UpToDateStep(*this, name, std::move(outdated)));
     return count;
+}
+
+void UndoHistory::applyImport(const QString& name, data::ImportPlan plan) {
+    if (plan.changes.empty()) return;
+    stack_->push(new ImportStep(*this, name, std::move(plan)));
+}
+
+void UndoHistory::importRows(const data::ImportPlan& plan, Direction direction, Show show) {
+    model_.importRows(plan, direction == Direction::Redo ? TranslationModel::ImportDirection::Apply
+                                                         : TranslationModel::ImportDirection::Revert);
+    if (show == Show::FirstRow) grid_.goToRow(plan.changes.front().row);
+    ++typingSession_;
 }
 
 bool UndoHistory::takeSide(std::size_t row, data::Resolution resolution) {

@@ -11,6 +11,7 @@
 
 #include "ui/grid/TranslationModel.h"
 
+#include "data/ExchangeImport.h"
 #include "data/merge/Conflicts.h"
 
 #include <QObject>
@@ -91,6 +92,10 @@ public:
     // merge changes nothing. The step leads away from any saved state: the
     // file on disk is the other program's now, whatever is undone.
     void applyMerge(const QString& name, const data::DiskMerge& merge);
+    // An import (data::Workspace::planImport) as one step named `name`:
+    // undone, every row it changed has its text and states back; redone,
+    // the imported ones. No step for a plan that changes nothing.
+    void applyImport(const QString& name, data::ImportPlan plan);
     // The current state is the saved one.
     void markSaved();
     // A change made outside the history (an acceptance) stays unsaved until
@@ -112,6 +117,7 @@ private:
     friend class UpToDateStep;
     friend class ConflictStep;
     friend class MergeStep;
+    friend class ImportStep;
     enum class Direction { Undo, Redo };
 
     void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
@@ -125,6 +131,8 @@ private:
     void mark(const std::vector<TranslationModel::MadeFrom>& rows, Direction direction, Show show);
     // A Take Mine or Take Theirs being redone, or undone; each shows its row.
     void resolve(std::size_t row, data::Resolution resolution);
+    // An import being redone or undone; shows its first row unless told to stay.
+    void importRows(const data::ImportPlan& plan, Direction direction, Show show);
     void unresolve(std::size_t row, const std::string& mine, const data::EntryConflict& conflict);
     // A merge being undone or redone; shows its first row.
     void writeMerge(const std::vector<CellChange>& changes, const std::vector<MergedConflict>& conflicts,

@@ -189,8 +189,9 @@ const LanguageCase languageCases[] = {
      {"MSG_SIZE"}},
 };
 
-// The formats that hold every state; the XML ones join as they come.
-const exchange::Format roundTripFormats[] = {exchange::Format::Po, exchange::Format::Csv};
+// The formats that hold every state.
+const exchange::Format roundTripFormats[] = {exchange::Format::Po, exchange::Format::Csv, exchange::Format::Xliff,
+                                             exchange::Format::Xliff2, exchange::Format::Tmx};
 
 class RoundTrip : public ::testing::TestWithParam<std::tuple<std::size_t, exchange::Format>> {
 protected:

@@ -281,6 +281,10 @@
         <source>&amp;Keep Mine</source>
         <translation>&amp;Garder les miennes</translation>
     </message>
+    <message>
+        <source>Files another program changed</source>
+        <translation>Fichiers modifiés par un autre programme</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::CheckStatus</name>
@@ -366,6 +370,42 @@
     <message>
         <source>Base: none, added on both sides</source>
         <translation>Version d’origine&#xa0;: aucune, ajoutée des deux côtés</translation>
+    </message>
+    <message>
+        <source>The current entry&apos;s identifier</source>
+        <translation>Identifiant de l’entrée courante</translation>
+    </message>
+    <message>
+        <source>English text</source>
+        <translation>Texte anglais</translation>
+    </message>
+    <message>
+        <source>The language also shown</source>
+        <translation>Langue également affichée</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>What the translation&apos;s checks found</source>
+        <translation>Résultat des vérifications de la traduction</translation>
+    </message>
+    <message>
+        <source>Why the translation cannot be edited here</source>
+        <translation>Pourquoi la traduction ne peut pas être modifiée ici</translation>
+    </message>
+    <message>
+        <source>How the English text changed since the translation was made</source>
+        <translation>Modification du texte anglais depuis la traduction</translation>
+    </message>
+    <message>
+        <source>Who last changed the entry in git</source>
+        <translation>Dernière modification de l’entrée dans git</translation>
+    </message>
+    <message>
+        <source>The two sides of the merge conflict</source>
+        <translation>Les deux versions du conflit de fusion</translation>
     </message>
 </context>
 <context>
@@ -458,6 +498,10 @@
         <source>Western European</source>
         <translation>Europe occidentale</translation>
     </message>
+    <message>
+        <source>The encoding the language file is read in</source>
+        <translation>Encodage dans lequel le fichier de langue est lu</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::Figures</name>
@@ -519,6 +563,26 @@
     <message>
         <source>%1 matches</source>
         <translation>%1 correspondances</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>How many matches there are</source>
+        <translation>Nombre de correspondances</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Correspondance précédente</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Correspondance suivante</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
     </message>
 </context>
 <context>
@@ -941,6 +1005,10 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>; nothing was replaced</source>
         <translation>&#xa0;; rien n’a été remplacé</translation>
     </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::SpellChecking</name>
@@ -1030,6 +1098,34 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>Alt+1 to Alt+%1 or a double click puts one into the translation</source>
         <translation>Alt+1 à Alt+%1 ou un double-clic en met une dans la traduction</translation>
+    </message>
+    <message>
+        <source>The key of suggestion %1</source>
+        <translation>Touche de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>How similar the English text of suggestion %1 is</source>
+        <translation>Ressemblance du texte anglais de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>The English text of suggestion %1</source>
+        <translation>Texte anglais de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>The translation of suggestion %1</source>
+        <translation>Traduction de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>Whether there are suggestions for the current entry</source>
+        <translation>Suggestions disponibles pour l’entrée courante</translation>
+    </message>
+    <message>
+        <source>Close the suggestions</source>
+        <translation>Fermer les suggestions</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1458,37 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>The current entry has no merge conflict</source>
         <translation>L’entrée courante n’a pas de conflit de fusion</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Traductions</translation>
+    </message>
+    <message>
+        <source>Each entry&apos;s identifier, English text and translation</source>
+        <translation>Identifiant, texte anglais et traduction de chaque entrée</translation>
+    </message>
+    <message>
+        <source>What the current translation&apos;s checks found</source>
+        <translation>Résultat des vérifications de la traduction courante</translation>
+    </message>
+    <message>
+        <source>How far the language is</source>
+        <translation>Avancement de la langue</translation>
+    </message>
+    <message>
+        <source>Whether the folder has English.txt</source>
+        <translation>Présence d’English.txt dans le dossier</translation>
+    </message>
+    <message>
+        <source>What the last save wrote</source>
+        <translation>Ce que le dernier enregistrement a écrit</translation>
+    </message>
+</context>
+<context>
+    <name>torvel::ui::TranslationGrid</name>
+    <message>
+        <source>A hint in the empty translation column</source>
+        <translation>Indication dans la colonne de traduction vide</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::TranslationModel</name>
@@ -1388,6 +1515,70 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
         <translation>Modifiée différemment des deux côtés d’une fusion&#xa0;: choisissez Garder ma version ou Prendre leur version.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>placeholders differ</source>
+        <translation>les paramètres diffèrent</translation>
+    </message>
+    <message>
+        <source>placeholders in another order</source>
+        <translation>paramètres dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>access key differs</source>
+        <translation>la touche d’accès diffère</translation>
+    </message>
+    <message>
+        <source>leading spaces differ</source>
+        <translation>les espaces de début diffèrent</translation>
+    </message>
+    <message>
+        <source>trailing spaces differ</source>
+        <translation>les espaces de fin diffèrent</translation>
+    </message>
+    <message>
+        <source>final punctuation differs</source>
+        <translation>la ponctuation finale diffère</translation>
+    </message>
+    <message>
+        <source>escapes differ</source>
+        <translation>les séquences d’échappement diffèrent</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquante</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangée</translation>
+    </message>
+    <message>
+        <source>fails a check</source>
+        <translation>échoue à une vérification</translation>
+    </message>
+    <message>
+        <source>fails a check: %1</source>
+        <translation>échoue à une vérification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>acceptée</translation>
+    </message>
+    <message>
+        <source>outdated</source>
+        <translation>périmée</translation>
+    </message>
+    <message>
+        <source>in conflict</source>
+        <translation>en conflit</translation>
     </message>
 </context>
 <context>

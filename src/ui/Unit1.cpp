@@ -272,6 +272,8 @@ void TMainForm::setupGrid() {
     StringGrid1 = new TranslationGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setModel(FModel);
+    StringGrid1->setAccessibleName(tr("Translations"));
+    StringGrid1->setAccessibleDescription(tr("Each entry's identifier, English text and translation"));
     FDelegate = new GridDelegate(StringGrid1);
     StringGrid1->setItemDelegate(FDelegate);
 
@@ -352,6 +354,11 @@ void TMainForm::setupStatusBar() {
     StatusBar1->addWidget(ReferenceState1);
     CheckStatus1 = new CheckStatus(FWorkspace, FCodec, StatusBar1);
     CheckStatus1->setObjectName(QStringLiteral("CheckStatus1"));
+    // A label's text is its name: a screen reader reads what it says, and
+    // the description says what it is.
+    CheckStatus1->setAccessibleDescription(tr("What the current translation's checks found"));
+    Progress1->setAccessibleDescription(tr("How far the language is"));
+    ReferenceState1->setAccessibleDescription(tr("Whether the folder has English.txt"));
     CheckStatus1->followResets(*FModel);
     StatusBar1->addWidget(CheckStatus1, 1);
     auto showCurrent = [this] { CheckStatus1->showEntry(StringGrid1->currentRow()); };
@@ -450,6 +457,7 @@ void TMainForm::setupReplaceBar() {
 void TMainForm::setupSaveNotice() {
     SaveState1 = new QLabel(StatusBar1);
     SaveState1->setObjectName(QStringLiteral("SaveState1"));
+    SaveState1->setAccessibleDescription(tr("What the last save wrote"));
     StatusBar1->addWidget(SaveState1);
     FSaveStateTimer = new QTimer(this);
     FSaveStateTimer->setSingleShot(true);

@@ -39,6 +39,7 @@ ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history, T
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("replaceText"));
     text_->setClearButtonEnabled(true);
+    text_->setAccessibleName(tr("Replace with"));
     text_->installEventFilter(this);
     matchCase_ = new QCheckBox(tr("Match &case"), this);
     matchCase_->setObjectName(QStringLiteral("matchCase"));

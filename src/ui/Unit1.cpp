@@ -827,13 +827,15 @@ void TMainForm::showEvent(QShowEvent* event) {
 // rows, too few to see where one is in a file. The first start keeps its
 // width and grows as tall as twenty rows need, as far as the screen allows;
 // the panes are laid out by now, so the grid's height is what they leave.
+// On a screen smaller than that (a large scale factor makes a screen of
+// 1024 pixels one of 512) the window shrinks to fit, so that it is seen whole.
 void TMainForm::fitFirstSize() {
     const int missing = firstRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() -
                         StringGrid1->viewport()->height();
-    if (missing <= 0) return;
-    const int frame = frameGeometry().height() - height();
-    const int tallest = screen()->availableGeometry().height() - frame;
-    resize(width(), std::max(height(), std::min(height() + missing, tallest)));
+    const QRect area = screen()->availableGeometry();
+    const int tallest = area.height() - (frameGeometry().height() - height());
+    const int widest = area.width() - (frameGeometry().width() - width());
+    resize(std::min(width(), widest), std::min(height() + std::max(missing, 0), tallest));
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 using namespace torvel::test;
@@ -93,6 +94,21 @@ TEST_F(Scale, StatusBarAndDetailsPaneFitTheirText) {
         << "the figures are cut";
     auto* identifier = form->findChild<QLabel*>(QStringLiteral("DetailsIdent1"));
     EXPECT_GE(identifier->contentsRect().height(), identifier->fontMetrics().height());
+}
+
+}  // namespace
+
+namespace {
+
+// A first start is seen whole, however small the screen is in the window's
+// pixels (at scale 2 the offscreen screen of 800 by 800 is 400 by 400).
+TEST_F(Scale, TheFirstStartFitsTheScreen) {
+    startInFrench(english, french);
+    const QRect screen = form->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(form->frameGeometry()))
+        << "window " << form->frameGeometry().width() << 'x' << form->frameGeometry().height() << '+'
+        << form->frameGeometry().x() << '+' << form->frameGeometry().y() << " on a screen of " << screen.width()
+        << 'x' << screen.height();
 }
 
 }  // namespace

@@ -857,6 +857,38 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>Edit &gt; Take Mine, Take Theirs: end the current entry&apos;s merge conflict keeping the file&apos;s translation, or taking the other side&apos;s; one undo step each</source>
         <translation>Bearbeiten &gt; Meine Fassung behalten, Deren Fassung übernehmen: den Zusammenführungskonflikt des aktuellen Eintrags beenden und die Übersetzung der Datei behalten oder die der anderen Seite übernehmen; je ein Rückgängig-Schritt</translation>
     </message>
+    <message>
+        <source>Alt+V, D; Alt+V, S</source>
+        <translation>Alt+A, D; Alt+A, V</translation>
+    </message>
+    <message>
+        <source>View &gt; Details, View &gt; Suggestions: show or close the details pane and the suggestions panel (their × buttons close them too)</source>
+        <translation>Ansicht &gt; Details, Ansicht &gt; Vorschläge: den Detailbereich und den Vorschlagsbereich anzeigen oder schließen (ihre ×-Schaltflächen schließen sie ebenfalls)</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10 (in a cell&apos;s editor)</source>
+        <translation>Menütaste, Umschalt+F10 (im Editor einer Zelle)</translation>
+    </message>
+    <message>
+        <source>The spelling menu of the misspelt word at the text cursor (a right click on a misspelt word in a cell or an editor opens it too)</source>
+        <translation>Das Rechtschreibmenü des falsch geschriebenen Worts an der Schreibmarke (ein Rechtsklick auf ein falsch geschriebenes Wort in einer Zelle oder einem Editor öffnet es ebenfalls)</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+C, Alt+W (in the replace row)</source>
+        <translation>Alt+L, Alt+G, Alt+W (in der Ersetzen-Zeile)</translation>
+    </message>
+    <message>
+        <source>Replace All; Match Case and Whole Words on or off</source>
+        <translation>Alle ersetzen; Groß-/Kleinschreibung und Nur ganze Wörter ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Alt+R, Alt+K (on the bar of files changed on disk)</source>
+        <translation>Alt+L, Alt+M (auf der Leiste geänderter Dateien)</translation>
+    </message>
+    <message>
+        <source>Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar</source>
+        <translation>Die Dateien nach Rückfrage neu laden, da die ungespeicherten Änderungen verloren gingen; oder die Änderungen behalten und die Leiste schließen</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::InterfaceLanguageMenu</name>

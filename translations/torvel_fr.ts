@@ -857,6 +857,38 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>Edit &gt; Take Mine, Take Theirs: end the current entry&apos;s merge conflict keeping the file&apos;s translation, or taking the other side&apos;s; one undo step each</source>
         <translation>Édition &gt; Garder ma version, Prendre leur version&#xa0;: régler le conflit de fusion de l’entrée courante en gardant la traduction du fichier, ou en prenant celle de l’autre côté&#xa0;; une étape d’annulation chacune</translation>
     </message>
+    <message>
+        <source>Alt+V, D; Alt+V, S</source>
+        <translation>Alt+A, D&#xa0;; Alt+A, S</translation>
+    </message>
+    <message>
+        <source>View &gt; Details, View &gt; Suggestions: show or close the details pane and the suggestions panel (their × buttons close them too)</source>
+        <translation>Affichage &gt; Détails, Affichage &gt; Suggestions&#xa0;: afficher ou fermer le panneau des détails et celui des suggestions (leurs boutons × les ferment aussi)</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10 (in a cell&apos;s editor)</source>
+        <translation>Touche Menu, Maj+F10 (dans l’éditeur d’une cellule)</translation>
+    </message>
+    <message>
+        <source>The spelling menu of the misspelt word at the text cursor (a right click on a misspelt word in a cell or an editor opens it too)</source>
+        <translation>Le menu d’orthographe du mot mal orthographié sous le curseur de texte (un clic droit sur un mot mal orthographié dans une cellule ou un éditeur l’ouvre aussi)</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+C, Alt+W (in the replace row)</source>
+        <translation>Alt+T, Alt+C, Alt+M (dans la ligne de remplacement)</translation>
+    </message>
+    <message>
+        <source>Replace All; Match Case and Whole Words on or off</source>
+        <translation>Tout remplacer&#xa0;; activer ou désactiver Respecter la casse et Mots entiers</translation>
+    </message>
+    <message>
+        <source>Alt+R, Alt+K (on the bar of files changed on disk)</source>
+        <translation>Alt+H, Alt+G (sur la barre des fichiers modifiés sur le disque)</translation>
+    </message>
+    <message>
+        <source>Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar</source>
+        <translation>Recharger les fichiers, après confirmation, car les modifications non enregistrées seraient perdues&#xa0;; ou garder les modifications et fermer la barre</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::InterfaceLanguageMenu</name>

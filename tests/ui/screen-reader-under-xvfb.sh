@@ -27,6 +27,7 @@ fi
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 mkdir "$folder/work" "$folder/config" "$folder/state"
+chmod 700 "$folder/state"  # a runtime folder is private
 cp "$sample"/*.txt "$folder/work/"
 
 # A session bus of its own (dbus-run-session ends it, and the accessibility

@@ -275,7 +275,7 @@
     <name>torvel::ui::ChangedOnDiskBar</name>
     <message>
         <source>&amp;Reload</source>
-        <translation>Neu &amp;laden</translation>
+        <translation>Neu lad&amp;en</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
@@ -883,7 +883,7 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
     </message>
     <message>
         <source>Alt+R, Alt+K (on the bar of files changed on disk)</source>
-        <translation>Alt+L, Alt+M (auf der Leiste geänderter Dateien)</translation>
+        <translation>Alt+E, Alt+M (auf der Leiste geänderter Dateien)</translation>
     </message>
     <message>
         <source>Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar</source>
@@ -982,8 +982,8 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <translation>Nur ganze &amp;Wörter</translation>
     </message>
     <message>
-        <source>R&amp;eplace</source>
-        <translation>&amp;Ersetzen</translation>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>

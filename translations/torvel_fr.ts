@@ -275,7 +275,7 @@
     <name>torvel::ui::ChangedOnDiskBar</name>
     <message>
         <source>&amp;Reload</source>
-        <translation>Rec&amp;harger</translation>
+        <translation>R&amp;echarger</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
@@ -883,7 +883,7 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     </message>
     <message>
         <source>Alt+R, Alt+K (on the bar of files changed on disk)</source>
-        <translation>Alt+H, Alt+G (sur la barre des fichiers modifiés sur le disque)</translation>
+        <translation>Alt+E, Alt+G (sur la barre des fichiers modifiés sur le disque)</translation>
     </message>
     <message>
         <source>Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar</source>
@@ -982,8 +982,8 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <translation>&amp;Mots entiers</translation>
     </message>
     <message>
-        <source>R&amp;eplace</source>
-        <translation>Rem&amp;placer</translation>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>

@@ -5,8 +5,15 @@
 #include "WindowFixture.h"
 
 #include "ui/files/ChangedOnDiskBar.h"
+#include "ui/window/InterfaceLanguage.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <map>
+#include <memory>
 #include <QLineEdit>
 #include <QTest>
 
@@ -53,5 +60,44 @@ TEST_F(Keyboard, TheChangedOnDiskBarsButtonsHaveKeys) {
     accessKey(Qt::Key_K);
     EXPECT_TRUE(bar->isHidden());
 }
+
+// Two access keys alike in one window press neither: Qt only moves the
+// focus between their owners. With every bar open (find, replace, files
+// changed on disk), no access key of the menu bar, a button or a field's
+// label is another's, in any language of the window.
+class AccessKeys : public WindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        form.reset();  // before its words go
+        installed.reset();
+    }
+    std::unique_ptr<torvel::ui::InstalledLanguage> installed;
+};
+
+TEST_P(AccessKeys, NoTwoAccessKeysOfTheWindowAreAlike) {
+    installed = std::make_unique<torvel::ui::InstalledLanguage>(QString::fromLatin1(GetParam()),
+                                                                QStringList{QStringLiteral(TORVEL_QM_DIR)});
+    ASSERT_TRUE(installed->isComplete());
+    startInFrench("\nA Open the file\n", "\nA Ouvrir le fichier\n");
+    click(0, 2);
+    key(Qt::Key_H, Qt::ControlModifier);
+    form->findChild<torvel::ui::ChangedOnDiskBar*>(QStringLiteral("ChangedOnDiskBar1"))->showMessage(QStringLiteral("x"));
+
+    std::map<QString, QStringList> owners;
+    auto add = [&](const QString& caption) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        if (!mnemonic.isEmpty()) owners[mnemonic.toString()] << caption;
+    };
+    for (QAction* menu : form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) add(menu->text());
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(form.get())) add(button->text());
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(form.get())) add(label->text());
+    for (const auto& [key, captions] : owners)
+        EXPECT_EQ(captions.size(), 1) << key.toStdString() << ": " << captions.join(QStringLiteral(", ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, testing::Values("en", "fr", "de"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -45,7 +45,7 @@ ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history, T
     matchCase_->setObjectName(QStringLiteral("matchCase"));
     wholeWords_ = new QCheckBox(tr("&Whole words"), this);
     wholeWords_->setObjectName(QStringLiteral("wholeWords"));
-    QPushButton* replaceOne = button(this, tr("R&eplace"), "replaceButton");
+    QPushButton* replaceOne = button(this, tr("Replace"), "replaceButton");
     QPushButton* replaceEvery = button(this, tr("Replace &All"), "replaceAllButton");
 
     auto* layout = new QHBoxLayout(this);

@@ -282,6 +282,10 @@
         <translation>&amp;Meine behalten</translation>
     </message>
     <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
         <source>Files another program changed</source>
         <translation>Von einem anderen Programm geänderte Dateien</translation>
     </message>
@@ -923,6 +927,14 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>&amp;Later</source>
         <translation>&amp;Später</translation>
     </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Überschreiben</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::RecoveryKeeper</name>
@@ -1369,14 +1381,6 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <translation>In %1 speichern</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after it was loaded. Overwrite it?</source>
-        <translation>%1 wurde nach dem Laden von einem anderen Programm geändert. Überschreiben?</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Überschreiben</translation>
-    </message>
-    <message>
         <source>%1 was deleted, renamed or moved after it was loaded. Save it again as %2?</source>
         <translation>%1 wurde nach dem Laden gelöscht, umbenannt oder verschoben. Erneut als %2 speichern?</translation>
     </message>
@@ -1489,6 +1493,42 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
     <message>
         <source>The current entry has no merge conflict</source>
         <translation>Der aktuelle Eintrag hat keinen Zusammenführungskonflikt</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was loaded. Merge its changes with yours, or overwrite it?</source>
+        <translation>%1 wurde nach dem Laden von einem anderen Programm geändert. Dessen Änderungen mit Ihren zusammenführen oder die Datei überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, renamed or moved; nothing was merged.</source>
+        <translation>%1 wurde gelöscht, umbenannt oder verschoben; nichts wurde zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be merged, as the text last read from it is not in the format; nothing was merged.</source>
+        <translation>%1 kann nicht zusammengeführt werden, da der zuletzt daraus gelesene Text nicht im Format ist; nichts wurde zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be merged: line %2 is not in the format (a merge conflict, or no text); nothing was merged.</source>
+        <translation>%1 kann nicht zusammengeführt werden: Zeile %2 ist nicht im Format (ein Merge-Konflikt oder kein Text); nichts wurde zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>%1 is now in %2, not %3; nothing was merged. Reload reads it as it is.</source>
+        <translation>%1 ist jetzt in %2, nicht in %3; nichts wurde zusammengeführt. Neu laden liest die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>The translations were converted to another encoding since %1 was read; nothing was merged. Reload reads the file, Save overwrites it.</source>
+        <translation>Die Übersetzungen wurden seit dem Lesen von %1 in eine andere Kodierung umgewandelt; nichts wurde zusammengeführt. Neu laden liest die Datei, Speichern überschreibt sie.</translation>
+    </message>
+    <message>
+        <source>Merge with %1</source>
+        <translation>Zusammenführen mit %1</translation>
+    </message>
+    <message>
+        <source>Merged the changes another program made to %1 (%2 taken).</source>
+        <translation>Änderungen eines anderen Programms an %1 zusammengeführt (%2 übernommen).</translation>
+    </message>
+    <message>
+        <source>Merged the changes another program made to %1 (%2 taken, %3 in conflict: choose Take Mine or Take Theirs).</source>
+        <translation>Änderungen eines anderen Programms an %1 zusammengeführt (%2 übernommen, %3 im Konflikt: wählen Sie „Meine Fassung behalten“ oder „Deren Fassung übernehmen“).</translation>
     </message>
     <message>
         <source>Translations</source>

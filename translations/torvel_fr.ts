@@ -282,6 +282,10 @@
         <translation>&amp;Garder les miennes</translation>
     </message>
     <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Fusionner</translation>
+    </message>
+    <message>
         <source>Files another program changed</source>
         <translation>Fichiers modifiés par un autre programme</translation>
     </message>
@@ -923,6 +927,14 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>&amp;Later</source>
         <translation>Plus &amp;tard</translation>
     </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Fusionner</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::RecoveryKeeper</name>
@@ -1369,14 +1381,6 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <translation>Enregistrer en %1</translation>
     </message>
     <message>
-        <source>%1 was changed by another program after it was loaded. Overwrite it?</source>
-        <translation>%1 a été modifié par un autre programme après son chargement. L’écraser&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Écraser</translation>
-    </message>
-    <message>
         <source>%1 was deleted, renamed or moved after it was loaded. Save it again as %2?</source>
         <translation>%1 a été supprimé, renommé ou déplacé après son chargement. L’enregistrer à nouveau sous %2&#xa0;?</translation>
     </message>
@@ -1489,6 +1493,42 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>The current entry has no merge conflict</source>
         <translation>L’entrée courante n’a pas de conflit de fusion</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was loaded. Merge its changes with yours, or overwrite it?</source>
+        <translation>%1 a été modifié par un autre programme après son chargement. Fusionner ses modifications avec les vôtres, ou l’écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted, renamed or moved; nothing was merged.</source>
+        <translation>%1 a été supprimé, renommé ou déplacé&#xa0;; rien n’a été fusionné.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be merged, as the text last read from it is not in the format; nothing was merged.</source>
+        <translation>%1 ne peut pas être fusionné, car le texte lu en dernier n’est pas dans le format&#xa0;; rien n’a été fusionné.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be merged: line %2 is not in the format (a merge conflict, or no text); nothing was merged.</source>
+        <translation>%1 ne peut pas être fusionné&#xa0;: la ligne %2 n’est pas dans le format (un conflit de fusion, ou pas du texte)&#xa0;; rien n’a été fusionné.</translation>
+    </message>
+    <message>
+        <source>%1 is now in %2, not %3; nothing was merged. Reload reads it as it is.</source>
+        <translation>%1 est désormais en %2, et non en %3&#xa0;; rien n’a été fusionné. Recharger le lit tel qu’il est.</translation>
+    </message>
+    <message>
+        <source>The translations were converted to another encoding since %1 was read; nothing was merged. Reload reads the file, Save overwrites it.</source>
+        <translation>Les traductions ont été converties dans un autre encodage depuis la lecture de %1&#xa0;; rien n’a été fusionné. Recharger lit le fichier, Enregistrer l’écrase.</translation>
+    </message>
+    <message>
+        <source>Merge with %1</source>
+        <translation>Fusion avec %1</translation>
+    </message>
+    <message>
+        <source>Merged the changes another program made to %1 (%2 taken).</source>
+        <translation>Modifications apportées à %1 par un autre programme fusionnées (%2 reprises).</translation>
+    </message>
+    <message>
+        <source>Merged the changes another program made to %1 (%2 taken, %3 in conflict: choose Take Mine or Take Theirs).</source>
+        <translation>Modifications apportées à %1 par un autre programme fusionnées (%2 reprises, %3 en conflit&#xa0;: choisissez Garder ma version ou Prendre leur version).</translation>
     </message>
     <message>
         <source>Translations</source>

@@ -31,8 +31,8 @@ struct Column {
 
 std::string count(std::size_t figure) { return std::to_string(figure); }
 
-// The columns a table of these languages shows: Accepted and Outdated only
-// when some language has such entries, so that the table of a folder
+// The columns a table of these languages shows: Accepted, Outdated and
+// Conflicts only when some language has such entries, so that the table of a folder
 // without them reads as it always did.
 std::vector<Column> columnsFor(const std::vector<LanguageStatistics>& rows) {
     const auto any = [&rows](std::size_t data::Statistics::*figure) {
@@ -50,6 +50,8 @@ std::vector<Column> columnsFor(const std::vector<LanguageStatistics>& rows) {
         columns.push_back({"Accepted", [](const data::Statistics& f) { return count(f.accepted); }});
     if (any(&data::Statistics::outdated))
         columns.push_back({"Outdated", [](const data::Statistics& f) { return count(f.outdated); }});
+    if (any(&data::Statistics::conflicted))
+        columns.push_back({"Conflicts", [](const data::Statistics& f) { return count(f.conflicted); }});
     columns.push_back({"Unmatched", [](const data::Statistics& f) { return count(f.unmatched); }});
     return columns;
 }
@@ -91,6 +93,7 @@ void printStatsJson(std::ostream& out, const std::vector<LanguageStatistics>& ro
             << ", \"entries\": " << f.entries << ", \"translated\": " << f.translated
             << ", \"missing\": " << f.missing << ", \"unchanged\": " << f.unchanged
             << ", \"accepted\": " << f.accepted << ", \"outdated\": " << f.outdated
+            << ", \"conflicted\": " << f.conflicted
             << ", \"unmatched\": " << f.unmatched << '}';
         separator = ",\n";
     }

@@ -42,6 +42,7 @@ void Workspace::enterFolder(const fs::path& folder) {
     language_.clear();
     reference_ = {folder_ / referenceFileName, {}, {}};
     languageFile_ = {};
+    languageBase_.reset();
     referenceFound_ = false;
     acceptances_.clear();
     acceptancesLoaded_ = true;
@@ -150,8 +151,10 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
     std::optional<platform::PreparedReplacement> record;  // none: the record holds it already
     std::optional<FileError> recordError = FileError{FileOperation::Save, FileError::Kind::Interrupted,
                                                      folder_ / recordFileName(language_), 0, {}};
+    std::shared_ptr<const std::string> writtenBytes;
     const auto writeRecordBeside = [&](std::string_view bytes) {
         try {
+            writtenBytes = std::make_shared<const std::string>(bytes);
             const std::optional<std::string> remembered = encodingToRemember(bytes);
             const std::uint64_t hash = platform::hashBytes(bytes);
             record = prepareRecord(remembered, hash, recordLines.get());
@@ -164,6 +167,7 @@ std::optional<FileError> Workspace::save(Overwrite overwrite) {
                                                   identifierRespelling(), headerLanguage(), writeRecordBeside);
     if (!error) {
         languageFile_.identity = written;
+        languageBase_ = std::move(writtenBytes);
         error = recordError ? std::move(recordError) : publishRecord(std::move(record));
     }
     if (!error) {

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,35 @@ struct FileFacts {
     std::filesystem::path path;
     FileEncoding encoding;
     platform::FileIdentity identity;
+};
+
+// What merging the language file another program wrote with the unsaved
+// table gave (see Workspace::mergeWithDisk): the translations to take from
+// that file, and the entries both changed differently.
+struct DiskMerge {
+    enum class Outcome {
+        Merged,
+        Gone,           // the file is no longer there
+        Unreadable,     // `error` says why
+        NotMergeable,   // `reason` says why, `line` where in the file on disk (0: the file as last read)
+        OtherEncoding,  // the file is now in `encoding`, not the one the table holds
+        Converted,      // the table was converted to another encoding since
+    };
+    struct Taken {
+        std::size_t row;
+        std::string text;
+    };
+    struct Conflicted {
+        std::size_t row;
+        EntryConflict conflict;
+    };
+    Outcome outcome = Outcome::Merged;
+    std::optional<FileError> error;
+    std::size_t line = 0;
+    std::string reason;
+    std::string encoding;
+    std::vector<Taken> taken;            // changed there only: the table should take them
+    std::vector<Conflicted> conflicts;   // changed differently on both: the table keeps its own
 };
 
 class Workspace {
@@ -170,6 +200,14 @@ public:
     // only when it could be read).
     enum class Overwrite { IfUnchanged, Always };
     [[nodiscard]] std::optional<FileError> save(Overwrite overwrite = Overwrite::IfUnchanged);
+    // Merges the language file another program wrote since it was last
+    // read or saved with the table, entry by entry against the bytes read or
+    // saved then: an entry that program changed and this session did not is
+    // to be taken from it, and one both changed differently becomes a
+    // conflict. The table is left as it is, for the caller to apply the
+    // result (as one undo step); once merged, the file on disk is the one
+    // this session started from, and the session is modified.
+    [[nodiscard]] DiskMerge mergeWithDisk();
     // Writes the current language's record alone, its file left as it is
     // (for a change that touches no text, such as Mark as Up to Date from
     // the command line). Refused as save() refuses, and when the language
@@ -254,6 +292,10 @@ private:
     std::string language_;
     FileFacts reference_;
     FileFacts languageFile_;
+    // The language file's bytes as last read or written: what a merge with
+    // the file another program wrote starts from. On a load, the bytes the
+    // table's translations point into.
+    std::shared_ptr<const std::string> languageBase_;
     // Counted when asked for: a load that a language choice follows at once
     // would count every row twice. Kept up to date by each edit once counted.
     mutable Statistics statistics_;

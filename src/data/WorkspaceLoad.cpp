@@ -88,6 +88,7 @@ MergeResult Workspace::mergeCurrentLanguage() {
                                        readOnly_ ? Identify::No : Identify::Yes, readAhead_.get());
     readAhead_.reset();
     languageFile_.identity = result.file;
+    languageBase_ = result.error ? nullptr : table_.sharedBytes(TranslationColumn);
     languageFailure_ = result.error;
     loadedFolder_ = platform::FolderIdentity::of(folder_);
     result.dottedI = unmatchedOnlyByDottedI(table_, result.unmatched, collator_, reference_.encoding.textCodec(),

@@ -196,9 +196,8 @@ std::vector<RecordConflict> Workspace::conflictsKeptApart() const {
     if (file.status != platform::ReadStatus::Ok) return {};
     std::optional<ConflictsFile> kept = parseConflictsFile(file.bytes, reference_.encoding.textCodec());
     if (!kept) return {};
-    const platform::FileContents language = platform::readWholeFile(languageFile_.path);
-    if (language.status != platform::ReadStatus::Ok || platform::hashBytes(language.bytes) != kept->languageHash)
-        return {};
+    // The bytes last read are the ones to compare: no second read of the file.
+    if (!languageBase_ || platform::hashBytes(*languageBase_) != kept->languageHash) return {};
     return std::move(kept->conflicts);
 }
 

@@ -392,6 +392,7 @@ void TMainForm::setupSafetyNet() {
     FChangedBar = new ChangedOnDiskBar(*FModel, this);
     FChangedBar->setObjectName(QStringLiteral("ChangedOnDiskBar1"));
     connect(FChangedBar, &ChangedOnDiskBar::reloadClicked, this, &TMainForm::ChangedOnDiskReloadClick);
+    connect(FChangedBar, &ChangedOnDiskBar::mergeClicked, this, &TMainForm::ChangedOnDiskMergeClick);
     static_cast<QVBoxLayout*>(centralWidget()->layout())->insertWidget(0, FChangedBar);
 }
 
@@ -898,10 +899,21 @@ bool TMainForm::saveLanguageFile() {
     }
     auto error = FWorkspace.save();
     if (error && error->kind == data::FileError::Kind::ChangedOnDisk) {
-        const QString question = tr("%1 was changed by another program after it was loaded. Overwrite it?")
-                                     .arg(toText(data::languageFileName(FLanguage)));
-        if (!FMessages.confirm(this, applicationTitle(), question, tr("Overwrite"))) return false;
-        error = FWorkspace.save(data::Workspace::Overwrite::Always);
+        const QString question =
+            tr("%1 was changed by another program after it was loaded. Merge its changes with yours, "
+               "or overwrite it?")
+                .arg(toText(data::languageFileName(FLanguage)));
+        switch (FMessages.askChangedOnDisk(this, applicationTitle(), question)) {
+        case ChangedAnswer::Merge:
+            if (!mergeWithDisk()) return false;
+            error = FWorkspace.save();
+            break;
+        case ChangedAnswer::Overwrite:
+            error = FWorkspace.save(data::Workspace::Overwrite::Always);
+            break;
+        case ChangedAnswer::Cancel:
+            return false;
+        }
     }
     else if (error && error->kind == data::FileError::Kind::FileGone) {
         const QString question =
@@ -1062,7 +1074,10 @@ void TMainForm::filesChangedOnDisk(const QStringList& names) {
     const QString what = names.size() == 1 ? tr("%1 was changed by another program").arg(joined)
                                            : tr("%1 were changed by another program").arg(joined);
     if (FWorkspace.isModified()) {
-        FChangedBar->showMessage(what + u'.');
+        FReferenceChanged = names.contains(toText(data::referenceFileName));
+        const bool languageChanged =
+            !FLanguage.empty() && names.contains(toText(data::languageFileName(FLanguage)));
+        FChangedBar->showMessage(what + u'.', languageChanged);
         return;
     }
     reloadFromDisk();
@@ -1076,6 +1091,63 @@ void TMainForm::reloadFromDisk() {
     if (result.referenceError) showError(*result.referenceError);
     showReferenceUnread();
     showMergeResult(result.merge);
+}
+
+// Merge keeps both sides: what another program changed in entries not edited
+// here comes in, and entries both changed are left in conflict, with this
+// window's text in the cell and the other in the details pane. English.txt
+// is not merged: when it changed too, the bar stays for it.
+void TMainForm::ChangedOnDiskMergeClick() {
+    if (!mergeWithDisk()) return;
+    FChangedBar->hide();
+    if (FReferenceChanged)
+        FChangedBar->showMessage(tr("%1 was changed by another program").arg(toText(data::referenceFileName)) + u'.');
+}
+
+bool TMainForm::mergeWithDisk() {
+    const QString name = toText(data::languageFileName(FLanguage));
+    const data::DiskMerge merge = FWorkspace.mergeWithDisk();
+    using Outcome = data::DiskMerge::Outcome;
+    switch (merge.outcome) {
+    case Outcome::Merged:
+        break;
+    case Outcome::Gone:
+        showError(tr("%1 was deleted, renamed or moved; nothing was merged.").arg(name));
+        return false;
+    case Outcome::Unreadable:
+        showError(*merge.error);
+        return false;
+    case Outcome::NotMergeable:
+        showError(merge.line == 0
+                            ? tr("%1 cannot be merged, as the text last read from it is not in the format; "
+                                 "nothing was merged.")
+                                  .arg(name)
+                            : tr("%1 cannot be merged: line %2 is not in the format (a merge conflict, or "
+                                 "no text); nothing was merged.")
+                                  .arg(name, figure(merge.line)));
+        return false;
+    case Outcome::OtherEncoding:
+        showError(tr("%1 is now in %2, not %3; nothing was merged. Reload reads it as it is.")
+                            .arg(name, QString::fromStdString(merge.encoding),
+                                 QString::fromStdString(FWorkspace.languageFile().encoding.name())));
+        return false;
+    case Outcome::Converted:
+        showError(tr("The translations were converted to another encoding since %1 was read; nothing "
+                           "was merged. Reload reads the file, Save overwrites it.")
+                            .arg(name));
+        return false;
+    }
+    FHistory->applyMerge(tr("Merge with %1").arg(name), merge);
+    // The edits are now made on the file another program wrote.
+    FRecovery->writeNow();
+    showProgress();
+    StatusBar1->showMessage(merge.conflicts.empty()
+                                ? tr("Merged the changes another program made to %1 (%2 taken).")
+                                      .arg(name, figure(merge.taken.size()))
+                                : tr("Merged the changes another program made to %1 (%2 taken, %3 in conflict: "
+                                     "choose Take Mine or Take Theirs).")
+                                      .arg(name, figure(merge.taken.size()), figure(merge.conflicts.size())));
+    return true;
 }
 
 void TMainForm::ChangedOnDiskReloadClick() {

@@ -230,6 +230,11 @@ private:
     void filesChangedOnDisk(const QStringList& names);
     void reloadFromDisk();
     void ChangedOnDiskReloadClick();
+    void ChangedOnDiskMergeClick();
+    // Merges the language file another program wrote into the unsaved
+    // edits as one undo step, and says how it went; false when nothing
+    // could be merged.
+    bool mergeWithDisk();
 
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Files1 = nullptr;
@@ -275,6 +280,8 @@ private:
     RecoveryKeeper* FRecovery = nullptr;
     FolderWatcher* FWatcher = nullptr;
     ChangedOnDiskBar* FChangedBar = nullptr;
+    // Whether English.txt was among the files the bar last named.
+    bool FReferenceChanged = false;
 
     QMenu* View1 = nullptr;
     QAction* Details1 = nullptr;  // shows or closes the details pane

@@ -101,11 +101,11 @@ TEST_F(Cli, StatsJsonReadsBackAsOneObjectPerLanguage) {
     using I = std::int64_t;
     const std::vector<JsonObject> expected{
         {{"language", V("Español")}, {"entries", V(I{3})}, {"translated", V(I{3})},
-         {"missing", V(I{0})}, {"unchanged", V(I{0})}, {"accepted", V(I{0})}, {"outdated", V(I{0})}, {"unmatched", V(I{0})}},
+         {"missing", V(I{0})}, {"unchanged", V(I{0})}, {"accepted", V(I{0})}, {"outdated", V(I{0})}, {"conflicted", V(I{0})}, {"unmatched", V(I{0})}},
         {{"language", V("French")}, {"entries", V(I{3})}, {"translated", V(I{1})},
-         {"missing", V(I{1})}, {"unchanged", V(I{1})}, {"accepted", V(I{0})}, {"outdated", V(I{0})}, {"unmatched", V(I{2})}},
+         {"missing", V(I{1})}, {"unchanged", V(I{1})}, {"accepted", V(I{0})}, {"outdated", V(I{0})}, {"conflicted", V(I{0})}, {"unmatched", V(I{2})}},
         {{"language", V("German")}, {"entries", V(I{3})}, {"translated", V(I{2})},
-         {"missing", V(I{1})}, {"unchanged", V(I{0})}, {"accepted", V(I{0})}, {"outdated", V(I{0})}, {"unmatched", V(I{0})}},
+         {"missing", V(I{1})}, {"unchanged", V(I{0})}, {"accepted", V(I{0})}, {"outdated", V(I{0})}, {"conflicted", V(I{0})}, {"unmatched", V(I{0})}},
     };
     EXPECT_EQ(objects, expected);
 }

@@ -196,6 +196,10 @@ TEST_F(GitMerge, AConflictOutlivesARecordThatOnlyTheOtherSideChanged) {
                              "(was \"Ouvrir\")"),
               std::string::npos)
         << check.out;
+    const ProcessResult stats = runTorvel({"stats", "French"}, root / "b");
+    EXPECT_EQ(stats.out,
+              "Language  Entries  Translated       %  Missing  Unchanged  Conflicts  Unmatched\n"
+              "French          3           3  100.0%        0          0          1          0\n");
     // Never committed by accident: git-setup keeps it out of git's sight.
     EXPECT_EQ(sh("b", "git status --porcelain --untracked-files=all").output, "M  .French.record\nUU French.txt\n");
 }

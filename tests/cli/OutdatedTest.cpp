@@ -183,7 +183,7 @@ TEST_F(Outdated, NormalizeKeepsTheRecordAsASaveDoes) {
     EXPECT_EQ(folder.read(".French.record"), record);
     EXPECT_EQ(torvel({"stats", "--json", "French"}).out,
               "[\n  {\"language\": \"French\", \"entries\": 4, \"translated\": 4, \"missing\": 0, \"unchanged\": 0, "
-              "\"accepted\": 1, \"outdated\": 1, \"unmatched\": 0}\n]\n");
+              "\"accepted\": 1, \"outdated\": 1, \"conflicted\": 0, \"unmatched\": 0}\n]\n");
     EXPECT_EQ(torvel({"check", "French"}).out,
               "French.txt:4: \"DELETE\": English changed: [-Delete the file?-]{+Move the file to the trash?+}\n"
               "French.txt: 4 entries, 0 unmatched, 0 missing, 0 unchanged, 0 failed checks, 1 accepted, "

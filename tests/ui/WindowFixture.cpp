@@ -62,6 +62,14 @@ bool FakeMessages::confirm(QWidget*, const QString& title, const QString& questi
     return answer;
 }
 
+ui::ChangedAnswer FakeMessages::askChangedOnDisk(QWidget*, const QString& title, const QString& question) {
+    shown.push_back({Kind::ChangedQuestion, title, question});
+    if (changedAnswers.empty()) return ui::ChangedAnswer::Cancel;
+    const ui::ChangedAnswer answer = changedAnswers.front();
+    changedAnswers.pop_front();
+    return answer;
+}
+
 QString FakeMessages::askName(QWidget*, const QString& title, const QString& label) {
     shown.push_back({Kind::NameQuestion, title, label});
     if (names.empty()) return {};

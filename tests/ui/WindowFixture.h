@@ -39,7 +39,7 @@ namespace torvel::test {
 // Records every message and answers the questions from a queue.
 class FakeMessages : public ui::Messages {
 public:
-    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion };
+    enum class Kind { Report, Error, Question, FolderChoice, RecoveryOffer, Confirmation, NameQuestion, ChangedQuestion };
     struct Message {
         Kind kind;
         QString title;
@@ -57,6 +57,7 @@ public:
     // Recorded with the action's caption after the question: "… Overwrite it? [Overwrite]".
     bool confirm(QWidget*, const QString& title, const QString& question, const QString& action) override;
     QString askName(QWidget*, const QString& title, const QString& label) override;
+    ui::ChangedAnswer askChangedOnDisk(QWidget*, const QString& title, const QString& question) override;
 
     std::vector<Message> shown;
     std::deque<ui::SaveAnswer> answers;  // Cancel when empty
@@ -64,6 +65,7 @@ public:
     std::deque<ui::RecoverAnswer> recoverAnswers;  // Later when empty
     std::deque<bool> confirmations;                // Cancel when empty
     std::deque<QString> names;                     // cancelled when empty
+    std::deque<ui::ChangedAnswer> changedAnswers;  // Cancel when empty
 };
 
 class WindowTest : public ::testing::Test {

@@ -74,6 +74,23 @@ QString Messages::askName(QWidget*, const QString&, const QString&) {
     return {};
 }
 
+ChangedAnswer Messages::askChangedOnDisk(QWidget*, const QString&, const QString&) {
+    return ChangedAnswer::Cancel;
+}
+
+ChangedAnswer MessageBoxes::askChangedOnDisk(QWidget* parent, const QString& title, const QString& question) {
+    QMessageBox box(QMessageBox::Warning, title, question, QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* merge = box.addButton(QCoreApplication::translate("torvel::ui::MessageBoxes", "&Merge"), QMessageBox::AcceptRole);
+    QPushButton* overwrite = box.addButton(QCoreApplication::translate("torvel::ui::MessageBoxes", "&Overwrite"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(merge);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == merge) return ChangedAnswer::Merge;
+    if (box.clickedButton() == overwrite) return ChangedAnswer::Overwrite;
+    return ChangedAnswer::Cancel;
+}
+
 QString MessageBoxes::askName(QWidget* parent, const QString& title, const QString& label) {
     bool accepted = false;
     const QString name = QInputDialog::getText(parent, title, label, QLineEdit::Normal, QString(), &accepted);

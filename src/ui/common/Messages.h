@@ -1,6 +1,6 @@
 // What the window ever says to or asks of the user, behind one interface so
 // that tests can answer it: the report of dropped lines, an error, the
-// questions about unsaved edits, the choice of another folder, the offer of
+// questions about unsaved edits and a file another program changed, the choice of another folder, the offer of
 // edits a crash left, a confirmation before a step that loses text, and a name to give.
 // MessageBoxes shows them as modal boxes and the platform's folder chooser.
 #pragma once
@@ -13,6 +13,7 @@ namespace torvel::ui {
 
 enum class SaveAnswer { Save, Discard, Cancel };
 enum class RecoverAnswer { Recover, Discard, Later };
+enum class ChangedAnswer { Merge, Overwrite, Cancel };
 
 class Messages {
 public:
@@ -35,6 +36,9 @@ public:
     // null when the user cancels, empty (not null) when nothing was typed.
     // Without a way to ask, nothing is named.
     virtual QString askName(QWidget* parent, const QString& title, const QString& label);
+    // Merge (the default), Overwrite or Cancel, before a save writes over a
+    // file another program changed. Without a way to ask, nothing is written.
+    virtual ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& title, const QString& question);
 };
 
 class MessageBoxes : public Messages {
@@ -47,6 +51,7 @@ public:
     RecoverAnswer askRecover(QWidget* parent, const QString& title, const QString& question) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question, const QString& action) override;
     QString askName(QWidget* parent, const QString& title, const QString& label) override;
+    ChangedAnswer askChangedOnDisk(QWidget* parent, const QString& title, const QString& question) override;
 };
 
 }  // namespace torvel::ui

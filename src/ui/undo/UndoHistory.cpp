@@ -2,6 +2,7 @@
 
 #include "ui/undo/CellStep.h"
 #include "ui/undo/ConflictStep.h"
+#include "ui/undo/MergeStep.h"
 #include "ui/undo/UpToDateStep.h"
 #include "ui/grid/TranslationGrid.h"
 
@@ -72,6 +73,47 @@ bool UndoHistory::takeSide(std::size_t row, data::Resolution resolution) {
     stack_->push(new ConflictStep(*this, name, row, resolution,
                                   std::string(workspace_.table().cell(TranslationColumn, row)), *conflict));
     return true;
+}
+
+void UndoHistory::applyMerge(const QString& name, const data::DiskMerge& merge) {
+    const data::TranslationTable& table = workspace_.table();
+    const data::Outdated& outdated = workspace_.outdated();
+    std::vector<CellChange> changes;
+    changes.reserve(merge.taken.size());
+    for (const data::DiskMerge::Taken& taken : merge.taken) {
+        std::unique_ptr<const std::string> madeFrom;
+        if (const auto made = outdated.empty() ? std::nullopt : outdated.madeFrom(taken.row))
+            madeFrom = std::make_unique<const std::string>(*made);
+        changes.push_back({taken.row, std::string(table.cell(TranslationColumn, taken.row)), taken.text,
+                           std::move(madeFrom)});
+    }
+    std::vector<MergedConflict> conflicts;
+    conflicts.reserve(merge.conflicts.size());
+    for (const data::DiskMerge::Conflicted& conflicted : merge.conflicts) {
+        std::optional<data::EntryConflict> before;
+        if (const data::EntryConflict* had = workspace_.conflict(conflicted.row)) before = *had;
+        conflicts.push_back({conflicted.row, conflicted.conflict, std::move(before)});
+    }
+    if (!changes.empty() || !conflicts.empty()) stack_->push(new MergeStep(*this, name, std::move(changes), std::move(conflicts)));
+    // The file on disk is no longer the one any step was saved as.
+    stack_->resetClean();
+    followCleanState();
+}
+
+void UndoHistory::writeMerge(const std::vector<CellChange>& changes, const std::vector<MergedConflict>& conflicts,
+                             Direction direction) {
+    if (!changes.empty()) write(changes, direction);
+    for (const MergedConflict& merged : conflicts) {
+        const std::string mine(workspace_.table().cell(TranslationColumn, merged.row));
+        if (direction == Direction::Redo)
+            model_.restoreConflict(merged.row, mine, merged.conflict);
+        else if (merged.before)
+            model_.restoreConflict(merged.row, mine, *merged.before);
+        else
+            model_.resolveConflict(merged.row, data::Resolution::Mine);
+    }
+    if (changes.empty() && !conflicts.empty()) grid_.goToRow(conflicts.front().row);
+    ++typingSession_;
 }
 
 void UndoHistory::resolve(std::size_t row, data::Resolution resolution) {

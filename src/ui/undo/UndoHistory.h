@@ -26,7 +26,10 @@
 class QAction;
 class QUndoStack;
 
-namespace torvel::data { class Workspace; }
+namespace torvel::data {
+class Workspace;
+struct DiskMerge;
+}  // namespace torvel::data
 
 namespace torvel::ui {
 
@@ -50,6 +53,12 @@ public:
         std::string before;
         std::string after;
         std::unique_ptr<const std::string> madeFrom;
+    };
+    // A row a merge left in conflict, and its conflict until then.
+    struct MergedConflict {
+        std::size_t row;
+        data::EntryConflict conflict;
+        std::optional<data::EntryConflict> before;
     };
 
     // Records the edits `model` reports and starts anew with every table it
@@ -76,6 +85,12 @@ public:
     // row has no conflict. Undone, the row holds its text and its conflict
     // again.
     bool takeSide(std::size_t row, data::Resolution resolution);
+    // A merge with the language file another program wrote, as one step
+    // named `name`: the rows it takes from that file change, and those both
+    // changed differently are left in conflict. Nothing is made when the
+    // merge changes nothing. The step leads away from any saved state: the
+    // file on disk is the other program's now, whatever is undone.
+    void applyMerge(const QString& name, const data::DiskMerge& merge);
     // The current state is the saved one.
     void markSaved();
     // A change made outside the history (an acceptance) stays unsaved until
@@ -96,6 +111,7 @@ private:
     friend class CellStep;
     friend class UpToDateStep;
     friend class ConflictStep;
+    friend class MergeStep;
     enum class Direction { Undo, Redo };
 
     void record(std::size_t row, const std::string& before, const std::string& after, EditKind kind,
@@ -110,6 +126,9 @@ private:
     // A Take Mine or Take Theirs being redone, or undone; each shows its row.
     void resolve(std::size_t row, data::Resolution resolution);
     void unresolve(std::size_t row, const std::string& mine, const data::EntryConflict& conflict);
+    // A merge being undone or redone; shows its first row.
+    void writeMerge(const std::vector<CellChange>& changes, const std::vector<MergedConflict>& conflicts,
+                    Direction direction);
     void followCleanState();
     QString stepName(EditKind kind, std::size_t row) const;
 

@@ -886,12 +886,12 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <translation>Alle ersetzen; Groß-/Kleinschreibung und Nur ganze Wörter ein- oder ausschalten</translation>
     </message>
     <message>
-        <source>Alt+R, Alt+K (on the bar of files changed on disk)</source>
-        <translation>Alt+E, Alt+M (auf der Leiste geänderter Dateien)</translation>
+        <source>Alt+M, Alt+R, Alt+K (on the bar of files changed on disk)</source>
+        <translation>Alt+Z, Alt+E, Alt+M (auf der Leiste geänderter Dateien)</translation>
     </message>
     <message>
-        <source>Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar</source>
-        <translation>Die Dateien nach Rückfrage neu laden, da die ungespeicherten Änderungen verloren gingen; oder die Änderungen behalten und die Leiste schließen</translation>
+        <source>Merge the language file&apos;s changes with the unsaved edits; reload the files, after asking, as the edits would be lost; or keep the edits and close the bar</source>
+        <translation>Die Änderungen der Sprachdatei mit den ungespeicherten Änderungen zusammenführen; die Dateien nach Rückfrage neu laden, da die Änderungen verloren gingen; oder die Änderungen behalten und die Leiste schließen</translation>
     </message>
 </context>
 <context>

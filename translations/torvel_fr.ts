@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusionner</translation>
+        <translation>Fusi&amp;onner</translation>
     </message>
     <message>
         <source>Files another program changed</source>
@@ -886,12 +886,12 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <translation>Tout remplacer&#xa0;; activer ou désactiver Respecter la casse et Mots entiers</translation>
     </message>
     <message>
-        <source>Alt+R, Alt+K (on the bar of files changed on disk)</source>
-        <translation>Alt+E, Alt+G (sur la barre des fichiers modifiés sur le disque)</translation>
+        <source>Alt+M, Alt+R, Alt+K (on the bar of files changed on disk)</source>
+        <translation>Alt+O, Alt+E, Alt+G (sur la barre des fichiers modifiés sur le disque)</translation>
     </message>
     <message>
-        <source>Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar</source>
-        <translation>Recharger les fichiers, après confirmation, car les modifications non enregistrées seraient perdues&#xa0;; ou garder les modifications et fermer la barre</translation>
+        <source>Merge the language file&apos;s changes with the unsaved edits; reload the files, after asking, as the edits would be lost; or keep the edits and close the bar</source>
+        <translation>Fusionner les modifications du fichier de langue avec les modifications non enregistrées&#xa0;; recharger les fichiers, après confirmation, car les modifications seraient perdues&#xa0;; ou garder les modifications et fermer la barre</translation>
     </message>
 </context>
 <context>
@@ -929,7 +929,7 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusionner</translation>
+        <translation>Fusi&amp;onner</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>

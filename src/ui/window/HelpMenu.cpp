@@ -69,8 +69,8 @@ const std::vector<KeyHelp>& keyHelp() {
          QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "The spelling menu of the misspelt word at the text cursor (a right click on a misspelt word in a cell or an editor opens it too)"))},
         {QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Alt+A, Alt+C, Alt+W (in the replace row)")),
          QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Replace All; Match Case and Whole Words on or off"))},
-        {QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Alt+R, Alt+K (on the bar of files changed on disk)")),
-         QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Reload the files, after asking, as the unsaved edits would be lost; or keep the edits and close the bar"))},
+        {QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Alt+M, Alt+R, Alt+K (on the bar of files changed on disk)")),
+         QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Merge the language file's changes with the unsaved edits; reload the files, after asking, as the edits would be lost; or keep the edits and close the bar"))},
         {QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "Alt+F, Alt+E, Alt+V, Alt+L, Alt+H")),
          QStringLiteral(QT_TRANSLATE_NOOP("torvel::ui::HelpMenu", "The Files, Edit, View, Languages and Help menus"))},
     };

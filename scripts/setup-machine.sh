@@ -16,6 +16,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool fonts-dejavu-core
   imagemagick  # import and convert: the X tests read pixels from a screenshot
+  # a screen reader's view: a session bus, the AT-SPI bus and registry, and
+  # Python's AT-SPI client for the test that reads the window through them
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   desktop-file-utils appstream groff-base man-db groff
   # msgfmt and msgunfmt, and the message catalogs the placeholder check is
   # held against (libc's are in libc-l10n; the others come with the programs)

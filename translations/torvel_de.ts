@@ -275,7 +275,7 @@
     <name>torvel::ui::ChangedOnDiskBar</name>
     <message>
         <source>&amp;Reload</source>
-        <translation>Neu &amp;laden</translation>
+        <translation>Neu lad&amp;en</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
@@ -284,6 +284,10 @@
     <message>
         <source>&amp;Merge</source>
         <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Files another program changed</source>
+        <translation>Von einem anderen Programm geänderte Dateien</translation>
     </message>
 </context>
 <context>
@@ -370,6 +374,42 @@
     <message>
         <source>Base: none, added on both sides</source>
         <translation>Ursprüngliche Fassung: keine, auf beiden Seiten hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The current entry&apos;s identifier</source>
+        <translation>Bezeichner des aktuellen Eintrags</translation>
+    </message>
+    <message>
+        <source>English text</source>
+        <translation>Englischer Text</translation>
+    </message>
+    <message>
+        <source>The language also shown</source>
+        <translation>Zusätzlich angezeigte Sprache</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>What the translation&apos;s checks found</source>
+        <translation>Ergebnis der Prüfungen der Übersetzung</translation>
+    </message>
+    <message>
+        <source>Why the translation cannot be edited here</source>
+        <translation>Warum die Übersetzung hier nicht bearbeitet werden kann</translation>
+    </message>
+    <message>
+        <source>How the English text changed since the translation was made</source>
+        <translation>Änderung des englischen Texts seit der Übersetzung</translation>
+    </message>
+    <message>
+        <source>Who last changed the entry in git</source>
+        <translation>Letzte Änderung des Eintrags in Git</translation>
+    </message>
+    <message>
+        <source>The two sides of the merge conflict</source>
+        <translation>Die beiden Seiten des Merge-Konflikts</translation>
     </message>
 </context>
 <context>
@@ -461,6 +501,10 @@
     <message>
         <source>Western European</source>
         <translation>Westeuropäisch</translation>
+    </message>
+    <message>
+        <source>The encoding the language file is read in</source>
+        <translation>Kodierung, in der die Sprachdatei gelesen wird</translation>
     </message>
 </context>
 <context>
@@ -646,6 +690,26 @@
     <message>
         <source>%1 matches</source>
         <translation>%1 Treffer</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>How many matches there are</source>
+        <translation>Anzahl der Treffer</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Nächster Treffer</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Die Suchleiste schließen</translation>
     </message>
 </context>
 <context>
@@ -920,6 +984,38 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>Edit &gt; Take Mine, Take Theirs: end the current entry&apos;s merge conflict keeping the file&apos;s translation, or taking the other side&apos;s; one undo step each</source>
         <translation>Bearbeiten &gt; Meine Fassung behalten, Deren Fassung übernehmen: den Zusammenführungskonflikt des aktuellen Eintrags beenden und die Übersetzung der Datei behalten oder die der anderen Seite übernehmen; je ein Rückgängig-Schritt</translation>
     </message>
+    <message>
+        <source>Alt+V, D; Alt+V, S</source>
+        <translation>Alt+A, D; Alt+A, V</translation>
+    </message>
+    <message>
+        <source>View &gt; Details, View &gt; Suggestions: show or close the details pane and the suggestions panel (their × buttons close them too)</source>
+        <translation>Ansicht &gt; Details, Ansicht &gt; Vorschläge: den Detailbereich und den Vorschlagsbereich anzeigen oder schließen (ihre ×-Schaltflächen schließen sie ebenfalls)</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10 (in a cell&apos;s editor)</source>
+        <translation>Menütaste, Umschalt+F10 (im Editor einer Zelle)</translation>
+    </message>
+    <message>
+        <source>The spelling menu of the misspelt word at the text cursor (a right click on a misspelt word in a cell or an editor opens it too)</source>
+        <translation>Das Rechtschreibmenü des falsch geschriebenen Worts an der Schreibmarke (ein Rechtsklick auf ein falsch geschriebenes Wort in einer Zelle oder einem Editor öffnet es ebenfalls)</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+C, Alt+W (in the replace row)</source>
+        <translation>Alt+L, Alt+G, Alt+W (in der Ersetzen-Zeile)</translation>
+    </message>
+    <message>
+        <source>Replace All; Match Case and Whole Words on or off</source>
+        <translation>Alle ersetzen; Groß-/Kleinschreibung und Nur ganze Wörter ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Alt+M, Alt+R, Alt+K (on the bar of files changed on disk)</source>
+        <translation>Alt+Z, Alt+E, Alt+M (auf der Leiste geänderter Dateien)</translation>
+    </message>
+    <message>
+        <source>Merge the language file&apos;s changes with the unsaved edits; reload the files, after asking, as the edits would be lost; or keep the edits and close the bar</source>
+        <translation>Die Änderungen der Sprachdatei mit den ungespeicherten Änderungen zusammenführen; die Dateien nach Rückfrage neu laden, da die Änderungen verloren gingen; oder die Änderungen behalten und die Leiste schließen</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::InterfaceLanguageMenu</name>
@@ -1021,8 +1117,8 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <translation>Nur ganze &amp;Wörter</translation>
     </message>
     <message>
-        <source>R&amp;eplace</source>
-        <translation>&amp;Ersetzen</translation>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
@@ -1075,6 +1171,10 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
     <message>
         <source>; nothing was replaced</source>
         <translation>; es wurde nichts ersetzt</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1265,34 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
     <message>
         <source>Alt+1 to Alt+%1 or a double click puts one into the translation</source>
         <translation>Alt+1 bis Alt+%1 oder ein Doppelklick übernimmt einen in die Übersetzung</translation>
+    </message>
+    <message>
+        <source>The key of suggestion %1</source>
+        <translation>Taste für Vorschlag %1</translation>
+    </message>
+    <message>
+        <source>How similar the English text of suggestion %1 is</source>
+        <translation>Ähnlichkeit des englischen Texts von Vorschlag %1</translation>
+    </message>
+    <message>
+        <source>The English text of suggestion %1</source>
+        <translation>Englischer Text von Vorschlag %1</translation>
+    </message>
+    <message>
+        <source>The translation of suggestion %1</source>
+        <translation>Übersetzung von Vorschlag %1</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>Whether there are suggestions for the current entry</source>
+        <translation>Ob es Vorschläge für den aktuellen Eintrag gibt</translation>
+    </message>
+    <message>
+        <source>Close the suggestions</source>
+        <translation>Vorschläge schließen</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1653,37 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
         <source>Merged the changes another program made to %1 (%2 taken, %3 in conflict: choose Take Mine or Take Theirs).</source>
         <translation>Änderungen eines anderen Programms an %1 zusammengeführt (%2 übernommen, %3 im Konflikt: wählen Sie „Meine Fassung behalten“ oder „Deren Fassung übernehmen“).</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Übersetzungen</translation>
+    </message>
+    <message>
+        <source>Each entry&apos;s identifier, English text and translation</source>
+        <translation>Bezeichner, englischer Text und Übersetzung jedes Eintrags</translation>
+    </message>
+    <message>
+        <source>What the current translation&apos;s checks found</source>
+        <translation>Ergebnis der Prüfungen der aktuellen Übersetzung</translation>
+    </message>
+    <message>
+        <source>How far the language is</source>
+        <translation>Fortschritt der Sprache</translation>
+    </message>
+    <message>
+        <source>Whether the folder has English.txt</source>
+        <translation>Ob der Ordner English.txt enthält</translation>
+    </message>
+    <message>
+        <source>What the last save wrote</source>
+        <translation>Was das letzte Speichern geschrieben hat</translation>
+    </message>
+</context>
+<context>
+    <name>torvel::ui::TranslationGrid</name>
+    <message>
+        <source>A hint in the empty translation column</source>
+        <translation>Hinweis in der leeren Übersetzungsspalte</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::TranslationModel</name>
@@ -1551,6 +1710,70 @@ Das Befehlszeilenwerkzeug dazu ist torvel; siehe man torvel.</translation>
     <message>
         <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
         <translation>Bei einer Zusammenführung auf beiden Seiten verschieden geändert: Wählen Sie „Meine Fassung behalten“ oder „Deren Fassung übernehmen“.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>placeholders differ</source>
+        <translation>Platzhalter weichen ab</translation>
+    </message>
+    <message>
+        <source>placeholders in another order</source>
+        <translation>Platzhalter in anderer Reihenfolge</translation>
+    </message>
+    <message>
+        <source>access key differs</source>
+        <translation>Zugriffstaste weicht ab</translation>
+    </message>
+    <message>
+        <source>leading spaces differ</source>
+        <translation>Leerzeichen am Anfang weichen ab</translation>
+    </message>
+    <message>
+        <source>trailing spaces differ</source>
+        <translation>Leerzeichen am Ende weichen ab</translation>
+    </message>
+    <message>
+        <source>final punctuation differs</source>
+        <translation>Satzzeichen am Ende weicht ab</translation>
+    </message>
+    <message>
+        <source>escapes differ</source>
+        <translation>Escape-Sequenzen weichen ab</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>fails a check</source>
+        <translation>besteht eine Prüfung nicht</translation>
+    </message>
+    <message>
+        <source>fails a check: %1</source>
+        <translation>besteht eine Prüfung nicht: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>akzeptiert</translation>
+    </message>
+    <message>
+        <source>outdated</source>
+        <translation>veraltet</translation>
+    </message>
+    <message>
+        <source>in conflict</source>
+        <translation>im Konflikt</translation>
     </message>
 </context>
 <context>

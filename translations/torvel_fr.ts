@@ -275,7 +275,7 @@
     <name>torvel::ui::ChangedOnDiskBar</name>
     <message>
         <source>&amp;Reload</source>
-        <translation>Rec&amp;harger</translation>
+        <translation>R&amp;echarger</translation>
     </message>
     <message>
         <source>&amp;Keep Mine</source>
@@ -283,7 +283,11 @@
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusionner</translation>
+        <translation>Fusi&amp;onner</translation>
+    </message>
+    <message>
+        <source>Files another program changed</source>
+        <translation>Fichiers modifiés par un autre programme</translation>
     </message>
 </context>
 <context>
@@ -370,6 +374,42 @@
     <message>
         <source>Base: none, added on both sides</source>
         <translation>Version d’origine&#xa0;: aucune, ajoutée des deux côtés</translation>
+    </message>
+    <message>
+        <source>The current entry&apos;s identifier</source>
+        <translation>Identifiant de l’entrée courante</translation>
+    </message>
+    <message>
+        <source>English text</source>
+        <translation>Texte anglais</translation>
+    </message>
+    <message>
+        <source>The language also shown</source>
+        <translation>Langue également affichée</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>What the translation&apos;s checks found</source>
+        <translation>Résultat des vérifications de la traduction</translation>
+    </message>
+    <message>
+        <source>Why the translation cannot be edited here</source>
+        <translation>Pourquoi la traduction ne peut pas être modifiée ici</translation>
+    </message>
+    <message>
+        <source>How the English text changed since the translation was made</source>
+        <translation>Modification du texte anglais depuis la traduction</translation>
+    </message>
+    <message>
+        <source>Who last changed the entry in git</source>
+        <translation>Dernière modification de l’entrée dans git</translation>
+    </message>
+    <message>
+        <source>The two sides of the merge conflict</source>
+        <translation>Les deux versions du conflit de fusion</translation>
     </message>
 </context>
 <context>
@@ -461,6 +501,10 @@
     <message>
         <source>Western European</source>
         <translation>Europe occidentale</translation>
+    </message>
+    <message>
+        <source>The encoding the language file is read in</source>
+        <translation>Encodage dans lequel le fichier de langue est lu</translation>
     </message>
 </context>
 <context>
@@ -646,6 +690,26 @@
     <message>
         <source>%1 matches</source>
         <translation>%1 correspondances</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>How many matches there are</source>
+        <translation>Nombre de correspondances</translation>
+    </message>
+    <message>
+        <source>Previous match</source>
+        <translation>Correspondance précédente</translation>
+    </message>
+    <message>
+        <source>Next match</source>
+        <translation>Correspondance suivante</translation>
+    </message>
+    <message>
+        <source>Close the find bar</source>
+        <translation>Fermer la barre de recherche</translation>
     </message>
 </context>
 <context>
@@ -920,6 +984,38 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>Edit &gt; Take Mine, Take Theirs: end the current entry&apos;s merge conflict keeping the file&apos;s translation, or taking the other side&apos;s; one undo step each</source>
         <translation>Édition &gt; Garder ma version, Prendre leur version&#xa0;: régler le conflit de fusion de l’entrée courante en gardant la traduction du fichier, ou en prenant celle de l’autre côté&#xa0;; une étape d’annulation chacune</translation>
     </message>
+    <message>
+        <source>Alt+V, D; Alt+V, S</source>
+        <translation>Alt+A, D&#xa0;; Alt+A, S</translation>
+    </message>
+    <message>
+        <source>View &gt; Details, View &gt; Suggestions: show or close the details pane and the suggestions panel (their × buttons close them too)</source>
+        <translation>Affichage &gt; Détails, Affichage &gt; Suggestions&#xa0;: afficher ou fermer le panneau des détails et celui des suggestions (leurs boutons × les ferment aussi)</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10 (in a cell&apos;s editor)</source>
+        <translation>Touche Menu, Maj+F10 (dans l’éditeur d’une cellule)</translation>
+    </message>
+    <message>
+        <source>The spelling menu of the misspelt word at the text cursor (a right click on a misspelt word in a cell or an editor opens it too)</source>
+        <translation>Le menu d’orthographe du mot mal orthographié sous le curseur de texte (un clic droit sur un mot mal orthographié dans une cellule ou un éditeur l’ouvre aussi)</translation>
+    </message>
+    <message>
+        <source>Alt+A, Alt+C, Alt+W (in the replace row)</source>
+        <translation>Alt+T, Alt+C, Alt+M (dans la ligne de remplacement)</translation>
+    </message>
+    <message>
+        <source>Replace All; Match Case and Whole Words on or off</source>
+        <translation>Tout remplacer&#xa0;; activer ou désactiver Respecter la casse et Mots entiers</translation>
+    </message>
+    <message>
+        <source>Alt+M, Alt+R, Alt+K (on the bar of files changed on disk)</source>
+        <translation>Alt+O, Alt+E, Alt+G (sur la barre des fichiers modifiés sur le disque)</translation>
+    </message>
+    <message>
+        <source>Merge the language file&apos;s changes with the unsaved edits; reload the files, after asking, as the edits would be lost; or keep the edits and close the bar</source>
+        <translation>Fusionner les modifications du fichier de langue avec les modifications non enregistrées&#xa0;; recharger les fichiers, après confirmation, car les modifications seraient perdues&#xa0;; ou garder les modifications et fermer la barre</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::InterfaceLanguageMenu</name>
@@ -956,7 +1052,7 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     </message>
     <message>
         <source>&amp;Merge</source>
-        <translation>&amp;Fusionner</translation>
+        <translation>Fusi&amp;onner</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
@@ -1021,8 +1117,8 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <translation>&amp;Mots entiers</translation>
     </message>
     <message>
-        <source>R&amp;eplace</source>
-        <translation>Rem&amp;placer</translation>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace &amp;All</source>
@@ -1075,6 +1171,10 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>; nothing was replaced</source>
         <translation>&#xa0;; rien n’a été remplacé</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1265,34 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>Alt+1 to Alt+%1 or a double click puts one into the translation</source>
         <translation>Alt+1 à Alt+%1 ou un double-clic en met une dans la traduction</translation>
+    </message>
+    <message>
+        <source>The key of suggestion %1</source>
+        <translation>Touche de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>How similar the English text of suggestion %1 is</source>
+        <translation>Ressemblance du texte anglais de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>The English text of suggestion %1</source>
+        <translation>Texte anglais de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>The translation of suggestion %1</source>
+        <translation>Traduction de la suggestion %1</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>Whether there are suggestions for the current entry</source>
+        <translation>Suggestions disponibles pour l’entrée courante</translation>
+    </message>
+    <message>
+        <source>Close the suggestions</source>
+        <translation>Fermer les suggestions</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1653,37 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
         <source>Merged the changes another program made to %1 (%2 taken, %3 in conflict: choose Take Mine or Take Theirs).</source>
         <translation>Modifications apportées à %1 par un autre programme fusionnées (%2 reprises, %3 en conflit&#xa0;: choisissez Garder ma version ou Prendre leur version).</translation>
     </message>
+    <message>
+        <source>Translations</source>
+        <translation>Traductions</translation>
+    </message>
+    <message>
+        <source>Each entry&apos;s identifier, English text and translation</source>
+        <translation>Identifiant, texte anglais et traduction de chaque entrée</translation>
+    </message>
+    <message>
+        <source>What the current translation&apos;s checks found</source>
+        <translation>Résultat des vérifications de la traduction courante</translation>
+    </message>
+    <message>
+        <source>How far the language is</source>
+        <translation>Avancement de la langue</translation>
+    </message>
+    <message>
+        <source>Whether the folder has English.txt</source>
+        <translation>Présence d’English.txt dans le dossier</translation>
+    </message>
+    <message>
+        <source>What the last save wrote</source>
+        <translation>Ce que le dernier enregistrement a écrit</translation>
+    </message>
+</context>
+<context>
+    <name>torvel::ui::TranslationGrid</name>
+    <message>
+        <source>A hint in the empty translation column</source>
+        <translation>Indication dans la colonne de traduction vide</translation>
+    </message>
 </context>
 <context>
     <name>torvel::ui::TranslationModel</name>
@@ -1551,6 +1710,70 @@ La ligne de commande qui l’accompagne est torvel&#xa0;; voir man torvel.</tran
     <message>
         <source>Changed differently in a merge: choose Take Mine or Take Theirs.</source>
         <translation>Modifiée différemment des deux côtés d’une fusion&#xa0;: choisissez Garder ma version ou Prendre leur version.</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>placeholders differ</source>
+        <translation>les paramètres diffèrent</translation>
+    </message>
+    <message>
+        <source>placeholders in another order</source>
+        <translation>paramètres dans un autre ordre</translation>
+    </message>
+    <message>
+        <source>access key differs</source>
+        <translation>la touche d’accès diffère</translation>
+    </message>
+    <message>
+        <source>leading spaces differ</source>
+        <translation>les espaces de début diffèrent</translation>
+    </message>
+    <message>
+        <source>trailing spaces differ</source>
+        <translation>les espaces de fin diffèrent</translation>
+    </message>
+    <message>
+        <source>final punctuation differs</source>
+        <translation>la ponctuation finale diffère</translation>
+    </message>
+    <message>
+        <source>escapes differ</source>
+        <translation>les séquences d’échappement diffèrent</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquante</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>inchangée</translation>
+    </message>
+    <message>
+        <source>fails a check</source>
+        <translation>échoue à une vérification</translation>
+    </message>
+    <message>
+        <source>fails a check: %1</source>
+        <translation>échoue à une vérification&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>acceptée</translation>
+    </message>
+    <message>
+        <source>outdated</source>
+        <translation>périmée</translation>
+    </message>
+    <message>
+        <source>in conflict</source>
+        <translation>en conflit</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,8 @@ void TMainForm::setupGrid() {
     StringGrid1 = new TranslationGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setModel(FModel);
+    StringGrid1->setAccessibleName(tr("Translations"));
+    StringGrid1->setAccessibleDescription(tr("Each entry's identifier, English text and translation"));
     FDelegate = new GridDelegate(StringGrid1);
     StringGrid1->setItemDelegate(FDelegate);
 
@@ -362,6 +364,11 @@ void TMainForm::setupStatusBar() {
     StatusBar1->addWidget(ReferenceState1);
     CheckStatus1 = new CheckStatus(FWorkspace, FCodec, StatusBar1);
     CheckStatus1->setObjectName(QStringLiteral("CheckStatus1"));
+    // A label's text is its name: a screen reader reads what it says, and
+    // the description says what it is.
+    CheckStatus1->setAccessibleDescription(tr("What the current translation's checks found"));
+    Progress1->setAccessibleDescription(tr("How far the language is"));
+    ReferenceState1->setAccessibleDescription(tr("Whether the folder has English.txt"));
     CheckStatus1->followResets(*FModel);
     StatusBar1->addWidget(CheckStatus1, 1);
     auto showCurrent = [this] { CheckStatus1->showEntry(StringGrid1->currentRow()); };
@@ -461,6 +468,7 @@ void TMainForm::setupReplaceBar() {
 void TMainForm::setupSaveNotice() {
     SaveState1 = new QLabel(StatusBar1);
     SaveState1->setObjectName(QStringLiteral("SaveState1"));
+    SaveState1->setAccessibleDescription(tr("What the last save wrote"));
     StatusBar1->addWidget(SaveState1);
     FSaveStateTimer = new QTimer(this);
     FSaveStateTimer->setSingleShot(true);
@@ -830,13 +838,15 @@ void TMainForm::showEvent(QShowEvent* event) {
 // rows, too few to see where one is in a file. The first start keeps its
 // width and grows as tall as twenty rows need, as far as the screen allows;
 // the panes are laid out by now, so the grid's height is what they leave.
+// On a screen smaller than that (a large scale factor makes a screen of
+// 1024 pixels one of 512) the window shrinks to fit, so that it is seen whole.
 void TMainForm::fitFirstSize() {
     const int missing = firstRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() -
                         StringGrid1->viewport()->height();
-    if (missing <= 0) return;
-    const int frame = frameGeometry().height() - height();
-    const int tallest = screen()->availableGeometry().height() - frame;
-    resize(width(), std::max(height(), std::min(height() + missing, tallest)));
+    const QRect area = screen()->availableGeometry();
+    const int tallest = area.height() - (frameGeometry().height() - height());
+    const int widest = area.width() - (frameGeometry().width() - width());
+    resize(std::min(width(), widest), std::min(height() + std::max(missing, 0), tallest));
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

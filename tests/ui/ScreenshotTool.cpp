@@ -3,15 +3,20 @@
 // the Languages menu as a user would, clicks the row of IDENT (the fifth row
 // without one), so the details pane shows it, types FIND into the find bar
 // when given, and saves an image of the window. The report of dropped lines
-// is left unshown.
+// is left unshown. The window's words are those of the desktop's language
+// (LANGUAGE=fr) from the translations built in its own folder; with
+// TORVEL_SCREENSHOT_PALETTE=dark it is shown as a dark desktop's palette
+// would show it.
 #include "ui/common/Messages.h"
 #include "ui/spelling/SpellChecking.h"
 #include "ui/grid/TranslationGrid.h"
 #include "ui/Unit1.h"
+#include "ui/window/InterfaceLanguage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPalette>
 #include <QTest>
 
 #include <cstdio>
@@ -42,6 +47,25 @@ QModelIndex rowOf(const QAbstractItemModel& model, const QString& identifier) {
     return {};
 }
 
+// A dark desktop's colours, as a dark theme gives them to Qt.
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(42, 42, 42));
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::ToolTipBase, QColor(66, 66, 66));
+    dark.setColor(QPalette::ToolTipText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return dark;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,6 +74,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: ui_screenshot FOLDER LANGUAGE OUTPUT.png [IDENT [FIND]]\n");
         return 2;
     }
+    if (qgetenv("TORVEL_SCREENSHOT_PALETTE") == "dark") QApplication::setPalette(darkPalette());
+    const torvel::ui::InstalledLanguage language(
+        torvel::ui::interfaceLanguage(),
+        QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/app")});
     const QString output = QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath();
     QuietMessages messages;
     torvel::ui::TMainForm form(messages, std::filesystem::absolute(argv[1]));

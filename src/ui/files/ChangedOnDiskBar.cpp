@@ -16,6 +16,7 @@ ChangedOnDiskBar::ChangedOnDiskBar(const TranslationModel& model, QWidget* paren
     label_->setObjectName(QStringLiteral("ChangedOnDiskText"));
     label_->setTextFormat(Qt::PlainText);
     merge_->setObjectName(QStringLiteral("ChangedOnDiskMerge"));
+    label_->setAccessibleDescription(tr("Files another program changed"));
     auto* reload = new QPushButton(tr("&Reload"), this);
     reload->setObjectName(QStringLiteral("ChangedOnDiskReload"));
     auto* keepMine = new QPushButton(tr("&Keep Mine"), this);

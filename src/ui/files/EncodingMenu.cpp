@@ -66,6 +66,7 @@ EncodingMenu::EncodingMenu(data::Workspace& workspace, const TranslationModel& m
     EncodingStatus1 = new QLabel(parent);
     EncodingStatus1->setObjectName(QStringLiteral("EncodingStatus1"));
     EncodingStatus1->setMinimumWidth(1);
+    EncodingStatus1->setAccessibleDescription(tr("The encoding the language file is read in"));
 
     workspace_.setChosenEncodings(&settings_);
     connect(&model, &TranslationModel::tableReplaced, this, &EncodingMenu::update);

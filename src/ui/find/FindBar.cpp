@@ -18,8 +18,9 @@ namespace torvel::ui {
 
 namespace {
 
-QToolButton* button(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip) {
+QToolButton* button(QWidget* parent, QStyle::StandardPixmap icon, const QString& name, const QString& tip) {
     auto* made = new QToolButton(parent);
+    made->setAccessibleName(name);
     made->setIcon(parent->style()->standardIcon(icon));
     made->setToolTip(tip);
     made->setAutoRaise(true);
@@ -36,12 +37,14 @@ FindBar::FindBar(const data::Workspace& workspace, const TranslationModel& model
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("findText"));
     text_->setClearButtonEnabled(true);
+    text_->setAccessibleName(tr("Find"));
     text_->installEventFilter(this);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("findCount"));
-    QToolButton* previous = button(this, QStyle::SP_ArrowUp, tr("Previous match (Shift+F3)"));
-    QToolButton* next = button(this, QStyle::SP_ArrowDown, tr("Next match (F3)"));
-    QToolButton* closer = button(this, QStyle::SP_DialogCloseButton, tr("Close (Esc)"));
+    count_->setAccessibleDescription(tr("How many matches there are"));
+    QToolButton* previous = button(this, QStyle::SP_ArrowUp, tr("Previous match"), tr("Previous match (Shift+F3)"));
+    QToolButton* next = button(this, QStyle::SP_ArrowDown, tr("Next match"), tr("Next match (F3)"));
+    QToolButton* closer = button(this, QStyle::SP_DialogCloseButton, tr("Close the find bar"), tr("Close (Esc)"));
     onlyMatches_ = new QToolButton(this);
     onlyMatches_->setObjectName(QStringLiteral("onlyMatches"));
     onlyMatches_->setText(tr("&Only Matches"));

@@ -39,12 +39,13 @@ ReplaceBar::ReplaceBar(const data::Workspace& workspace, UndoHistory& history, T
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("replaceText"));
     text_->setClearButtonEnabled(true);
+    text_->setAccessibleName(tr("Replace with"));
     text_->installEventFilter(this);
     matchCase_ = new QCheckBox(tr("Match &case"), this);
     matchCase_->setObjectName(QStringLiteral("matchCase"));
     wholeWords_ = new QCheckBox(tr("&Whole words"), this);
     wholeWords_->setObjectName(QStringLiteral("wholeWords"));
-    QPushButton* replaceOne = button(this, tr("R&eplace"), "replaceButton");
+    QPushButton* replaceOne = button(this, tr("Replace"), "replaceButton");
     QPushButton* replaceEvery = button(this, tr("Replace &All"), "replaceAllButton");
 
     auto* layout = new QHBoxLayout(this);

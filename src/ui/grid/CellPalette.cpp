@@ -30,8 +30,18 @@ QColor CellPalette::background(CellStates states, bool selected, const QPalette&
     return view.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
 }
 
+// The desktop's colour where it reads on the cell; where it does not (the
+// white text of a dark palette on yellow, a highlight too pale for its
+// text), black or white, whichever reads better.
 QColor CellPalette::text(CellStates states, bool selected, const QPalette& view) const {
-    return view.color(QPalette::Active, selected && !hasMark(states) ? QPalette::HighlightedText : QPalette::Text);
+    const QColor own =
+        view.color(QPalette::Active, selected && !hasMark(states) ? QPalette::HighlightedText : QPalette::Text);
+    return readableText(own, background(states, selected, view));
+}
+
+QColor CellPalette::readableText(const QColor& preferred, const QColor& background) {
+    if (contrast(preferred, background) >= minimumTextContrast) return preferred;
+    return readableOn(background, Qt::black, Qt::white);
 }
 
 QColor CellPalette::outdatedMark(const QColor& cellBackground) const {

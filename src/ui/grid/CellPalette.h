@@ -42,7 +42,8 @@ struct CellPalette {
     QColor background(CellStates states, bool selected, const QPalette& view) const;
     // The view's text colour, or its highlighted-text colour on a selected
     // cell without a red or yellow mark: that colour (white) cannot be read
-    // on a mark.
+    // on a mark. Either gives way to black or white where it would read at
+    // less than minimumTextContrast on the cell's background.
     QColor text(CellStates states, bool selected, const QPalette& view) const;
     // The outdated bar's colour on a cell of this background (see background()).
     QColor outdatedMark(const QColor& cellBackground) const;
@@ -54,6 +55,12 @@ struct CellPalette {
     // The header's text colour, faded: a hint, never a text of the file.
     QColor hint(const QPalette& header) const;
 
+    // The least contrast of a text with what is behind it, as accessibility
+    // guidelines ask of normal text.
+    static constexpr double minimumTextContrast = 4.5;
+    // `preferred` where it reads at minimumTextContrast on `background`,
+    // else black or white, whichever reads better.
+    static QColor readableText(const QColor& preferred, const QColor& background);
     // The contrast ratio of two colours, 1 (the same lightness) to 21 (black
     // on white), as accessibility guidelines measure it.
     static double contrast(const QColor& first, const QColor& second);

@@ -34,6 +34,21 @@ void GridCanvas::textRect(const QRect& clip, int x, int y, const QString& text) 
     painter.setPen(fontColor);
     const QString shown = elide == Qt::ElideNone ? text : metrics.elidedText(text, elide, clip.right() - 1 - x);
     painter.drawText(QPoint(x, y + metrics.ascent()), shown);
+    // The text over a match is drawn again in a colour that reads on the
+    // match's colour, which the text's own may not (white on light cyan).
+    const QColor overMatch = CellPalette::readableText(fontColor, highlightColor);
+    if (overMatch != fontColor && !highlights.empty()) {
+        painter.setPen(overMatch);
+        for (const auto& [start, end] : highlights) {
+            const int left = x + metrics.horizontalAdvance(text.left(start));
+            painter.save();
+            painter.setClipRect(
+                QRect(left, y, metrics.horizontalAdvance(text.mid(start, end - start)), metrics.height()),
+                Qt::IntersectClip);
+            painter.drawText(QPoint(x, y + metrics.ascent()), shown);
+            painter.restore();
+        }
+    }
     for (const auto& [start, end] : misspellings)
         drawMisspelling(painter, x + metrics.horizontalAdvance(text.left(start)),
                         x + metrics.horizontalAdvance(text.left(end)) - 1, y + metrics.ascent() + 1);

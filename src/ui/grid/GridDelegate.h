@@ -39,7 +39,8 @@ struct GridCanvas {
     // that elides.
     Qt::TextElideMode elide = Qt::ElideNone;
     // Ranges [start, end) of the text that textRect draws, painted behind
-    // it in `highlightColor`: the find bar's matches.
+    // it in `highlightColor` (the text over them in a colour that reads on
+    // it): the find bar's matches.
     std::vector<std::pair<int, int>> highlights;
     QColor highlightColor;
     // Ranges [start, end) of the text that textRect draws with a red wavy

@@ -55,7 +55,10 @@ void SpellingLineEdit::paintEvent(QPaintEvent* event) {
 void SpellingLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     const std::vector<data::SpellingWord> words =
         misspelt_ && wordMenu_ ? misspelt_(text()) : std::vector<data::SpellingWord>();
-    const data::SpellingWord* word = data::wordAt(words, static_cast<std::size_t>(cursorPositionAt(event->pos())));
+    // The menu key asks about the word at the text cursor, a click about the
+    // word under the mouse.
+    const int at = event->reason() == QContextMenuEvent::Keyboard ? cursorPosition() : cursorPositionAt(event->pos());
+    const data::SpellingWord* word = data::wordAt(words, static_cast<std::size_t>(at));
     if (!word) {
         QLineEdit::contextMenuEvent(event);
         return;

@@ -6,6 +6,7 @@
 #include "data/table/TranslationTable.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,6 +45,8 @@ void GridHeader::setPlaceholder(int column, const QString& text) {
         // as it is; the mouse goes through it to the header.
         placeholderLabel_ = new QLabel(viewport());
         placeholderLabel_->setObjectName(QStringLiteral("HeaderPlaceholder1"));
+        placeholderLabel_->setAccessibleDescription(
+            QCoreApplication::translate("torvel::ui::TranslationGrid", "A hint in the empty translation column"));
         placeholderLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
         QPalette faded = placeholderLabel_->palette();
         faded.setColor(QPalette::WindowText, CellPalette::standard().hint(palette()));

@@ -42,6 +42,8 @@ QVariant TranslationModel::data(const QModelIndex& index, int role) const {
         return textTip(index.column(), tableRow(index.row()));
     if (role == Qt::DisplayRole) return shownText(index.column(), tableRow(index.row()));
     if (role == CellStateRole) return cellState(index.column(), tableRow(index.row())).toInt();
+    if (role == Qt::AccessibleTextRole) return accessibleText(index.column(), tableRow(index.row()));
+    if (role == Qt::AccessibleDescriptionRole) return stateWords(index.column(), tableRow(index.row()));
     if (role != Qt::EditRole) return {};
     return text(index.column(), tableRow(index.row()));
 }
@@ -59,6 +61,59 @@ QVariant TranslationModel::checkFindings(std::size_t row) const {
         lines << QString::fromStdString(finding.message);
     if (lines.isEmpty()) return {};
     return lines.join(u'\n');
+}
+
+// An empty translation is not silent: a screen reader says it is empty.
+QString TranslationModel::accessibleText(int column, std::size_t row) const {
+    const QString shown = shownText(column, row);
+    if (column == TranslationColumn && shown.isEmpty() && workspace_.hasLanguage()) return tr("empty");
+    return shown;
+}
+
+namespace {
+
+// What differs, in the few words a screen reader says after "fails a check:".
+const char* checkWords(data::CheckKind kind) {
+    switch (kind) {
+    case data::CheckKind::Placeholders: return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "placeholders differ");
+    case data::CheckKind::PlaceholderOrder:
+        return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "placeholders in another order");
+    case data::CheckKind::AccessKey: return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "access key differs");
+    case data::CheckKind::LeadingSpaces:
+        return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "leading spaces differ");
+    case data::CheckKind::TrailingSpaces:
+        return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "trailing spaces differ");
+    case data::CheckKind::FinalPunctuation:
+        return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "final punctuation differs");
+    case data::CheckKind::Escapes: return QT_TRANSLATE_NOOP("torvel::ui::TranslationModel", "escapes differ");
+    }
+    return "";
+}
+
+}  // namespace
+
+// The states in the order the eye takes them in: the colour, the corner
+// mark, then the bar and the dashes. The findings are read only for a cell
+// that fails, and only when a screen reader asks for that cell.
+QString TranslationModel::stateWords(int column, std::size_t row) const {
+    const CellStates states = cellState(column, row);
+    QStringList words;
+    if (states.testFlag(CellState::Missing)) words << tr("missing");
+    if (states.testFlag(CellState::Unchanged)) words << tr("unchanged");
+    if (states.testFlag(CellState::FailsCheck)) {
+        QStringList differ;
+        for (const data::CheckFinding& finding :
+             data::checkTranslation(table().cell(data::EnglishColumn, row), codecOf(data::EnglishColumn, row),
+                                    table().cell(TranslationColumn, row), codecOf(TranslationColumn, row))) {
+            const QString said = tr(checkWords(finding.kind));
+            if (!differ.contains(said)) differ << said;
+        }
+        words << (differ.isEmpty() ? tr("fails a check") : tr("fails a check: %1").arg(differ.join(tr(", "))));
+    }
+    if (states.testFlag(CellState::Accepted)) words << tr("accepted");
+    if (states.testFlag(CellState::Outdated)) words << tr("outdated");
+    if (states.testFlag(CellState::Conflicted)) words << tr("in conflict");
+    return words.join(tr(", "));
 }
 
 // A cell cuts its text; the tip has more of it, wrapped, and keeps its

@@ -8,7 +8,9 @@
 // Editing takes the whole text. Once the owner turns the checks on, a
 // translation that fails one has the findings as its tooltip; an identifier
 // and an English text have their text, up to the same bound, and their
-// length.
+// length. For assistive technology a translation's accessible text is what
+// it shows ("empty" for none, once a language is chosen) and its accessible
+// description its states in words, each reached only for the cell asked.
 // The reference's columns are decoded with English.txt's codec, the
 // translations with the language file's, and the column headers (names of
 // files) with the locale's.
@@ -139,6 +141,10 @@ public:
     // on a long text is kept until the row or the table changes, so that
     // painting it again costs nothing.
     bool passesChecks(std::size_t row) const;
+    // The states of a translation in words, for assistive technology:
+    // "fails a check: placeholders differ, outdated". Empty for a cell with
+    // nothing to say, and for every cell of the other columns.
+    QString stateWords(int column, std::size_t row) const;
     // Bytes of cells decoded so far, whole or for display: what tests count
     // to know that painting decodes only what it shows.
     std::size_t decodedBytes() const { return decodedBytes_; }
@@ -194,6 +200,7 @@ private:
     QVariant checkFindings(std::size_t row) const;
     const platform::TextCodec& codecOf(int column, std::size_t row) const;
     QVariant textTip(int column, std::size_t row) const;
+    QString accessibleText(int column, std::size_t row) const;
 
     const data::TranslationTable& table() const;
 

@@ -46,6 +46,7 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
       takeMine_(new QPushButton(tr("Take Mine"), conflict_)),
       takeTheirs_(new QPushButton(tr("Take Theirs"), conflict_)) {
     identifier_->setObjectName(QStringLiteral("DetailsIdent1"));
+    identifier_->setAccessibleDescription(tr("The current entry's identifier"));
     identifier_->setTextFormat(Qt::PlainText);
     identifier_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     identifier_->setMinimumWidth(1);
@@ -53,33 +54,40 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     bold.setBold(true);
     identifier_->setFont(bold);
     english_->setObjectName(QStringLiteral("DetailsEnglish1"));
+    english_->setAccessibleName(tr("English text"));
     english_->setReadOnly(true);
     english_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     english_->setFocusPolicy(Qt::ClickFocus);  // Tab from the grid goes to the translation
     alsoShownTitle_->setObjectName(QStringLiteral("DetailsAlsoShownTitle1"));
     alsoShownTitle_->setTextFormat(Qt::PlainText);
     alsoShownTitle_->setMinimumWidth(1);
+    alsoShownTitle_->setAccessibleDescription(tr("The language also shown"));
     alsoShownTitle_->setBuddy(alsoShown_);
     alsoShown_->setObjectName(QStringLiteral("DetailsAlsoShown1"));
     alsoShown_->setReadOnly(true);
     alsoShown_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     alsoShown_->setFocusPolicy(Qt::ClickFocus);
     translation_->setObjectName(QStringLiteral("DetailsTranslation1"));
+    translation_->setAccessibleName(tr("Translation"));
     findings_->setObjectName(QStringLiteral("DetailsFindings1"));
     findings_->setWordWrap(true);
+    findings_->setAccessibleDescription(tr("What the translation's checks found"));
     findings_->followResets(model_);
     tooLong_->setObjectName(QStringLiteral("DetailsTooLong1"));
     tooLong_->setTextFormat(Qt::PlainText);
+    tooLong_->setAccessibleDescription(tr("Why the translation cannot be edited here"));
     tooLong_->setWordWrap(true);
     tooLong_->setMinimumWidth(1);
     change_->setObjectName(QStringLiteral("DetailsChange1"));
     change_->setTextFormat(Qt::RichText);
+    change_->setAccessibleDescription(tr("How the English text changed since the translation was made"));
     change_->setWordWrap(true);
     change_->setMinimumWidth(1);
     change_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     change_->hide();
     history_->setObjectName(QStringLiteral("DetailsHistory1"));
     history_->setTextFormat(Qt::PlainText);
+    history_->setAccessibleDescription(tr("Who last changed the entry in git"));
     history_->setWordWrap(true);
     history_->setMinimumWidth(1);
     history_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -89,6 +97,7 @@ DetailsPane::DetailsPane(const data::Workspace& workspace, TranslationModel& mod
     conflict_->setObjectName(QStringLiteral("DetailsConflict1"));
     conflictTexts_->setObjectName(QStringLiteral("DetailsConflictTexts1"));
     conflictTexts_->setTextFormat(Qt::PlainText);
+    conflictTexts_->setAccessibleDescription(tr("The two sides of the merge conflict"));
     conflictTexts_->setWordWrap(true);
     conflictTexts_->setMinimumWidth(1);
     conflictTexts_->setTextInteractionFlags(Qt::TextSelectableByMouse);

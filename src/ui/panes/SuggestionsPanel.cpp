@@ -26,7 +26,9 @@ namespace {
 constexpr int columnsPerSuggestion = 4;
 // Longer texts are cut: the panel is a glance, not an editor.
 constexpr qsizetype shownCharacters = 160;
-const char* const differenceStyle = "background-color:#ffd54f";
+// The marked words are dark on pale yellow whatever the palette, so that a
+// dark desktop's light text never stands on the yellow.
+const char* const differenceStyle = "background-color:#ffd54f;color:#000000";
 
 // Column 0 holds the key, 1 the per cent, 2 and 3 the texts.
 QLabel* newCell(QWidget* parent, int column) {
@@ -50,6 +52,17 @@ QLabel* newCell(QWidget* parent, int column) {
     return label;
 }
 
+// What a cell of suggestion `number` holds, for a screen reader that reads
+// its text as its name.
+QString cellDescription(int number, int column) {
+    switch (column) {
+    case 0: return SuggestionsPanel::tr("The key of suggestion %1").arg(number);
+    case 1: return SuggestionsPanel::tr("How similar the English text of suggestion %1 is").arg(number);
+    case 2: return SuggestionsPanel::tr("The English text of suggestion %1").arg(number);
+    default: return SuggestionsPanel::tr("The translation of suggestion %1").arg(number);
+    }
+}
+
 // Only the start of a text of megabytes is decoded: four bytes hold any
 // character, so the cut leaves shownCharacters at least.
 QString shortened(const platform::TextCodec& codec, std::string_view bytes) {
@@ -65,14 +78,17 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
                                    UndoHistory& history, TranslationGrid& grid,
                                    QWidget* parent)
     : QWidget(parent), workspace_(workspace), model_(model), history_(history), grid_(grid) {
+    setAccessibleName(tr("Suggestions"));
     auto* title = new QLabel(tr("<b>Suggestions</b>"), this);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("SuggestionsStatus1"));
     status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    status_->setAccessibleDescription(tr("Whether there are suggestions for the current entry"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("SuggestionsClose1"));
     close->setText(QStringLiteral("\u00D7"));
     close->setAutoRaise(true);
+    close->setAccessibleName(tr("Close the suggestions"));
     close->setToolTip(tr("Close the suggestions (View > Suggestions shows them again)"));
     auto* header = new QHBoxLayout;
     header->addWidget(title);
@@ -88,6 +104,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
         for (int column = 0; column < columnsPerSuggestion; ++column) {
             QLabel* cell = newCell(this, column);
             cell->setProperty("suggestion", i);
+            cell->setAccessibleDescription(cellDescription(i + 1, column));
             cell->installEventFilter(this);
             rows_->addWidget(cell, i, column);
             cells_.append(cell);

@@ -96,7 +96,7 @@ TEST_F(Suggestions, MarkWhatTheirEnglishTextHasThatTheCurrentOneLacks) {
     QStringList english;
     for (QLabel* label : panel()->findChildren<QLabel*>())
         if (label->isVisibleTo(panel()) && label->text().contains(QStringLiteral("Open"))) english << label->text();
-    EXPECT_EQ(english, QStringList({"Open the file", "Open the file<span style=\"background-color:#ffd54f\">s</span>"}));
+    EXPECT_EQ(english, QStringList({"Open the file", "Open the file<span style=\"background-color:#ffd54f;color:#000000\">s</span>"}));
 }
 
 // The index depends on the English texts alone: a language choice keeps

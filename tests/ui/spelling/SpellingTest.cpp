@@ -75,7 +75,8 @@ protected:
 
     // Right-clicks `widget` at `position` and triggers the item of the menu
     // that shows whose text or name is `item`; the menu's items come back.
-    QStringList rightClick(QWidget* widget, QPoint position, const QString& item) {
+    QStringList rightClick(QWidget* widget, QPoint position, const QString& item,
+                           QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
         QStringList shown;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -88,7 +89,7 @@ protected:
             menu->close();
             if (chosen) chosen->trigger();
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, position, widget->mapToGlobal(position));
+        QContextMenuEvent event(reason, position, widget->mapToGlobal(position));
         QApplication::sendEvent(widget, &event);
         QApplication::processEvents();
         return shown;
@@ -192,6 +193,19 @@ TEST_F(Spelling, ASuggestionChosenInTheEditorReplacesTheWordAsTypingDoes) {
     }
     action("Undo1")->trigger();
     EXPECT_EQ(cell_(0), QStringLiteral("&Ouvir"));
+}
+
+// The menu key (or Shift+F10) in the editor opens the menu of the word at
+// the text cursor, wherever the mouse is.
+TEST_F(Spelling, TheMenuKeyInTheEditorOpensTheMenuOfTheWordAtTheCursor) {
+    click(0, 2);
+    key(Qt::Key_F2);
+    auto* editor = qobject_cast<torvel::ui::SpellingLineEdit*>(openEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(3);  // in "Ouvir"
+    const QStringList items = rightClick(editor, QPoint(0, 0), QStringLiteral("Ouvrir"), QContextMenuEvent::Keyboard);
+    EXPECT_TRUE(items.contains(QStringLiteral("Ouvrir"))) << items.join(u'|').toStdString();
+    EXPECT_EQ(cell_(0), QStringLiteral("&Ouvrir"));
 }
 
 TEST_F(Spelling, IgnoreAndAddToDictionaryTakeTheUnderlineAway) {

@@ -251,7 +251,10 @@ ReadResult readPo(std::string_view bytes) {
 
     ReadResult result;
     Document& document = result.documents.emplace_back();
-    const char* header = po_file_domain_header(file.get(), nullptr);
+    // A copy of the header entry, the caller's to free.
+    const std::unique_ptr<char, decltype(&std::free)> headerCopy(
+        const_cast<char*>(po_file_domain_header(file.get(), nullptr)), &std::free);
+    const char* header = headerCopy.get();
     const std::string charset = charsetOf(header);
     const platform::TextCodec* codec = nullptr;
     try {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <new>
@@ -252,17 +253,30 @@ std::mutex lastMadeMutex;
 std::string lastMadeKey;
 std::shared_ptr<const MadeFromHistory> lastMade;
 
+// Whether the file has more than `limit` lines, read a piece at a time so
+// that a large file costs no copy of itself; false when it cannot be read.
+bool hasMoreLinesThan(const fs::path& path, std::size_t limit) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> piece(1 << 16);
+    std::size_t lines = 0;
+    while (file) {
+        file.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const auto got = static_cast<std::size_t>(file.gcount());
+        lines += static_cast<std::size_t>(std::count(piece.data(), piece.data() + got, '\n'));
+        if (lines > limit) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<const MadeFromHistory> madeFromHistory(const fs::path& folder, std::string_view language) {
     try {
-        // The file as the load reads it, still in memory: no blob to inflate.
-        const platform::FileContents working = platform::readWholeFile(folder / languageFileName(language));
-        if (working.status == platform::ReadStatus::Ok &&
-            static_cast<std::size_t>(std::count(working.bytes.begin(), working.bytes.end(), '\n')) > historyLineLimit)
-            return nullptr;
+        // Outside a repository the file is not even opened: this runs while
+        // the load holds the same file in memory.
         const std::optional<platform::GitRepository> repository = platform::GitRepository::discover(folder);
         if (!repository) return nullptr;
+        if (hasMoreLinesThan(folder / languageFileName(language), historyLineLimit)) return nullptr;
         const std::optional<std::string> path = pathIn(*repository, folder / languageFileName(language));
         const std::optional<std::string> englishPath = pathIn(*repository, folder / referenceFileName);
         if (!path || !englishPath) return nullptr;

@@ -100,7 +100,7 @@ void buildIndex(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = heapInUse.load();
         heapPeak.store(before);
-        const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table));
+        const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Source::of(table));
         bytes = index->memoryUsed();
         peak = std::max(peak, heapPeak.load() - before);
         benchmark::DoNotOptimize(index);
@@ -114,7 +114,7 @@ void buildIndex(benchmark::State& state) {
 // Lookups for a spread of untranslated rows, one per iteration.
 void lookUp(benchmark::State& state) {
     const data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
-    const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table));
+    const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Source::of(table));
     const std::size_t evenRows = (table.rowCount() - 2) / 2;
     std::size_t found = 0;
     std::size_t i = 0;
@@ -130,7 +130,7 @@ void lookUp(benchmark::State& state) {
 void lookUpNothingTranslated(benchmark::State& state) {
     data::TranslationTable table = tableFor(static_cast<std::size_t>(state.range(0)), static_cast<int>(state.range(1)));
     table.clearColumn(data::TranslationColumn, 1);
-    const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Snapshot::of(table));
+    const auto index = data::SuggestionIndex::build(data::SuggestionIndex::Source::of(table));
     std::size_t i = 0;
     for (auto _ : state) {
         const std::size_t row = 1 + i++ * 104'729 % (table.rowCount() - 1);

@@ -97,11 +97,11 @@ struct Window {
         QApplication::processEvents();
         form.repaint();
     }
-    // Waits for what the start-up left running on other threads (the
-    // suggestion index) to end.
+    // Waits for what the start-up or a choice left running on other threads
+    // (the suggestion index) to end.
     void settle() {
         auto* panel = form.findChild<ui::SuggestionsPanel*>();
-        while (panel && !panel->isReady()) {
+        while (panel && panel->isBuilding()) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -153,11 +153,13 @@ void chooseLanguage(benchmark::State& state, Moment moment) {
         window->choose(QStringLiteral("French"));
         window->form.repaint();
         state.PauseTiming();
+        // What the choice started on other threads is part of its peak.
+        window->settle();
         window.reset();
         state.ResumeTiming();
     }
     // The process's peak so far against the two files: run alone, it is the
-    // window's after a choice.
+    // window's after a choice, the suggestion index it then builds included.
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     const auto files = fs::file_size("English.txt") + fs::file_size("French.txt");

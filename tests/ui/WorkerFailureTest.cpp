@@ -68,7 +68,7 @@ TEST_F(WorkerFailure, ASuggestionIndexOutOfMemoryIsToldAndTheNextBuildWorks) {
     auto* panel = form->findChild<torvel::ui::SuggestionsPanel*>(QStringLiteral("Suggestions1"));
     ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isReady(); }, 10000));
     messages.shown.clear();
-    panel->setBuilder([](torvel::data::SuggestionIndex::Snapshot, std::stop_token)
+    panel->setBuilder([](torvel::data::SuggestionIndex::Source, std::stop_token)
                           -> std::optional<torvel::data::SuggestionIndex> { throw std::bad_alloc(); });
     action("Reload1")->trigger();
     ASSERT_TRUE(waitForError());
@@ -78,8 +78,8 @@ TEST_F(WorkerFailure, ASuggestionIndexOutOfMemoryIsToldAndTheNextBuildWorks) {
     EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("SuggestionsStatus1"))->text(), said);
     editAndSave();
 
-    panel->setBuilder([](torvel::data::SuggestionIndex::Snapshot snapshot, std::stop_token stop) {
-        return torvel::data::SuggestionIndex::build(std::move(snapshot), stop);
+    panel->setBuilder([](torvel::data::SuggestionIndex::Source source, std::stop_token stop) {
+        return torvel::data::SuggestionIndex::build(source, stop);
     });
     action("Reload1")->trigger();
     EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->isReady(); }, 10000));

@@ -4,8 +4,10 @@
 #include "data/table/TranslationTable.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace torvel::data {
@@ -17,11 +19,6 @@ namespace {
 constexpr std::size_t postingBudget = 4'000'000;
 // How many candidates, best by shared trigrams, have their distance measured.
 constexpr std::size_t measuredCandidates = 64;
-// A text's place in the snapshot: the length in the low bits, and above it
-// where the text starts, or the number of its place in `far`.
-constexpr unsigned lengthBits = 24;
-constexpr std::uint64_t farLength = (std::uint64_t{1} << lengthBits) - 1;
-constexpr std::uint64_t firstFarPlace = std::uint64_t{1} << (64 - lengthBits);
 
 constexpr unsigned char textStart = 0x02;
 constexpr unsigned char textEnd = 0x03;
@@ -77,30 +74,14 @@ std::uint64_t readNumber(const unsigned char*& at) {
     }
 }
 
+// A row's English text as the index sees it: none for a row without an
+// identifier (a blank or comment line of English.txt), which neither gets
+// nor gives suggestions.
+std::string_view englishOf(const TranslationTable& table, std::size_t row) {
+    return table.cell(IdentColumn, row).empty() ? std::string_view() : table.cell(EnglishColumn, row);
+}
+
 }  // namespace
-
-void SuggestionIndex::Snapshot::add(std::string_view text, bool inOwn, std::size_t offset) {
-    const std::uint64_t at = std::uint64_t{offset} << 1 | (inOwn ? 1 : 0);
-    if (text.size() < farLength && at < firstFarPlace) {
-        texts.push_back(at << lengthBits | text.size());
-        return;
-    }
-    texts.push_back(std::uint64_t{far.size()} << lengthBits | farLength);
-    far.push_back({at, text.size()});
-}
-
-std::string_view SuggestionIndex::Snapshot::text(std::size_t row) const {
-    const std::uint64_t packed = texts[row];
-    std::uint64_t length = packed & farLength;
-    std::uint64_t at = packed >> lengthBits;
-    if (length == 0) return {};
-    if (length == farLength) {
-        length = far[at].length;
-        at = far[at].at;
-    }
-    const char* bytes = (at & 1) != 0 ? own.data() : shared->data();
-    return {bytes + (at >> 1), length};
-}
 
 namespace {
 
@@ -109,16 +90,15 @@ namespace {
 // are passed to fetch(bucket) first, so that what is kept of them can be
 // brought into the cache meanwhile: the buckets come in no order, and the
 // cache misses are what the passes cost.
-template <typename Fetch, typename Visit>
-bool forEachPosting(const SuggestionIndex::Snapshot& texts, unsigned bits, const std::stop_token& stop, Fetch fetch,
+template <typename TextOf, typename Fetch, typename Visit>
+bool forEachPosting(std::size_t count, TextOf textOf, unsigned bits, const std::stop_token& stop, Fetch fetch,
                     Visit visit) {
     constexpr std::size_t step = 3;
     constexpr std::size_t lookahead = 2;
-    const std::size_t count = texts.rowCount();
     for (std::size_t text = 0; text < count; ++text) {
         if (text % 65536 == 0 && stop.stop_requested()) return false;
-        if (text + lookahead < count) forEachTrigram(texts.text(text + lookahead), step, bits, fetch);
-        forEachTrigram(texts.text(text), step, bits,
+        if (text + lookahead < count) forEachTrigram(textOf(text + lookahead), step, bits, fetch);
+        forEachTrigram(textOf(text), step, bits,
                        [&](std::uint32_t bucket) { visit(bucket, static_cast<std::uint32_t>(text)); });
     }
     return true;
@@ -126,49 +106,22 @@ bool forEachPosting(const SuggestionIndex::Snapshot& texts, unsigned bits, const
 
 }  // namespace
 
-SuggestionIndex::Snapshot SuggestionIndex::Snapshot::of(const TranslationTable& table) {
-    Snapshot snapshot;
-    snapshot.shared = table.sharedBytes(EnglishColumn);
-    const std::size_t rows = table.rowCount();
-    // A row without an identifier is no entry (a blank or comment line of
-    // English.txt): it neither gets nor gives suggestions.
-    auto english = [&table](std::size_t row) {
-        return table.cell(IdentColumn, row).empty() ? std::string_view() : table.cell(EnglishColumn, row);
-    };
-    auto inShared = [&snapshot](std::string_view text) {
-        return snapshot.shared && liesWithin(text, *snapshot.shared);
-    };
-    // Room for the copies first, so that `own` is never copied as it grows.
-    std::size_t copied = 0;
-    for (std::size_t row = 0; row < rows; ++row)
-        if (const std::string_view text = english(row); !inShared(text)) copied += text.size();
-    snapshot.own.reserve(copied);
-    snapshot.texts.reserve(rows);
-    for (std::size_t row = 0; row < rows; ++row) {
-        const std::string_view text = english(row);
-        if (text.empty()) {
-            snapshot.add({}, false, 0);
-        } else if (inShared(text)) {
-            snapshot.add(text, false, static_cast<std::size_t>(text.data() - snapshot.shared->data()));
-        } else {
-            snapshot.add(text, true, snapshot.own.size());
-            snapshot.own.insert(snapshot.own.end(), text.begin(), text.end());
-        }
-    }
-    return snapshot;
-}
-
-std::optional<SuggestionIndex> SuggestionIndex::build(Snapshot snapshot, std::stop_token stop) {
+std::optional<SuggestionIndex> SuggestionIndex::build(Source source, std::stop_token stop) {
     SuggestionIndex index;
-    index.snapshot_ = std::move(snapshot);
-    if (!index.indexTexts(stop) || !index.indexTrigrams(stop)) return std::nullopt;
+    const TranslationTable& table = *source.table;
+    index.version_ = {table.identifierVersion(), table.englishVersion()};
+    if (!index.indexTexts(table, stop) || !index.indexTrigrams(table, stop)) return std::nullopt;
     return index;
 }
 
 std::size_t SuggestionIndex::memoryUsed() const {
     auto bytes = [](const auto& vector) { return vector.capacity() * sizeof(vector[0]); };
-    return bytes(snapshot_.own) + bytes(snapshot_.texts) + bytes(snapshot_.far) + bytes(rowText_) +
-           bytes(rowsStart_) + bytes(rows_) + bytes(postingStart_) + bytes(postingWraps_) + bytes(postings_);
+    return bytes(rowText_) + bytes(rowsStart_) + bytes(rows_) + bytes(postingStart_) + bytes(postingWraps_) +
+           bytes(postings_);
+}
+
+std::string_view SuggestionIndex::distinct(const TranslationTable& table, std::uint32_t text) const {
+    return englishOf(table, firstRowOf(text));
 }
 
 std::uint32_t SuggestionIndex::textOf(std::size_t row) const {
@@ -195,11 +148,9 @@ std::uint64_t SuggestionIndex::postingOffset(std::uint32_t bucket) const {
 
 // Rows with one English text share one distinct text, found through an
 // open-addressing table of the rows where each first occurs (a node per row
-// would cost more than the load). The distinct texts then take the place of
-// the rows' texts in the snapshot.
-bool SuggestionIndex::indexTexts(std::stop_token stop) {
-    Snapshot& snapshot = snapshot_;
-    const std::size_t rows = snapshot.rowCount();
+// would cost more than the load).
+bool SuggestionIndex::indexTexts(const TranslationTable& table, std::stop_token stop) {
+    const std::size_t rows = table.rowCount();
     rowCount_ = rows;
     rowText_.assign(rows, noText);
     std::uint32_t texts = 0;
@@ -209,24 +160,30 @@ bool SuggestionIndex::indexTexts(std::stop_token stop) {
         // row, so that texts are compared only when their hashes agree.
         constexpr std::uint64_t emptySlot = ~std::uint64_t{0};
         std::vector<std::uint64_t> slots(slotCount, emptySlot);
-        // The hashes first, so that the slot of a row some rows ahead can be
-        // fetched into the cache while this one is placed: the probes, one
-        // cache miss each, are what the pass costs.
-        std::vector<std::uint64_t> hashes(rows);
+        // Each row's hash is made some rows ahead, so that its slot can be
+        // fetched into the cache while the rows before it are placed: the
+        // probes, one cache miss each, are what the pass costs. Only the
+        // hashes in flight are kept.
         const std::hash<std::string_view> hash;
-        for (std::size_t row = firstEntryRow; row < rows; ++row) hashes[row] = hash(snapshot.text(row));
         constexpr std::size_t lookahead = 16;
+        std::array<std::uint64_t, lookahead> ahead{};
+        for (std::size_t row = firstEntryRow; row < std::min(rows, firstEntryRow + lookahead); ++row)
+            ahead[row % lookahead] = hash(englishOf(table, row));
         for (std::size_t row = firstEntryRow; row < rows; ++row) {
             if (row % 65536 == 0 && stop.stop_requested()) return false;
-            if (row + lookahead < rows) __builtin_prefetch(&slots[hashes[row + lookahead] & (slotCount - 1)]);
-            const std::string_view text = snapshot.text(row);
+            const std::uint64_t hashed = ahead[row % lookahead];
+            if (row + lookahead < rows) {
+                const std::uint64_t later = hash(englishOf(table, row + lookahead));
+                ahead[(row + lookahead) % lookahead] = later;
+                __builtin_prefetch(&slots[later & (slotCount - 1)]);
+            }
+            const std::string_view text = englishOf(table, row);
             if (text.empty()) continue;
-            const std::uint64_t hashed = hashes[row];
             const std::uint64_t tag = hashed & 0xFFFF'FFFF'0000'0000u;
             std::size_t slot = hashed & (slotCount - 1);
             for (; slots[slot] != emptySlot; slot = (slot + 1) & (slotCount - 1)) {
                 const auto first = static_cast<std::uint32_t>(slots[slot]);
-                if ((slots[slot] & 0xFFFF'FFFF'0000'0000u) == tag && snapshot.text(first) == text) break;
+                if ((slots[slot] & 0xFFFF'FFFF'0000'0000u) == tag && englishOf(table, first) == text) break;
             }
             if (slots[slot] == emptySlot) {
                 slots[slot] = tag | row;
@@ -236,19 +193,10 @@ bool SuggestionIndex::indexTexts(std::stop_token stop) {
             }
         }
     }
-    // Text t first occurs in a row after row t, so moving each down to its
-    // number overwrites only rows already passed.
-    std::uint32_t next = 0;
-    for (std::size_t row = 0; row < rows; ++row)
-        if (rowText_[row] == next) snapshot.texts[next++] = snapshot.texts[row];
-    snapshot.texts.resize(texts);
+    textCount_ = texts;
     oneRowPerText_ = rows > 0 && texts == rows - 1;
-    if (oneRowPerText_) {
-        std::vector<std::uint32_t>().swap(rowText_);
-    } else {
-        snapshot.texts.shrink_to_fit();
-        groupRows();
-    }
+    if (oneRowPerText_) std::vector<std::uint32_t>().swap(rowText_);
+    else groupRows();
     return !stop.stop_requested();
 }
 
@@ -279,28 +227,44 @@ std::vector<std::uint32_t> SuggestionIndex::bucketsOf(std::string_view text) con
 // Both passes run on one core: splitting the buckets among the cores would
 // have each read every text, and splitting the texts would need what each
 // core's first and last posting in every bucket is to join the rises.
+// Twelve bytes a bucket: counted, the bytes of its rises and their count;
+// laid out, where its next rise is written, in two halves.
 struct SuggestionIndex::BucketFill {
-    std::uint64_t bytes = 0;  // the bytes of the rises, then where to write the next
-    std::uint32_t count = 0;
+    std::uint32_t bytes = 0;  // then the low half of where to write
+    std::uint32_t count = 0;  // then the high half
     std::uint32_t last = 0;   // the text of the last posting
+    std::uint64_t at() const { return std::uint64_t{count} << 32 | bytes; }
+    void moveTo(std::uint64_t at) {
+        bytes = static_cast<std::uint32_t>(at);
+        count = static_cast<std::uint32_t>(at >> 32);
+    }
 };
 
-bool SuggestionIndex::indexTrigrams(std::stop_token stop) {
+bool SuggestionIndex::indexTrigrams(const TranslationTable& table, std::stop_token stop) {
     bucketBits_ = std::clamp(static_cast<unsigned>(std::bit_width(textCount())), 10u, 22u);
     std::vector<BucketFill> fills(std::size_t{1} << bucketBits_);
     auto fetch = [&fills](std::uint32_t bucket) { __builtin_prefetch(&fills[bucket], 1); };
-    if (!forEachPosting(snapshot_, bucketBits_, stop, fetch, [&fills](std::uint32_t bucket, std::uint32_t text) {
-            BucketFill& fill = fills[bucket];
-            fill.bytes += numberSize(text - std::exchange(fill.last, text));
-            ++fill.count;
-        }))
+    auto textOf = [this, &table](std::size_t text) { return distinct(table, static_cast<std::uint32_t>(text)); };
+    if (!forEachPosting(textCount(), textOf, bucketBits_, stop, fetch,
+                        [&fills](std::uint32_t bucket, std::uint32_t text) {
+                            BucketFill& fill = fills[bucket];
+                            const std::size_t size = numberSize(text - std::exchange(fill.last, text));
+                            // A rise takes a byte or more: a count that fits
+                            // leaves the bytes in reach of a few more.
+                            if (fill.bytes > UINT32_MAX - 8 || fill.count == UINT32_MAX)
+                                throw std::length_error("too many English texts to index");
+                            fill.bytes += static_cast<std::uint32_t>(size);
+                            ++fill.count;
+                        }))
         return false;
     layOutBuckets(fills);
-    return forEachPosting(snapshot_, bucketBits_, stop, fetch, [&](std::uint32_t bucket, std::uint32_t text) {
-        BucketFill& fill = fills[bucket];
-        unsigned char* end = writeNumber(postings_.data() + fill.bytes, text - std::exchange(fill.last, text));
-        fill.bytes = static_cast<std::uint64_t>(end - postings_.data());
-    });
+    return forEachPosting(textCount(), textOf, bucketBits_, stop, fetch,
+                          [&](std::uint32_t bucket, std::uint32_t text) {
+                              BucketFill& fill = fills[bucket];
+                              unsigned char* end = writeNumber(postings_.data() + fill.at(),
+                                                               text - std::exchange(fill.last, text));
+                              fill.moveTo(static_cast<std::uint64_t>(end - postings_.data()));
+                          });
 }
 
 // Where each bucket begins, with its count written there; each fill is left
@@ -313,15 +277,16 @@ void SuggestionIndex::layOutBuckets(std::vector<BucketFill>& fills) {
         postingStart_[bucket] = static_cast<std::uint32_t>(total);
         while ((total >> 32) > postingWraps_.size()) postingWraps_.push_back(static_cast<std::uint32_t>(bucket));
         if (bucket == buckets) break;
-        BucketFill& fill = fills[bucket];
-        const std::uint64_t size = fill.count == 0 ? 0 : numberSize(fill.count) + fill.bytes;
-        fill.bytes = std::exchange(total, total + size);
+        const BucketFill& fill = fills[bucket];
+        total += fill.count == 0 ? 0 : numberSize(fill.count) + fill.bytes;
     }
     postings_.resize(total);
-    for (BucketFill& fill : fills) {
-        if (fill.count != 0)
-            fill.bytes = static_cast<std::uint64_t>(writeNumber(postings_.data() + fill.bytes, fill.count) -
-                                                    postings_.data());
+    for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
+        BucketFill& fill = fills[bucket];
+        const std::uint64_t start = postingOffset(static_cast<std::uint32_t>(bucket));
+        fill.moveTo(fill.count == 0 ? start
+                                    : static_cast<std::uint64_t>(
+                                          writeNumber(postings_.data() + start, fill.count) - postings_.data()));
         fill.last = 0;
     }
 }
@@ -336,7 +301,7 @@ std::vector<std::uint32_t> SuggestionIndex::similarTexts(std::uint32_t text, std
         const unsigned char* postings;
     };
     std::vector<Bucket> query;
-    for (std::uint32_t bucket : bucketsOf(distinct(text))) {
+    for (std::uint32_t bucket : bucketsOf(distinct(table, text))) {
         const unsigned char* at = postings_.data() + postingOffset(bucket);
         const bool empty = postingOffset(bucket + 1) == postingOffset(bucket);
         query.push_back({empty ? 0 : readNumber(at), at});
@@ -357,9 +322,9 @@ std::vector<std::uint32_t> SuggestionIndex::similarTexts(std::uint32_t text, std
             if (count != UINT16_MAX) ++count;
         }
     }
-    const std::size_t length = distinct(text).size();
+    const std::size_t length = distinct(table, text).size();
     std::erase_if(touched, [&](std::uint32_t other) {
-        return other == text || !lengthsAllowSimilarity(length, distinct(other).size()) ||
+        return other == text || !lengthsAllowSimilarity(length, distinct(table, other).size()) ||
                !hasTranslation(other, row, table);
     });
     const auto best = touched.begin() + static_cast<std::ptrdiff_t>(std::min(touched.size(), measuredCandidates));
@@ -387,16 +352,18 @@ void SuggestionIndex::addTranslations(std::uint32_t text, int similarity, std::s
         if (other == row || translation.empty() || translation == current) continue;
         const bool known = std::any_of(out.begin(), out.end(),
                                        [&](const Suggestion& s) { return s.translation == translation; });
-        if (!known) out.push_back({other, similarity, std::string(distinct(text)), std::string(translation)});
+        if (!known) out.push_back({other, similarity, std::string(distinct(table, text)), std::string(translation)});
     }
 }
 
 std::vector<Suggestion> SuggestionIndex::suggestionsFor(std::size_t row, const TranslationTable& table) const {
     std::vector<Suggestion> suggestions;
+    if (version_ != std::pair(table.identifierVersion(), table.englishVersion())) return suggestions;
     const std::uint32_t text = textOf(row);
     if (text == noText) return suggestions;
     addTranslations(text, 100, row, table, suggestions);
-    if (suggestions.size() == maximumSuggestions || distinct(text).size() > longestCompared) return suggestions;
+    if (suggestions.size() == maximumSuggestions || distinct(table, text).size() > longestCompared)
+        return suggestions;
 
     struct Ranked {
         std::uint32_t text;
@@ -404,7 +371,7 @@ std::vector<Suggestion> SuggestionIndex::suggestionsFor(std::size_t row, const T
     };
     std::vector<Ranked> ranked;
     for (std::uint32_t other : similarTexts(text, row, table)) {
-        const int similarity = similarityPercent(distinct(text), distinct(other), leastSimilarity);
+        const int similarity = similarityPercent(distinct(table, text), distinct(table, other), leastSimilarity);
         if (similarity >= leastSimilarity) ranked.push_back({other, similarity});
     }
     // Best first; among equals, the text met first in the table.

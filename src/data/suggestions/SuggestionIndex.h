@@ -1,11 +1,14 @@
 // Suggestions for a translation from the rows already translated: rows with
 // the same English text first, then rows whose English text is similar (by
-// edit distance, at least 70 %). The index is built once per load over a
-// copy of the English column, so it can be built on another thread while the
-// window goes on editing the table; it never changes after that, and any
-// number of threads may look it up at once. A lookup reads the translations
-// from the live table, so it sees every edit made since the build; it must
-// run where the table is changed (the window's thread).
+// edit distance, at least 70 %). The index is built once per load of the
+// reference, on another thread if need be, from the identifiers and English
+// texts of the table, which nothing but a reload changes (and a reload stops
+// the build first): the window goes on editing translations meanwhile. It
+// keeps no copy of those texts, only row numbers and postings; a lookup reads
+// the texts and the translations from the live table, so it sees every edit
+// made since the build, and must run where the table is changed (the
+// window's thread). Once built it never changes, and any number of threads
+// may look it up at once.
 //
 // Candidates come from postings of character trigrams (hashed into buckets)
 // of the distinct English texts, the rarest trigrams first; the best of them
@@ -20,6 +23,7 @@
 #include <string>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace torvel::data {
@@ -42,38 +46,22 @@ public:
     // lengths multiplied, hours for two of a hundred megabytes.
     static constexpr std::size_t longestCompared = 8192;
 
-    // The English texts of rows 0 to rowCount - 1 as they are now. Texts
-    // still in the bytes English.txt was read into are not copied: the
-    // snapshot holds those bytes instead.
-    struct Snapshot {
-        std::shared_ptr<const std::string> shared;
-        std::vector<char> own;  // the other texts, one after another
-        // Where each text lies, in eight bytes: its length in the low 24
-        // bits, then whether it is in `own`, then its offset there. A text
-        // too long or too far for that has all ones for its length and the
-        // number of its place in `far` instead.
-        std::vector<std::uint64_t> texts;
-        struct Place {
-            std::uint64_t at;  // offset * 2 + 1 when in `own`
-            std::uint64_t length;
-        };
-        std::vector<Place> far;
-
-        static Snapshot of(const TranslationTable& table);
-        std::string_view text(std::size_t row) const;
-        std::size_t rowCount() const { return texts.size(); }
-        void add(std::string_view text, bool inOwn, std::size_t offset);
+    // The table an index is built from: the identifiers and English texts
+    // of rows 0 to rowCount - 1. Until the build ends nothing may change
+    // those two columns or the row count; translations may change.
+    struct Source {
+        const TranslationTable* table = nullptr;
+        static Source of(const TranslationTable& table) { return {&table}; }
     };
 
     // Nothing indexed: every lookup gives nothing.
     SuggestionIndex() = default;
     // Empty when `stop` is requested before the build ends.
-    static std::optional<SuggestionIndex> build(Snapshot snapshot, std::stop_token stop = {});
+    static std::optional<SuggestionIndex> build(Source source, std::stop_token stop = {});
 
     // The number of rows indexed.
     std::size_t rowCount() const { return rowCount_; }
-    // The bytes the index holds on the heap (by capacity), the texts' own
-    // copies included but not the bytes shared with the table.
+    // The bytes the index holds on the heap (by capacity).
     std::size_t memoryUsed() const;
 
     // Up to five suggestions for the translation of table row `row` (from
@@ -81,14 +69,15 @@ public:
     // then of rows with a similar one; a translation is offered once, at
     // its best, and never the one the row has. Only rows with a non-empty
     // translation in `table` count.
-    // The row's own English text must be the indexed one.
+    // `table` must be the one the index was built from, its identifiers and
+    // English texts unchanged since; after a reload it gives nothing.
     std::vector<Suggestion> suggestionsFor(std::size_t row, const TranslationTable& table) const;
 
 private:
     static constexpr std::uint32_t noText = static_cast<std::uint32_t>(-1);
 
-    std::string_view distinct(std::uint32_t text) const { return snapshot_.text(text); }
-    std::size_t textCount() const { return snapshot_.rowCount(); }
+    std::string_view distinct(const TranslationTable& table, std::uint32_t text) const;
+    std::size_t textCount() const { return textCount_; }
     std::uint32_t textOf(std::size_t row) const;
     // The rows of the text, in table order; `only` holds the one row where
     // nothing else does.
@@ -96,9 +85,9 @@ private:
     std::uint32_t firstRowOf(std::uint32_t text) const;
     std::uint64_t postingOffset(std::uint32_t bucket) const;
     std::vector<std::uint32_t> bucketsOf(std::string_view text) const;
-    bool indexTexts(std::stop_token stop);
+    bool indexTexts(const TranslationTable& table, std::stop_token stop);
     void groupRows();
-    bool indexTrigrams(std::stop_token stop);
+    bool indexTrigrams(const TranslationTable& table, std::stop_token stop);
     struct BucketFill;
     void layOutBuckets(std::vector<BucketFill>& fills);
     std::vector<std::uint32_t> similarTexts(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
@@ -107,9 +96,12 @@ private:
                          std::vector<Suggestion>& out) const;
     bool hasTranslation(std::uint32_t text, std::size_t row, const TranslationTable& table) const;
 
-    // The distinct English texts, numbered in the order they first occur
-    // (the snapshot's texts, once built, are these).
-    Snapshot snapshot_;
+    // The identifier and English versions of the table the index was built
+    // from.
+    std::pair<std::uint64_t, std::uint64_t> version_;
+    // The distinct English texts are numbered in the order they first occur;
+    // each is read from the first row that has it.
+    std::size_t textCount_ = 0;
     std::size_t rowCount_ = 0;
     // When every row but row 0 has a text of its own, row r has text r - 1
     // and the three maps below stay empty.

@@ -130,6 +130,7 @@ void TranslationTable::setCell(int column, std::size_t row, std::string_view tex
     assert(column >= 0 && column < columnCount);
     columns_[column].set(row, text);
     if (column == IdentColumn) ++identVersion_;
+    if (column == EnglishColumn) ++englishVersion_;
 }
 
 namespace {
@@ -170,6 +171,7 @@ void TranslationTable::setCells(int column, const std::vector<std::size_t>& rows
     });
     for (const std::size_t count : placed) cells.addShared(count);
     if (column == IdentColumn) ++identVersion_;
+    if (column == EnglishColumn) ++englishVersion_;
     for (const std::vector<std::size_t>& block : later)
         for (const std::size_t i : block) setCell(column, rows[i], texts[i]);
 }
@@ -188,12 +190,14 @@ void TranslationTable::clearColumn(int column, std::size_t firstRow) {
     assert(column >= 0 && column < columnCount);
     columns_[column].clear(firstRow, rowCount_);
     if (column == IdentColumn) ++identVersion_;
+    if (column == EnglishColumn) ++englishVersion_;
 }
 
 void TranslationTable::clearStoredColumn(int column, std::size_t firstRow) {
     assert(column >= 0 && column < columnCount);
     columns_[column].clear(firstRow, static_cast<std::size_t>(-1));
     if (column == IdentColumn) ++identVersion_;
+    if (column == EnglishColumn) ++englishVersion_;
 }
 
 bool TranslationTable::hashIdentifier(std::string_view identifier, std::uint64_t& hash) {

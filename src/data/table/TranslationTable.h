@@ -153,6 +153,8 @@ public:
 
     // Bumped by every change to column 0 or the row count.
     std::uint64_t identifierVersion() const { return identVersion_; }
+    // Bumped by every change to column 1.
+    std::uint64_t englishVersion() const { return englishVersion_; }
 
 private:
     friend class IdentifierIndex;
@@ -242,6 +244,7 @@ private:
     StringColumn columns_[columnCount];
     std::size_t rowCount_ = 3;
     std::uint64_t identVersion_ = 0;
+    std::uint64_t englishVersion_ = 0;
     mutable std::unique_ptr<IdentifierIndex> index_;
 };
 
@@ -273,6 +276,7 @@ void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, con
         columns_[EnglishColumn].addShared(block.texts);
     }
     ++identVersion_;
+    ++englishVersion_;
     for (const Block& block : done)
         for (const std::size_t row : block.elsewhere) {
             const auto entry = entryOf(row);

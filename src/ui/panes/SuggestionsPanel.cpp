@@ -129,6 +129,7 @@ SuggestionsPanel::SuggestionsPanel(const data::Workspace& workspace, Translation
     connect(close, &QToolButton::clicked, toggle_, [this] { toggle_->setChecked(false); });
     connect(grid_.selectionModel(), &QItemSelectionModel::currentChanged, this, &SuggestionsPanel::refreshSoon);
     connect(&model_, &QAbstractItemModel::dataChanged, editsTimer_, qOverload<>(&QTimer::start));
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &SuggestionsPanel::stopBuildBeforeReset);
     connect(&model_, &TranslationModel::tableReplaced, this, &SuggestionsPanel::rebuild);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SuggestionsPanel::refreshSoon);
     rebuild();
@@ -170,30 +171,37 @@ bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The copy of the English texts is taken here, before the table can change;
-// a build still running for an older table is stopped first. Nothing may
-// leave the builder's thread, where it would end the program: what failed
-// comes back to the window's thread instead.
+// The builder reads the identifiers and English texts of the live table,
+// which only a reset of the model changes: a build still running when one
+// begins is stopped (stopBuildBeforeReset), and built again after unless the
+// English texts stayed. Nothing may leave the builder's thread, where it
+// would end the program: what failed comes back to the window's thread
+// instead. Without a language there are no translations to suggest: the
+// index waits for the first choice, rather than being built while the
+// choice's merge needs the memory.
 void SuggestionsPanel::rebuild() {
     if (indexedReference_ == workspace_.referenceGeneration()) {
         refresh();
         return;
     }
-    indexedReference_ = workspace_.referenceGeneration();
+    const bool needed = workspace_.hasLanguage();
+    if (needed) indexedReference_ = workspace_.referenceGeneration();
+    else indexedReference_.reset();
     ++generation_;
     index_.reset();
     failure_.clear();
     builder_ = std::jthread();
     refresh();
+    if (!needed) return;
+    ++builds_;
     const std::uint64_t generation = generation_;
     try {
-        auto snapshot = data::SuggestionIndex::Snapshot::of(workspace_.table());
-        builder_ = std::jthread([this, generation, snapshot = std::move(snapshot),
+        builder_ = std::jthread([this, generation, source = data::SuggestionIndex::Source::of(workspace_.table()),
                                  build = build_](std::stop_token stop) mutable {
             std::shared_ptr<const data::SuggestionIndex> index;
             std::string failure;
             try {
-                auto built = build(std::move(snapshot), stop);
+                auto built = build(source, stop);
                 if (!built) return;
                 index = std::make_shared<const data::SuggestionIndex>(std::move(*built));
             } catch (...) {
@@ -215,6 +223,13 @@ void SuggestionsPanel::rebuild() {
     } catch (...) {
         buildFailed(generation, failureReason(std::current_exception()));
     }
+}
+
+void SuggestionsPanel::stopBuildBeforeReset() {
+    if (!isBuilding()) return;
+    builder_ = std::jthread();  // asks it to stop, and waits
+    ++generation_;              // what it may have sent is for no table now
+    indexedReference_.reset();
 }
 
 void SuggestionsPanel::indexBuilt(std::uint64_t generation, std::shared_ptr<const data::SuggestionIndex> index) {
@@ -245,7 +260,9 @@ void SuggestionsPanel::refresh() {
 
 void SuggestionsPanel::showSuggestions() {
     if (!index_)
-        status_->setText(failure_.isEmpty() ? tr("Looking through the English texts\u2026") : failure_);
+        status_->setText(!failure_.isEmpty() ? failure_
+                         : indexedReference_ ? tr("Looking through the English texts\u2026")
+                                             : QString());
     else if (suggestions_.empty())
         status_->setText(grid_.currentRow() == data::noRow ? QString() : tr("No suggestions for this entry"));
     else

@@ -57,8 +57,11 @@ public:
     const QList<QAction*>& useActions() const { return use_; }
     // Whether the index of the current table is built.
     bool isReady() const { return index_ != nullptr; }
-    // How many builds of the index were started: one per reference read.
-    std::uint64_t builds() const { return generation_; }
+    // Whether an index is being built: none is before a language is chosen.
+    bool isBuilding() const { return !index_ && indexedReference_ && failure_.isEmpty(); }
+    // How many builds of the index were started: one per reference read
+    // with a language chosen.
+    std::uint64_t builds() const { return builds_; }
     // What the panel offers for the current row now.
     const std::vector<data::Suggestion>& suggestions() const { return suggestions_; }
 
@@ -67,7 +70,7 @@ public:
 
     // How the index is built, on the builder's thread: SuggestionIndex::build
     // unless a test puts something else in its place. Taken by the next build.
-    using Builder = std::function<std::optional<data::SuggestionIndex>(data::SuggestionIndex::Snapshot snapshot,
+    using Builder = std::function<std::optional<data::SuggestionIndex>(data::SuggestionIndex::Source source,
                                                                        std::stop_token stop)>;
     void setBuilder(Builder builder) { build_ = std::move(builder); }
 
@@ -81,6 +84,8 @@ protected:
 private:
     void createActions();
     void rebuild();
+    // The builder reads the table a reset is about to change.
+    void stopBuildBeforeReset();
     void indexBuilt(std::uint64_t generation, std::shared_ptr<const data::SuggestionIndex> index);
     void buildFailed(std::uint64_t generation, const std::string& reason);
     // Looks up the current row once the events of this turn are handled, so
@@ -104,14 +109,15 @@ private:
     std::vector<data::Suggestion> suggestions_;
     std::shared_ptr<const data::SuggestionIndex> index_;
     std::uint64_t generation_ = 0;
+    std::uint64_t builds_ = 0;
     // The reference the index is built, or being built, for: a language
     // choice leaves the English texts, and so the index, as they were.
     std::optional<std::uint64_t> indexedReference_;
     // Why the index of the current table could not be built; empty while
     // it is being built or once it is.
     QString failure_;
-    Builder build_ = [](data::SuggestionIndex::Snapshot snapshot, std::stop_token stop) {
-        return data::SuggestionIndex::build(std::move(snapshot), stop);
+    Builder build_ = [](data::SuggestionIndex::Source source, std::stop_token stop) {
+        return data::SuggestionIndex::build(source, stop);
     };
     // Last, so it stops and joins first when the panel goes.
     std::jthread builder_;

@@ -22,7 +22,7 @@ using torvel::test::Entry;
 using torvel::test::tableOf;
 
 SuggestionIndex indexOf(const TranslationTable& table) {
-    return *SuggestionIndex::build(SuggestionIndex::Snapshot::of(table));
+    return *SuggestionIndex::build(SuggestionIndex::Source::of(table));
 }
 
 // "PERCENT TRANSLATION" per suggestion, joined by " | ".
@@ -131,9 +131,11 @@ TEST(Suggestions, FollowTranslationsTypedAfterTheBuild) {
     EXPECT_EQ(shown(index.suggestionsFor(5, table)), "");
 }
 
-// English texts loaded from a file stay in its bytes; the index built from
-// them keeps reading its texts after the table has moved on to another file.
-TEST(Suggestions, OutliveTheEnglishTextsTheyWereBuiltFrom) {
+// The index keeps no copy of the English texts: it reads them, in the bytes
+// they were loaded into, from the table. Once the English texts or the
+// identifiers change it gives nothing, never another row's text, until it is
+// built again.
+TEST(Suggestions, ReadTheTableAndGiveNothingOnceItsEnglishTextsChanged) {
     TranslationTable table = tableOf(entries);
     auto english = std::make_shared<const std::string>("Open the file\nOpen the files\n");
     table.shareBytes(EnglishColumn, english);
@@ -141,20 +143,32 @@ TEST(Suggestions, OutliveTheEnglishTextsTheyWereBuiltFrom) {
     table.setCell(EnglishColumn, 3, std::string_view(*english).substr(14, 14));
     english.reset();
     const SuggestionIndex index = indexOf(table);
+    const std::string expected = "100 Ouvrir le fichier | 100 Ouvre le fichier | 92 Ouvrir les fichiers | 76 Ouvrir un fichier";
+    const std::vector<Suggestion> before = index.suggestionsFor(2, table);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.front().english, "Open the file");
+    EXPECT_EQ(shown(before), expected);
 
-    auto other = std::make_shared<const std::string>("Something else entirely, row after row");
-    table.shareBytes(EnglishColumn, other);
-    for (std::size_t row = 1; row < table.rowCount(); ++row) table.setCell(EnglishColumn, row, *other);
-    const std::vector<Suggestion> suggestions = index.suggestionsFor(2, table);
-    ASSERT_FALSE(suggestions.empty());
-    EXPECT_EQ(suggestions.front().english, "Open the file");
-    EXPECT_EQ(shown(suggestions), "100 Ouvrir le fichier | 100 Ouvre le fichier | 92 Ouvrir les fichiers | 76 Ouvrir un fichier");
+    // A translation typed since counts at once.
+    table.setCell(TranslationColumn, 4, "Ouvrir ce fichier");
+    EXPECT_NE(shown(index.suggestionsFor(2, table)), expected);
+
+    TranslationTable renamed = tableOf(entries);
+    const SuggestionIndex other = indexOf(renamed);
+    renamed.setCell(IdentColumn, 5, "RENAMED");
+    EXPECT_TRUE(other.suggestionsFor(2, renamed).empty());
+
+    auto changed = std::make_shared<const std::string>("Something else entirely, row after row");
+    table.shareBytes(EnglishColumn, changed);
+    for (std::size_t row = 1; row < table.rowCount(); ++row) table.setCell(EnglishColumn, row, *changed);
+    EXPECT_TRUE(index.suggestionsFor(2, table).empty());
+    EXPECT_FALSE(indexOf(table).suggestionsFor(2, table).empty());
 }
 
 TEST(Suggestions, ABuildStoppedBeforeItEndsGivesNoIndex) {
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_FALSE(SuggestionIndex::build(SuggestionIndex::Snapshot::of(tableOf(entries)), stop.get_token()));
+    EXPECT_FALSE(SuggestionIndex::build(SuggestionIndex::Source::of(tableOf(entries)), stop.get_token()));
 }
 
 // The suggestions by their definition, with every row compared with every

@@ -2,6 +2,10 @@
 
 #include "ui/panes/SuggestionsPanel.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -118,6 +122,41 @@ TEST_F(WindowTest, SuggestionsOutliveALanguageChoiceButNotAReload) {
     action("Reload1")->trigger();
     EXPECT_EQ(panel->builds(), builds + 1);
     EXPECT_TRUE(QTest::qWaitFor([panel] { return panel->isReady(); }, 10000));
+}
+
+// Without a language there is nothing to suggest, so nothing is built; the
+// builder reads the live table, so a reset stops a build that is running
+// (here one that would never end by itself) and the index is built again.
+TEST_F(WindowTest, SuggestionsWaitForALanguageAndAResetStopsARunningBuild) {
+    folder.write("English.txt", "\nA Open the file\nB Open the file\n");
+    folder.write("French.txt", "\nA Ouvrir le fichier\n");
+    folder.write("German.txt", "\nA Datei \xc3\xb6" "ffnen\n");
+    start();
+    auto* panel = form->findChild<SuggestionsPanel*>(QStringLiteral("Suggestions1"));
+    EXPECT_FALSE(panel->isBuilding());
+    EXPECT_EQ(panel->builds(), 0u);
+    EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("SuggestionsStatus1"))->text(), "");
+
+    std::atomic<bool> running = false;
+    panel->setBuilder([&running](torvel::data::SuggestionIndex::Source, std::stop_token stop)
+                          -> std::optional<torvel::data::SuggestionIndex> {
+        running = true;
+        while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return std::nullopt;
+    });
+    chooseLanguage(QStringLiteral("French"));
+    ASSERT_TRUE(QTest::qWaitFor([&running] { return running.load(); }, 10000));
+    EXPECT_TRUE(panel->isBuilding());
+    panel->setBuilder([](torvel::data::SuggestionIndex::Source source, std::stop_token stop) {
+        return torvel::data::SuggestionIndex::build(source, stop);
+    });
+    chooseLanguage(QStringLiteral("German"));
+    EXPECT_EQ(panel->builds(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isReady(); }, 10000));
+    click(1, 2);
+    QApplication::processEvents();
+    ASSERT_EQ(panel->suggestions().size(), 1u);
+    EXPECT_EQ(panel->suggestions().front().translation, "Datei \xc3\xb6" "ffnen");
 }
 
 // The key and the per cent once took no width at all beside the texts.

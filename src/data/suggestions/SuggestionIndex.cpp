@@ -223,70 +223,72 @@ std::vector<std::uint32_t> SuggestionIndex::bucketsOf(std::string_view text) con
 
 // Two passes over the texts, one to count the postings of each bucket and
 // the bytes they take, one to write them. What each pass keeps of a bucket
-// lies together, as the buckets come in no order: a cache miss a posting.
+// is fetched a few texts ahead, as the buckets come in no order: the cache
+// misses are what the passes cost.
 // Both passes run on one core: splitting the buckets among the cores would
 // have each read every text, and splitting the texts would need what each
 // core's first and last posting in every bucket is to join the rises.
-// Twelve bytes a bucket: counted, the bytes of its rises and their count;
-// laid out, where its next rise is written, in two halves.
+// Eight bytes a bucket while it is filled: the bytes of its rises (then
+// how far into the bucket the next is written) and the text of its last
+// posting. The count of its postings goes where the bucket's start will be.
 struct SuggestionIndex::BucketFill {
-    std::uint32_t bytes = 0;  // then the low half of where to write
-    std::uint32_t count = 0;  // then the high half
-    std::uint32_t last = 0;   // the text of the last posting
-    std::uint64_t at() const { return std::uint64_t{count} << 32 | bytes; }
-    void moveTo(std::uint64_t at) {
-        bytes = static_cast<std::uint32_t>(at);
-        count = static_cast<std::uint32_t>(at >> 32);
-    }
+    std::uint32_t bytes = 0;
+    std::uint32_t last = 0;
 };
 
 bool SuggestionIndex::indexTrigrams(const TranslationTable& table, std::stop_token stop) {
     bucketBits_ = std::clamp(static_cast<unsigned>(std::bit_width(textCount())), 10u, 22u);
-    std::vector<BucketFill> fills(std::size_t{1} << bucketBits_);
-    auto fetch = [&fills](std::uint32_t bucket) { __builtin_prefetch(&fills[bucket], 1); };
+    const std::size_t buckets = std::size_t{1} << bucketBits_;
+    std::vector<BucketFill> fills(buckets);
+    postingStart_.assign(buckets + 1, 0);
+    auto fetch = [this, &fills](std::uint32_t bucket) {
+        __builtin_prefetch(&fills[bucket], 1);
+        __builtin_prefetch(&postingStart_[bucket], 1);
+    };
     auto textOf = [this, &table](std::size_t text) { return distinct(table, static_cast<std::uint32_t>(text)); };
     if (!forEachPosting(textCount(), textOf, bucketBits_, stop, fetch,
-                        [&fills](std::uint32_t bucket, std::uint32_t text) {
+                        [this, &fills](std::uint32_t bucket, std::uint32_t text) {
                             BucketFill& fill = fills[bucket];
-                            const std::size_t size = numberSize(text - std::exchange(fill.last, text));
-                            // A rise takes a byte or more: a count that fits
-                            // leaves the bytes in reach of a few more.
-                            if (fill.bytes > UINT32_MAX - 8 || fill.count == UINT32_MAX)
+                            std::uint32_t& count = postingStart_[bucket];
+                            // A rise takes one to five bytes, and the count
+                            // as many: a bucket stays within 4 GiB.
+                            if (fill.bytes > UINT32_MAX - 10 || count == UINT32_MAX)
                                 throw std::length_error("too many English texts to index");
-                            fill.bytes += static_cast<std::uint32_t>(size);
-                            ++fill.count;
+                            fill.bytes += static_cast<std::uint32_t>(numberSize(text - std::exchange(fill.last, text)));
+                            ++count;
                         }))
         return false;
     layOutBuckets(fills);
     return forEachPosting(textCount(), textOf, bucketBits_, stop, fetch,
                           [&](std::uint32_t bucket, std::uint32_t text) {
                               BucketFill& fill = fills[bucket];
-                              unsigned char* end = writeNumber(postings_.data() + fill.at(),
-                                                               text - std::exchange(fill.last, text));
-                              fill.moveTo(static_cast<std::uint64_t>(end - postings_.data()));
+                              unsigned char* at = postings_.data() + postingOffset(bucket) + fill.bytes;
+                              unsigned char* end = writeNumber(at, text - std::exchange(fill.last, text));
+                              fill.bytes += static_cast<std::uint32_t>(end - at);
                           });
 }
 
-// Where each bucket begins, with its count written there; each fill is left
-// where its rises begin.
+// Where each bucket begins, in place of its count, which is written there;
+// each fill is left where its rises begin.
 void SuggestionIndex::layOutBuckets(std::vector<BucketFill>& fills) {
     const std::size_t buckets = fills.size();
-    postingStart_.resize(buckets + 1);
     std::uint64_t total = 0;
     for (std::size_t bucket = 0; bucket <= buckets; ++bucket) {
+        const std::uint32_t count = postingStart_[bucket];
         postingStart_[bucket] = static_cast<std::uint32_t>(total);
         while ((total >> 32) > postingWraps_.size()) postingWraps_.push_back(static_cast<std::uint32_t>(bucket));
         if (bucket == buckets) break;
-        const BucketFill& fill = fills[bucket];
-        total += fill.count == 0 ? 0 : numberSize(fill.count) + fill.bytes;
+        BucketFill& fill = fills[bucket];
+        total += count == 0 ? 0 : numberSize(count) + fill.bytes;
+        fill.last = count;  // until it is written
     }
     postings_.resize(total);
     for (std::size_t bucket = 0; bucket < buckets; ++bucket) {
         BucketFill& fill = fills[bucket];
-        const std::uint64_t start = postingOffset(static_cast<std::uint32_t>(bucket));
-        fill.moveTo(fill.count == 0 ? start
-                                    : static_cast<std::uint64_t>(
-                                          writeNumber(postings_.data() + start, fill.count) - postings_.data()));
+        if (fill.last != 0) {
+            unsigned char* start = postings_.data() + postingOffset(static_cast<std::uint32_t>(bucket));
+            fill.bytes = static_cast<std::uint32_t>(writeNumber(start, fill.last) - start);
+        }
         fill.last = 0;
     }
 }

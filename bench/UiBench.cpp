@@ -139,8 +139,9 @@ void startUp(benchmark::State& state) {
 
 // A fresh window each time, shown; the choice of French with its merge, the
 // model reset and the repaint is what is timed. Chosen at once, the choice
-// shares the cores with the suggestion index the start-up began; settled,
-// after that build.
+// follows the start-up at once; settled, once what the start-up left running
+// on other threads has ended. Either way the suggestion index the choice
+// starts is waited for after the timing, and counts in the peak.
 enum class Moment { AtOnce, Settled };
 void chooseLanguage(benchmark::State& state, Moment moment) {
     enterFolderFor(static_cast<std::size_t>(state.range(0)));

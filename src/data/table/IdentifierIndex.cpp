@@ -6,6 +6,7 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cstring>
 #include <functional>
@@ -147,6 +148,7 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     : collator_(collator), tableCodec_(tableCodec), version_(table.identifierVersion()),
       folded_(keys == Keys::Folded) {
     if (table.rowCount() >= Slot::rowLimit) throw std::length_error("too many rows to index");
+    rowMask_ = static_cast<std::uint32_t>((std::uint64_t{1} << std::bit_width(table.rowCount())) - 1);
     slotCount_ = capacityFor(table.rowCount());
     partSize_ = slotCount_;
     slots_ = std::make_unique_for_overwrite<Slot[]>(slotCount_);
@@ -181,9 +183,11 @@ template <class SameKey>
 std::size_t IdentifierIndex::probe(std::uint64_t hash, SameKey&& sameKey) const {
     const std::size_t base = partOf(hash) * partSize_;
     const std::size_t mask = partSize_ - 1;
+    const std::uint32_t tag = tagOf(hash);
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = slots_[base + i];
-        if (slot.empty() || (slot.mayHold(hash) && sameKey(base + i))) return base + i;
+        const Slot slot = slots_[base + i];
+        // A slot of the same tag could hold the key: the key itself decides.
+        if (slot.empty() || ((slot.bits() & ~rowMask_) == tag && sameKey(base + i))) return base + i;
     }
 }
 
@@ -245,16 +249,16 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
             }
             if (partOf(hashes[row]) != part || hasBit(outside_, row)) continue;
             const std::size_t slot = probe(hashes[row], [&](std::size_t i) {
-                return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), table.cell(IdentColumn, row));
+                return equalFoldedTo(table.cell(IdentColumn, rowOf(slots_[i])), table.cell(IdentColumn, row));
             });
             if (slots_[slot].empty())
-                slots_[slot] = Slot(hashes[row], row);
+                slots_[slot] = slotFor(hashes[row], row);
             else
                 repeated[part].emplace_back(slot, row);
         }
     });
     for (const auto& part : repeated)
-        for (const auto& [slot, row] : part) addShared(slots_[slot].row(), row);
+        for (const auto& [slot, row] : part) addShared(rowOf(slots_[slot]), row);
     return true;
 }
 
@@ -316,11 +320,11 @@ void IdentifierIndex::buildSorted(const TranslationTable& table) {
                 return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
             });
             if (slots_[slot].empty()) {
-                slots_[slot] = Slot(hash, row);
+                slots_[slot] = slotFor(hash, row);
                 keySpans_[slot] = {keys_.size(), key.size()};
                 keys_ += key;
             } else {
-                addShared(slots_[slot].row(), row);
+                addShared(rowOf(slots_[slot]), row);
             }
             ++row;
         }
@@ -365,9 +369,9 @@ std::size_t IdentifierIndex::guess(const TranslationTable& table, std::string_vi
 std::size_t IdentifierIndex::findFolded(const TranslationTable& table, std::string_view identifier,
                                        std::uint64_t hash) const {
     const std::size_t slot = probe(hash, [&](std::size_t i) {
-        return equalFoldedTo(table.cell(IdentColumn, slots_[i].row()), identifier);
+        return equalFoldedTo(table.cell(IdentColumn, rowOf(slots_[i])), identifier);
     });
-    return slots_[slot].empty() ? notFound : slots_[slot].row();
+    return slots_[slot].empty() ? notFound : rowOf(slots_[slot]);
 }
 
 // A language file mostly lists its identifiers in the order of the reference,
@@ -462,7 +466,7 @@ std::optional<std::size_t> IdentifierIndex::findByKey(const TranslationTable& ta
         return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
     });
     if (slots_[slot].empty()) return std::nullopt;
-    return slots_[slot].row();
+    return rowOf(slots_[slot]);
 }
 
 // An identifier that the collator shows to equal no printable ASCII text can

@@ -122,22 +122,21 @@ private:
     // `identifier` byte for byte, for one that is not plain ASCII.
     std::optional<std::size_t> findSameBytes(const TranslationTable& table, std::string_view identifier) const;
 
-    // A row in the low 40 bits (plus one: 0 marks an empty slot) and the top
-    // 24 bits of its key's hash above them, eight bytes in all. No table
-    // comes near 2^40 rows: each row's cells take 16 bytes of offsets alone.
+    // Four bytes: a row plus one (0 marks an empty slot) in the low bits, as
+    // many as the table's row count needs (rowMask_), and above them as many
+    // bits of its key's hash as are left as its tag, none for a table of 2^31
+    // rows or more. The index takes fewer than 2^32 - 1 rows: a table of that
+    // many would hold a hundred GB of cell offsets alone.
     class Slot {
     public:
-        static constexpr std::size_t rowLimit = (std::size_t{1} << 40) - 1;
+        static constexpr std::size_t rowLimit = std::numeric_limits<std::uint32_t>::max();
         Slot() = default;  // left as it is: the slots are cleared where they are filled
-        Slot(std::uint64_t hash, std::size_t row) : bits_((hash & tagBits) | (row + 1)) {}
+        explicit Slot(std::uint32_t bits) : bits_(bits) {}
         bool empty() const { return bits_ == 0; }
-        std::size_t row() const { return static_cast<std::size_t>((bits_ & rowLimit) - 1); }
-        // Some key of this hash could be the slot's; the key itself decides.
-        bool mayHold(std::uint64_t hash) const { return (bits_ & tagBits) == (hash & tagBits); }
+        std::uint32_t bits() const { return bits_; }
 
     private:
-        static constexpr std::uint64_t tagBits = ~std::uint64_t{rowLimit};
-        std::uint64_t bits_;
+        std::uint32_t bits_;
     };
     static_assert(std::is_trivially_default_constructible_v<Slot>);
     // Offsets and lengths hold any size: all keys together pass 4 GiB in a
@@ -164,6 +163,17 @@ private:
     std::size_t partOf(std::uint64_t hash) const {
         return partBits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - partBits_));
     }
+    // The bits of a slot that hold its row plus one; the others hold the
+    // hash's tag: its bits just below those that choose the part, which the
+    // slots of a part all share, and well above those that choose the slot.
+    std::uint32_t rowMask_ = 0;
+    std::uint32_t tagOf(std::uint64_t hash) const {
+        return static_cast<std::uint32_t>((hash << partBits_) >> 32) & ~rowMask_;
+    }
+    Slot slotFor(std::uint64_t hash, std::size_t row) const {
+        return Slot(tagOf(hash) | static_cast<std::uint32_t>(row + 1));
+    }
+    std::size_t rowOf(Slot slot) const { return std::size_t{slot.bits() & rowMask_} - 1; }
     // The slot where a probe for `hash` begins.
     std::size_t homeOf(std::uint64_t hash) const { return partOf(hash) * partSize_ + (hash & (partSize_ - 1)); }
     std::string keys_;              // sort keys only: all distinct ones, one after another

@@ -18,7 +18,11 @@ namespace torvel::data {
 
 namespace {
 
-std::uint64_t hashKey(std::string_view key) { return std::hash<std::string_view>{}(key); }
+// A 64-bit hash to the index's four bytes: the high half and the low one
+// each well mixed into every bit of the result.
+IdentifierIndex::Hash narrowed(std::uint64_t hash) { return static_cast<IdentifierIndex::Hash>(hash ^ (hash >> 32)); }
+
+IdentifierIndex::Hash hashKey(std::string_view key) { return narrowed(std::hash<std::string_view>{}(key)); }
 
 bool isPlainAscii(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -75,7 +79,7 @@ bool equalFoldedTo(std::string_view printable, std::string_view identifier) {
 // The hash of an identifier as folded to lower case, in one pass with the
 // check that it is printable ASCII: false when it is not, and then the hash
 // means nothing.
-bool hashFolded(std::string_view id, std::uint64_t& hash) {
+bool hashFolded(std::string_view id, IdentifierIndex::Hash& hash) {
     std::uint64_t h = mix(0, id.size());
     bool unprintable = false;
     std::size_t i = 0;
@@ -90,7 +94,7 @@ bool hashFolded(std::string_view id, std::uint64_t& hash) {
         unprintable |= hasUnprintable(wordOf(id.data() + i, rest, 0x2020202020202020ull));
         h = mix(h, foldWord(wordOf(id.data() + i, rest)));
     }
-    hash = h;
+    hash = narrowed(h);
     return !unprintable;
 }
 
@@ -129,7 +133,7 @@ std::size_t capacityFor(std::size_t rows) {
 
 Split sortKeySplit() { return balancedSplit(10'000); }
 
-bool IdentifierIndex::foldedHash(std::string_view identifier, std::uint64_t& hash) {
+bool IdentifierIndex::foldedHash(std::string_view identifier, Hash& hash) {
     return hashFolded(identifier, hash);
 }
 
@@ -164,13 +168,13 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
 // that the hashes' top bits choose, so that the parts can be filled at the
 // same time. None may be filled past three quarters, which hashes that fall
 // in one part far more often than chance would take: then one part it is.
-void IdentifierIndex::choosePartsFor(std::span<const std::uint64_t> hashes) {
+void IdentifierIndex::choosePartsFor(std::span<const Hash> hashes) {
     constexpr std::size_t rowsPerPart = 100'000;
     unsigned bits = 0;
     while ((std::size_t{2} << bits) <= coresUpTo(8) && (hashes.size() >> bits) >= 2 * rowsPerPart) ++bits;
     if (bits == 0) return;
     std::vector<std::size_t> rows(std::size_t{1} << bits);
-    for (const std::uint64_t hash : hashes) ++rows[hash >> (64 - bits)];
+    for (const Hash hash : hashes) ++rows[hash >> (32 - bits)];
     const std::size_t size = slotCount_ >> bits;
     if (std::any_of(rows.begin(), rows.end(), [size](std::size_t n) { return n > size / 4 * 3; })) return;
     partBits_ = bits;
@@ -180,7 +184,7 @@ void IdentifierIndex::choosePartsFor(std::span<const std::uint64_t> hashes) {
 IdentifierIndex::~IdentifierIndex() = default;
 
 template <class SameKey>
-std::size_t IdentifierIndex::probe(std::uint64_t hash, SameKey&& sameKey) const {
+std::size_t IdentifierIndex::probe(Hash hash, SameKey&& sameKey) const {
     const std::size_t base = partOf(hash) * partSize_;
     const std::size_t mask = partSize_ - 1;
     const std::uint32_t tag = tagOf(hash);
@@ -209,10 +213,10 @@ bool IdentifierIndex::repeatsEarlierRow(std::size_t row) const { return hasBit(r
 // more than a few or the collator cannot keep them apart from the others.
 bool IdentifierIndex::buildFolded(const TranslationTable& table) {
     bool loadedPrintable = false;
-    std::unique_ptr<std::uint64_t[]> made = table.takeIdentifierHashes(loadedPrintable);
+    std::unique_ptr<Hash[]> made = table.takeIdentifierHashes(loadedPrintable);
     // The load's hashes do not say which rows are outside: found here.
     if (made && !loadedPrintable) made.reset();
-    std::vector<std::uint64_t> computed;
+    std::vector<Hash> computed;
     if (!made) {
         computed.resize(table.rowCount());
         // Past one row in eight, sort keys for every row cost little more.
@@ -232,8 +236,8 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
         for (const std::vector<std::size_t>& rows : outsideOfBlock) outside.insert(outside.end(), rows.begin(), rows.end());
         if (!outside.empty() && !keyOutsideRows(table, outside)) return false;
     }
-    const std::span<const std::uint64_t> hashes =
-        made ? std::span<const std::uint64_t>(made.get(), table.rowCount()) : std::span<const std::uint64_t>(computed);
+    const std::span<const Hash> hashes =
+        made ? std::span<const Hash>(made.get(), table.rowCount()) : std::span<const Hash>(computed);
     choosePartsFor(hashes);
     std::vector<RowBlock> parts;
     for (std::size_t part = 0; part < (std::size_t{1} << partBits_); ++part) parts.push_back({part, part + 1});
@@ -244,7 +248,7 @@ bool IdentifierIndex::buildFolded(const TranslationTable& table) {
         std::fill_n(&slots_[part * partSize_], partSize_, Slot{});
         for (std::size_t row = 0; row < hashes.size(); ++row) {
             if (row + prefetchDistance < hashes.size()) {
-                const std::uint64_t ahead = hashes[row + prefetchDistance];
+                const Hash ahead = hashes[row + prefetchDistance];
                 if (partOf(ahead) == part) __builtin_prefetch(&slots_[homeOf(ahead)], 1);
             }
             if (partOf(hashes[row]) != part || hasBit(outside_, row)) continue;
@@ -315,7 +319,7 @@ void IdentifierIndex::buildSorted(const TranslationTable& table) {
         for (std::size_t end : block.ends) {
             const std::string_view key(block.bytes.data() + begin, end - begin);
             begin = end;
-            const std::uint64_t hash = hashKey(key);
+            const Hash hash = hashKey(key);
             const std::size_t slot = probe(hash, [&](std::size_t i) {
                 return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
             });
@@ -367,7 +371,7 @@ std::size_t IdentifierIndex::guess(const TranslationTable& table, std::string_vi
 }
 
 std::size_t IdentifierIndex::findFolded(const TranslationTable& table, std::string_view identifier,
-                                       std::uint64_t hash) const {
+                                       Hash hash) const {
     const std::size_t slot = probe(hash, [&](std::size_t i) {
         return equalFoldedTo(table.cell(IdentColumn, rowOf(slots_[i])), identifier);
     });
@@ -387,11 +391,11 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
             rows[i] = find(table, identifiers[i], codec).value_or(notFound);
         return;
     }
-    auto lookUp = [&](std::string_view id, std::uint64_t hash, bool printable) {
+    auto lookUp = [&](std::string_view id, Hash hash, bool printable) {
         return printable ? findFolded(table, id, hash) : find(table, id, codec).value_or(notFound);
     };
     constexpr std::size_t run = 64;
-    std::uint64_t hashes[run];
+    Hash hashes[run];
     bool printable[run];
     std::size_t next = notFound;
     bool guessing = true;
@@ -407,7 +411,7 @@ void IdentifierIndex::findAll(const TranslationTable& table, const std::string_v
                     ++inOrder;
                     continue;
                 }
-                std::uint64_t hash;
+                Hash hash;
                 const bool ascii = hashFolded(id, hash);
                 rows[start + i] = lookUp(id, hash, ascii);
                 if (rows[start + i] != notFound) next = rows[start + i] + 1;
@@ -453,7 +457,7 @@ std::optional<std::size_t> IdentifierIndex::findSameBytes(const TranslationTable
 std::optional<std::size_t> IdentifierIndex::findByKey(const TranslationTable& table, std::string_view identifier,
                                                       const platform::TextCodec& codec) const {
     if (folded_) {
-        std::uint64_t hash;
+        Hash hash;
         if (!codec.keepsPrintableAscii() || !hashFolded(identifier, hash))
             return findOutside(table, identifier, codec);
         const std::size_t row = findFolded(table, identifier, hash);

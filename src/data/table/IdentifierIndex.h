@@ -70,10 +70,14 @@ public:
     std::size_t occurrenceOf(std::size_t firstRow, std::size_t row) const;
     bool hasSharedIdentifiers() const { return !shared_.empty(); }
     bool isShared(std::size_t firstRow) const { return shared_.contains(firstRow); }
+    // A key's hash. Four bytes: those of a million rows, made by a load for
+    // the index built next, live beside its slots. They choose a part, a
+    // slot and a tag (see Slot) without reusing more than a bit.
+    using Hash = std::uint32_t;
     // The hash of a printable ASCII identifier folded to lower case, which
     // the index keys such identifiers by; false, the hash meaning nothing,
     // for any other identifier.
-    static bool foldedHash(std::string_view identifier, std::uint64_t& hash);
+    static bool foldedHash(std::string_view identifier, Hash& hash);
     // The printable ASCII identifiers are keyed by folding letter case, not
     // by sort keys.
     bool foldsCase() const { return folded_; }
@@ -93,17 +97,17 @@ private:
     // The sort keys of the rows outside printable ASCII; false, with nothing
     // kept, when the collator cannot show of one that it equals no row inside.
     bool keyOutsideRows(const TranslationTable& table, const std::vector<std::size_t>& rows);
-    void choosePartsFor(std::span<const std::uint64_t> hashes);
+    void choosePartsFor(std::span<const Hash> hashes);
     void buildSorted(const TranslationTable& table);
     // The slot of `hash` that is empty or whose key `sameKey(slot)` finds equal.
     template <class SameKey>
-    std::size_t probe(std::uint64_t hash, SameKey&& sameKey) const;
+    std::size_t probe(Hash hash, SameKey&& sameKey) const;
     // How many rows after the last one found a line is looked for first.
     static constexpr std::size_t guessedRows = 4;
     std::size_t guess(const TranslationTable& table, std::string_view identifier, std::size_t next) const;
     // The first row whose identifier equals `identifier`, printable ASCII
     // hashed to `hash`, folded; notFound where none does.
-    std::size_t findFolded(const TranslationTable& table, std::string_view identifier, std::uint64_t hash) const;
+    std::size_t findFolded(const TranslationTable& table, std::string_view identifier, Hash hash) const;
     // Counts `row` among the rows of the key of `firstRow`, which is above it.
     void addShared(std::size_t firstRow, std::size_t row);
     // Another row above has the key of `row`.
@@ -155,27 +159,27 @@ private:
     std::uint64_t version_;
     bool folded_ = false;
     // Open addressing in parts of a power-of-two size, chosen by a hash's
-    // top `partBits_` bits.
+    // top `partBits_` bits, a slot in a part by its low bits. (A table of
+    // 2^31 rows or more has parts larger than a hash reaches: their homes
+    // crowd the first 2^32 slots, which is slower, and as correct.)
     std::unique_ptr<Slot[]> slots_;
     std::size_t slotCount_ = 0;
     unsigned partBits_ = 0;
     std::size_t partSize_ = 0;
-    std::size_t partOf(std::uint64_t hash) const {
-        return partBits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (64 - partBits_));
+    std::size_t partOf(Hash hash) const {
+        return partBits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (32 - partBits_));
     }
     // The bits of a slot that hold its row plus one; the others hold the
     // hash's tag: its bits just below those that choose the part, which the
-    // slots of a part all share, and well above those that choose the slot.
+    // slots of a part all share. A part has about twice as many slots as a
+    // row count needs bits, so only the tag's lowest bit may be one of those
+    // that choose the slot.
     std::uint32_t rowMask_ = 0;
-    std::uint32_t tagOf(std::uint64_t hash) const {
-        return static_cast<std::uint32_t>((hash << partBits_) >> 32) & ~rowMask_;
-    }
-    Slot slotFor(std::uint64_t hash, std::size_t row) const {
-        return Slot(tagOf(hash) | static_cast<std::uint32_t>(row + 1));
-    }
+    std::uint32_t tagOf(Hash hash) const { return static_cast<std::uint32_t>(hash << partBits_) & ~rowMask_; }
+    Slot slotFor(Hash hash, std::size_t row) const { return Slot(tagOf(hash) | static_cast<std::uint32_t>(row + 1)); }
     std::size_t rowOf(Slot slot) const { return std::size_t{slot.bits() & rowMask_} - 1; }
     // The slot where a probe for `hash` begins.
-    std::size_t homeOf(std::uint64_t hash) const { return partOf(hash) * partSize_ + (hash & (partSize_ - 1)); }
+    std::size_t homeOf(Hash hash) const { return partOf(hash) * partSize_ + (hash & (partSize_ - 1)); }
     std::string keys_;              // sort keys only: all distinct ones, one after another
     std::vector<KeySpan> keySpans_; // sort keys only: the key of each slot
     // First row of a key that later rows repeat -> every row with that key.

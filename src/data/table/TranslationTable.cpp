@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 
 namespace torvel::data {
@@ -200,11 +201,12 @@ void TranslationTable::clearStoredColumn(int column, std::size_t firstRow) {
     if (column == EnglishColumn) ++englishVersion_;
 }
 
-bool TranslationTable::hashIdentifier(std::string_view identifier, std::uint64_t& hash) {
+bool TranslationTable::hashIdentifier(std::string_view identifier, IdentifierHash& hash) {
+    static_assert(std::is_same_v<IdentifierHash, IdentifierIndex::Hash>);
     return IdentifierIndex::foldedHash(identifier, hash);
 }
 
-std::unique_ptr<std::uint64_t[]> TranslationTable::takeIdentifierHashes(bool& printable) const {
+std::unique_ptr<TranslationTable::IdentifierHash[]> TranslationTable::takeIdentifierHashes(bool& printable) const {
     IdentifierHashes taken = std::move(loadHashes_);
     loadHashes_ = {};
     if (taken.version != identVersion_) return nullptr;

@@ -161,11 +161,13 @@ private:
     // The index's hashes of the identifiers, made by a load's fill while
     // each identifier is at hand, for the index built next; none when an
     // identifier changed since. Taken: given once.
-    std::unique_ptr<std::uint64_t[]> takeIdentifierHashes(bool& printable) const;
-    static bool hashIdentifier(std::string_view identifier, std::uint64_t& hash);
+    // Four bytes a row: IdentifierIndex::Hash.
+    using IdentifierHash = std::uint32_t;
+    std::unique_ptr<IdentifierHash[]> takeIdentifierHashes(bool& printable) const;
+    static bool hashIdentifier(std::string_view identifier, IdentifierHash& hash);
     struct IdentifierHashes {
         std::uint64_t version = 0;
-        std::unique_ptr<std::uint64_t[]> hashes;  // one a row, rows 0 to rowCount - 1
+        std::unique_ptr<IdentifierHash[]> hashes;  // one a row, rows 0 to rowCount - 1
         bool printable = false;                   // every identifier is printable ASCII
     };
     mutable IdentifierHashes loadHashes_;
@@ -259,8 +261,8 @@ void TranslationTable::fillReferenceRows(std::size_t first, std::size_t end, con
     std::vector<Block> done(blocks.size());
     // A fill of every row below the header also hashes the identifiers for
     // the index, while each is at hand.
-    std::unique_ptr<std::uint64_t[]> hashes;
-    if (first == 1 && end == rowCount_) hashes = std::make_unique_for_overwrite<std::uint64_t[]>(rowCount_);
+    std::unique_ptr<IdentifierHash[]> hashes;
+    if (first == 1 && end == rowCount_) hashes = std::make_unique_for_overwrite<IdentifierHash[]>(rowCount_);
     runBlocks(blocks, [&](std::size_t b, std::size_t firstRow, std::size_t lastRow) {
         Block& block = done[b];
         for (std::size_t row = firstRow; row < lastRow; ++row) {

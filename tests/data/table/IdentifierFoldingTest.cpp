@@ -1,6 +1,7 @@
 // Folding ASCII letter case stands in for the collator only where it gives
 // exactly the collator's answer; these hold it to the full comparison in
 // every locale ICU has, and hold the index to the search from the top.
+#include "data/files/FileFormat.h"
 #include "data/table/IdentifierIndex.h"
 #include "data/table/TranslationTable.h"
 #include "platform/AsciiFolding.h"
@@ -14,7 +15,10 @@
 #include <unicode/coll.h>
 
 #include <algorithm>
+#include <cctype>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace torvel::data;
@@ -253,6 +257,83 @@ TEST(AsciiFolding, IndexFoldsOnlyATableOfPrintableAsciiInAnAsciiCodec) {
     }
     EXPECT_FALSE(IdentifierIndex(ascii, collator, utf16).foldsCase());
     EXPECT_FALSE(IdentifierIndex(ascii, IdentifierCollator("hu", utf8), utf8).foldsCase());
+}
+
+// A slot keeps its row in as few bits as the row count needs and part of
+// the key's hash in the rest. At the counts where one more bit is needed
+// the last row is the one that needs it: every row of such tables, loaded
+// as a reference is (the load hashing the identifiers for the index) or
+// written cell by cell, is found by its identifier in another letter case.
+// 2^19 rows are enough for the index to be filled in parts.
+TEST(IdentifierIndexSlots, EveryRowIsFoundWhereTheRowCountMeetsItsBits) {
+    TextCodec utf8("UTF-8");
+    const IdentifierCollator collator("en_US", utf8);
+    for (const std::size_t rows : {1u, 2u, 3u, 4u, 7u, 8u, 9u, 255u, 256u, 257u, 65535u, 65536u, 65537u, 524288u}) {
+        for (const bool loaded : {true, false}) {
+            if (!loaded && rows > 65537) continue;
+            SCOPED_TRACE(std::to_string(rows) + (loaded ? " rows loaded" : " rows written"));
+            std::string bytes;
+            for (std::size_t row = 1; row < rows; ++row) bytes += "id_" + std::to_string(row) + " text\n";
+            const auto shared = std::make_shared<const std::string>(std::move(bytes));
+            const std::vector<std::string_view> lines = splitLines(*shared);
+            TranslationTable table;
+            table.setRowCount(rows);
+            table.setCell(IdentColumn, 0, "id_0");
+            if (loaded) {
+                table.shareBytes(IdentColumn, shared);
+                table.shareBytes(EnglishColumn, shared);
+                table.fillReferenceRows(1, rows, [&](std::size_t row) { return splitEntry(lines[row - 1]); });
+            } else {
+                for (std::size_t row = 1; row < rows; ++row)
+                    table.setCell(IdentColumn, row, splitEntry(lines[row - 1]).identifier);
+            }
+            std::vector<std::string> upper(rows);
+            std::vector<std::size_t> expected(rows);
+            for (std::size_t row = 0; row < rows; ++row) upper[row] = "ID_" + std::to_string(row), expected[row] = row;
+            EXPECT_EQ(table.findIdentifiers(std::vector<std::string_view>(upper.rbegin(), upper.rend()), collator),
+                      std::vector<std::size_t>(expected.rbegin(), expected.rend()));
+            EXPECT_EQ(table.findIdentifier(upper.back(), collator), rows - 1);
+            EXPECT_EQ(table.findIdentifier("ID_" + std::to_string(rows), collator), std::nullopt);
+        }
+    }
+}
+
+// Two printable ASCII identifiers of one hash: whatever the table's size,
+// they start their probes at one slot and carry one tag, and their letters
+// alone tell them apart.
+TEST(IdentifierIndexSlots, IdentifiersOfOneHashAreToldApartByTheirLetters) {
+    std::unordered_map<IdentifierIndex::Hash, std::string> seen;
+    std::string first, second;
+    for (std::size_t n = 0; second.empty(); ++n) {
+        std::string id = "key_" + std::to_string(n);
+        IdentifierIndex::Hash hash = 0;
+        ASSERT_TRUE(IdentifierIndex::foldedHash(id, hash));
+        const auto [found, added] = seen.try_emplace(hash, id);
+        if (!added) first = found->second, second = std::move(id);
+    }
+    seen.clear();
+    TextCodec utf8("UTF-8");
+    const IdentifierCollator collator("en_US", utf8);
+    for (const std::size_t filler : {0u, 5u, 5000u}) {
+        SCOPED_TRACE(first + " and " + second + " among " + std::to_string(filler));
+        std::vector<std::string> identifiers = {"Ident", second};
+        for (std::size_t i = 0; i < filler; ++i) identifiers.push_back("other_" + std::to_string(i));
+        std::string firstUpper = first, secondUpper = second;
+        std::transform(first.begin(), first.end(), firstUpper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(second.begin(), second.end(), secondUpper.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
+        identifiers.push_back(firstUpper);
+        identifiers.push_back(secondUpper);
+        const std::size_t firstRow = identifiers.size() - 2, secondAgain = identifiers.size() - 1;
+        const TranslationTable table = tableOf(identifiers);
+        const IdentifierIndex index(table, collator, utf8);
+        ASSERT_TRUE(index.foldsCase());
+        EXPECT_EQ(index.find(table, first, utf8), firstRow);
+        EXPECT_EQ(index.find(table, secondUpper, utf8), 1u);
+        EXPECT_FALSE(index.isShared(firstRow));
+        EXPECT_EQ(index.sameIdentifierRow(1, 1), secondAgain);
+        EXPECT_EQ(table.findIdentifiers({second, first, second, "key_"}, collator),
+                  (std::vector<std::size_t>{1, firstRow, secondAgain, TranslationTable::notFound}));
+    }
 }
 
 }  // namespace

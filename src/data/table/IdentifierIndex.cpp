@@ -123,11 +123,9 @@ KeyBlock computeKeys(const TranslationTable& table, const platform::IdentifierCo
 // How many rows ahead a slot is fetched: enough to cover a miss to memory.
 constexpr std::size_t prefetchDistance = 16;
 
-std::size_t capacityFor(std::size_t rows) {
-    std::size_t capacity = 16;
-    while (capacity < rows * 2) capacity *= 2;
-    return capacity;
-}
+// Three slots for every two rows, in a multiple of 16 that the parts share
+// evenly.
+std::size_t capacityFor(std::size_t rows) { return (rows + rows / 2 + 16) / 16 * 16; }
 
 }  // namespace
 
@@ -152,7 +150,8 @@ IdentifierIndex::IdentifierIndex(const TranslationTable& table,
     : collator_(collator), tableCodec_(tableCodec), version_(table.identifierVersion()),
       folded_(keys == Keys::Folded) {
     if (table.rowCount() >= Slot::rowLimit) throw std::length_error("too many rows to index");
-    rowMask_ = static_cast<std::uint32_t>((std::uint64_t{1} << std::bit_width(table.rowCount())) - 1);
+    rowBits_ = static_cast<unsigned>(std::bit_width(table.rowCount()));
+    rowMask_ = static_cast<std::uint32_t>((std::uint64_t{1} << rowBits_) - 1);
     slotCount_ = capacityFor(table.rowCount());
     partSize_ = slotCount_;
     slots_ = std::make_unique_for_overwrite<Slot[]>(slotCount_);
@@ -186,9 +185,8 @@ IdentifierIndex::~IdentifierIndex() = default;
 template <class SameKey>
 std::size_t IdentifierIndex::probe(Hash hash, SameKey&& sameKey) const {
     const std::size_t base = partOf(hash) * partSize_;
-    const std::size_t mask = partSize_ - 1;
     const std::uint32_t tag = tagOf(hash);
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = startInPart(hash);; i = i + 1 == partSize_ ? 0 : i + 1) {
         const Slot slot = slots_[base + i];
         // A slot of the same tag could hold the key: the key itself decides.
         if (slot.empty() || ((slot.bits() & ~rowMask_) == tag && sameKey(base + i))) return base + i;

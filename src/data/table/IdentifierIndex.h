@@ -127,10 +127,10 @@ private:
     std::optional<std::size_t> findSameBytes(const TranslationTable& table, std::string_view identifier) const;
 
     // Four bytes: a row plus one (0 marks an empty slot) in the low bits, as
-    // many as the table's row count needs (rowMask_), and above them as many
-    // bits of its key's hash as are left as its tag, none for a table of 2^31
-    // rows or more. The index takes fewer than 2^32 - 1 rows: a table of that
-    // many would hold a hundred GB of cell offsets alone.
+    // many as the table's row count needs (rowBits_), and above them as many
+    // bits of its key's hash as are left as its tag (tagOf), none for a table
+    // of 2^31 rows or more. The index takes fewer than 2^32 - 1 rows: a table
+    // of that many would hold a hundred GB of cell offsets alone.
     class Slot {
     public:
         static constexpr std::size_t rowLimit = std::numeric_limits<std::uint32_t>::max();
@@ -158,10 +158,11 @@ private:
     const platform::TextCodec& tableCodec_;
     std::uint64_t version_;
     bool folded_ = false;
-    // Open addressing in parts of a power-of-two size, chosen by a hash's
-    // top `partBits_` bits, a slot in a part by its low bits. (A table of
-    // 2^31 rows or more has parts larger than a hash reaches: their homes
-    // crowd the first 2^32 slots, which is slower, and as correct.)
+    // Open addressing in parts of one size, chosen by a hash's top
+    // `partBits_` bits; in its part a probe starts where the bits below those,
+    // read as a fraction of one, fall, so that a part's size need not be a
+    // power of two. Those are the hash's high bits, the tag its low ones: at
+    // one and a half slots a row, they share a bit at most.
     std::unique_ptr<Slot[]> slots_;
     std::size_t slotCount_ = 0;
     unsigned partBits_ = 0;
@@ -169,17 +170,19 @@ private:
     std::size_t partOf(Hash hash) const {
         return partBits_ == 0 ? 0 : static_cast<std::size_t>(hash >> (32 - partBits_));
     }
-    // The bits of a slot that hold its row plus one; the others hold the
-    // hash's tag: its bits just below those that choose the part, which the
-    // slots of a part all share. A part has about twice as many slots as a
-    // row count needs bits, so only the tag's lowest bit may be one of those
-    // that choose the slot.
+    std::size_t startInPart(Hash hash) const {
+        const std::uint64_t fraction = static_cast<std::uint32_t>(hash << partBits_);
+        // The size's two halves apart keep each product within 64 bits.
+        return static_cast<std::size_t>(fraction * (partSize_ >> 32) + ((fraction * (partSize_ & 0xFFFF'FFFF)) >> 32));
+    }
+    // The slot where a probe for `hash` begins.
+    std::size_t homeOf(Hash hash) const { return partOf(hash) * partSize_ + startInPart(hash); }
+    // The tag: the hash's low bits, moved above the row's.
+    unsigned rowBits_ = 0;
     std::uint32_t rowMask_ = 0;
-    std::uint32_t tagOf(Hash hash) const { return static_cast<std::uint32_t>(hash << partBits_) & ~rowMask_; }
+    std::uint32_t tagOf(Hash hash) const { return static_cast<std::uint32_t>(std::uint64_t{hash} << rowBits_); }
     Slot slotFor(Hash hash, std::size_t row) const { return Slot(tagOf(hash) | static_cast<std::uint32_t>(row + 1)); }
     std::size_t rowOf(Slot slot) const { return std::size_t{slot.bits() & rowMask_} - 1; }
-    // The slot where a probe for `hash` begins.
-    std::size_t homeOf(Hash hash) const { return partOf(hash) * partSize_ + (hash & (partSize_ - 1)); }
     std::string keys_;              // sort keys only: all distinct ones, one after another
     std::vector<KeySpan> keySpans_; // sort keys only: the key of each slot
     // First row of a key that later rows repeat -> every row with that key.

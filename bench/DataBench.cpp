@@ -1,7 +1,8 @@
 // Reload, merge and save on generated folders of 10,000 to 1,000,000
 // entries: a reference file and a language file with a translation for
-// every entry, a few in another letter case and a few unmatched lines; and
-// the floor they are held to, both files read whole and one written.
+// every entry, a few in another letter case and a few unmatched lines; the
+// identifier index's build and its look-ups out of order; and the floor
+// they are held to, both files read whole and one written.
 #include "DiskFloor.h"
 
 #include "data/encodings/EncodingChoice.h"
@@ -16,11 +17,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace torvel;
 namespace fs = std::filesystem;
@@ -104,6 +109,28 @@ void identifierIndex(benchmark::State& state) {
         const data::IdentifierIndex index(table, collator(), collator().codec());
         benchmark::DoNotOptimize(index.foldsCase());
     }
+}
+
+// The index's look-ups alone, with nothing to guess from: every identifier
+// of the reference in a shuffled order, one in a hundred in lower case and
+// one in a thousand naming no entry, looked up at once as a merge's lines are.
+void identifierLookups(benchmark::State& state) {
+    fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
+    data::TranslationTable table;
+    data::initHeaders(table);
+    if (stopOnError(state, data::reloadReference(table, folder))) return;
+    std::vector<std::string> identifiers;
+    for (std::size_t row = data::firstEntryRow; row < table.rowCount(); ++row) {
+        std::string id(table.cell(data::IdentColumn, row));
+        if (row % 100 == 0) for (char& c : id) c = static_cast<char>(std::tolower(c));
+        if (row % 1000 == 1) id = "GONE_" + id;
+        identifiers.push_back(std::move(id));
+    }
+    std::shuffle(identifiers.begin(), identifiers.end(), std::mt19937(7));
+    const std::vector<std::string_view> lines(identifiers.begin(), identifiers.end());
+    table.prepareIdentifierIndex(collator(), collator().codec());
+    for (auto _ : state) benchmark::DoNotOptimize(table.findIdentifiers(lines, collator()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.size()));
 }
 
 void saveLanguage(benchmark::State& state) {
@@ -251,6 +278,7 @@ BENCHMARK(mergeLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark:
 BENCHMARK(alsoShownStart)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(alsoShownRead)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(identifierIndex)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(identifierLookups)->Arg(1000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSaveWithoutRecord)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();

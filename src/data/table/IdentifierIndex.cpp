@@ -304,7 +304,7 @@ bool IdentifierIndex::keyOutsideRows(const TranslationTable& table, const std::v
 // The keys are the costly part: compute them on every core in blocks of
 // rows, then insert in row order so the first row with a key wins.
 void IdentifierIndex::buildSorted(const TranslationTable& table) {
-    keySpans_.resize(slotCount_);
+    keyOffsets_.resize(slotCount_);
     const auto ranges = splitIntoBlocks(0, table.rowCount(), sortKeySplit());
     std::vector<KeyBlock> blocks(ranges.size());
     runBlocks(ranges, [&](std::size_t block, std::size_t first, std::size_t last) {
@@ -319,11 +319,16 @@ void IdentifierIndex::buildSorted(const TranslationTable& table) {
             begin = end;
             const Hash hash = hashKey(key);
             const std::size_t slot = probe(hash, [&](std::size_t i) {
-                return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
+                return keyOfSlot(i) == key;
             });
             if (slots_[slot].empty()) {
                 slots_[slot] = slotFor(hash, row);
-                keySpans_[slot] = {keys_.size(), key.size()};
+                keyOffsets_[slot] = keys_.size();
+                for (std::size_t rest = key.size();; rest >>= 7) {
+                    const bool more = rest > 0x7F;
+                    keys_ += static_cast<char>((rest & 0x7F) | (more ? 0x80 : 0));
+                    if (!more) break;
+                }
                 keys_ += key;
             } else {
                 addShared(rowOf(slots_[slot]), row);
@@ -332,6 +337,17 @@ void IdentifierIndex::buildSorted(const TranslationTable& table) {
         }
         block = {};  // done with: the keys kept are in keys_
     }
+}
+
+std::string_view IdentifierIndex::keyOfSlot(std::size_t slot) const {
+    KeyOffset at = keyOffsets_[slot];
+    std::size_t length = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(keys_[at++]);
+        length |= std::size_t{byte & 0x7Fu} << shift;
+        if ((byte & 0x80) == 0) break;
+    }
+    return {keys_.data() + at, length};
 }
 
 const IdentifierIndex& IdentifierIndex::sortKeyed(const TranslationTable& table) const {
@@ -465,7 +481,7 @@ std::optional<std::size_t> IdentifierIndex::findByKey(const TranslationTable& ta
     thread_local std::string key;
     collator_.sortKey(identifier, codec, key);
     const std::size_t slot = probe(hashKey(key), [&](std::size_t i) {
-        return std::string_view(keys_).substr(keySpans_[i].offset, keySpans_[i].length) == key;
+        return keyOfSlot(i) == key;
     });
     if (slots_[slot].empty()) return std::nullopt;
     return rowOf(slots_[slot]);

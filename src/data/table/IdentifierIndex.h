@@ -143,16 +143,10 @@ private:
         std::uint32_t bits_;
     };
     static_assert(std::is_trivially_default_constructible_v<Slot>);
-    // Offsets and lengths hold any size: all keys together pass 4 GiB in a
+    // An offset in keys_ holds any size: all keys together pass 4 GiB in a
     // large reference of long identifiers.
-    struct KeySpan {
-        std::size_t offset = 0;
-        std::size_t length = 0;
-    };
-    template <class Offset>
-    static constexpr bool holdsAnySize =
-        std::numeric_limits<Offset>::max() >= std::numeric_limits<std::string::size_type>::max();
-    static_assert(holdsAnySize<decltype(KeySpan::offset)> && holdsAnySize<decltype(KeySpan::length)>);
+    using KeyOffset = std::size_t;
+    static_assert(std::numeric_limits<KeyOffset>::max() >= std::numeric_limits<std::string::size_type>::max());
 
     const platform::IdentifierCollator& collator_;
     const platform::TextCodec& tableCodec_;
@@ -183,8 +177,12 @@ private:
     std::uint32_t tagOf(Hash hash) const { return static_cast<std::uint32_t>(std::uint64_t{hash} << rowBits_); }
     Slot slotFor(Hash hash, std::size_t row) const { return Slot(tagOf(hash) | static_cast<std::uint32_t>(row + 1)); }
     std::size_t rowOf(Slot slot) const { return std::size_t{slot.bits() & rowMask_} - 1; }
-    std::string keys_;              // sort keys only: all distinct ones, one after another
-    std::vector<KeySpan> keySpans_; // sort keys only: the key of each slot
+    // Sort keys only: all distinct keys one after another, each after its
+    // length (seven bits a byte, the lowest first, the top bit set on all
+    // but the last), and where each slot's key starts, eight bytes a slot.
+    std::string keys_;
+    std::vector<KeyOffset> keyOffsets_;
+    std::string_view keyOfSlot(std::size_t slot) const;
     // First row of a key that later rows repeat -> every row with that key.
     std::unordered_map<std::size_t, std::vector<std::size_t>> shared_;
     // One bit a row, set for the rows that repeat a key; empty while none does.

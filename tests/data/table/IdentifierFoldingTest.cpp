@@ -336,4 +336,26 @@ TEST(IdentifierIndexSlots, IdentifiersOfOneHashAreToldApartByTheirLetters) {
     }
 }
 
+// Where the collator's sort keys are the keys, each is kept after its
+// length: keys of every length from one byte to past two bytes of length,
+// each told from one that differs in its last letter alone.
+TEST(IdentifierIndexSlots, SortKeysOfEveryLengthFindTheirRows) {
+    TextCodec utf8("UTF-8");
+    const IdentifierCollator collator("hu", utf8);
+    std::vector<std::string> identifiers = {"Ident"};
+    for (std::size_t length = 1; length <= 300; ++length) identifiers.push_back(std::string(length, 'k') + "a");
+    for (const std::size_t length : {5000u, 8191u, 8192u, 9000u, 20000u}) identifiers.push_back(std::string(length, 'k') + "a");
+    const TranslationTable table = tableOf(identifiers);
+    const IdentifierIndex index(table, collator, utf8);
+    ASSERT_FALSE(index.foldsCase());
+    for (std::size_t row = 1; row < identifiers.size(); ++row) {
+        std::string other = identifiers[row];
+        ASSERT_EQ(index.find(table, other, utf8), row) << other.size();
+        other.back() = 'A';
+        ASSERT_EQ(index.find(table, other, utf8), row) << other.size();
+        other.back() = 'b';
+        ASSERT_EQ(index.find(table, other, utf8), std::nullopt) << other.size();
+    }
+}
+
 }  // namespace

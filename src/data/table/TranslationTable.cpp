@@ -18,8 +18,7 @@ void TranslationTable::StringColumn::set(std::size_t row, std::string_view text)
         if (text.empty()) return;
         reserve(row + 1, 0);
     }
-    const Place old = placeOf(row);
-    const std::size_t oldLength = lengthOf(row);
+    const Cell old = cellOf(row);
     const std::size_t offset = bytes_.size();
     if (text.empty()) {
         place(row, 0, 0);
@@ -34,14 +33,14 @@ void TranslationTable::StringColumn::set(std::size_t row, std::string_view text)
         bytes_.append(text);
         place(row, offset, text.size());
     }
-    forget(old, oldLength);
+    forget(old);
     compactIfWasteful();
 }
 
-void TranslationTable::StringColumn::forget(Place old, std::size_t length) {
-    if (length == 0) return;
+void TranslationTable::StringColumn::forget(const Cell& old) {
+    if (old.length == 0) return;
     if (!old.shared) {
-        garbage_ += length;
+        garbage_ += old.length;
         return;
     }
     // The last cell in the shared bytes lets them go.
@@ -52,15 +51,41 @@ void TranslationTable::StringColumn::forget(Place old, std::size_t length) {
 }
 
 void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared) {
-    // Only a cell that was long has a length aside to drop: most writes
-    // need no look into the map.
-    if (lengths_[row] == longLength && length < longLength) longLengths_.erase(row);
-    if (length >= longLength) longLengths_[row] = length;
-    lengths_[row] = static_cast<std::uint8_t>(std::min(length, longLength));
-    relocate(row, offset, shared);
+    const bool wasLong = lengths_[row] == longLength;
+    if (length < longLength) {
+        if (wasLong) freeLongCell(rawOffset(row));
+        lengths_[row] = static_cast<std::uint8_t>(length);
+        relocate(row, offset, shared);
+        return;
+    }
+    std::uint64_t slot = 0;
+    if (wasLong) {
+        slot = rawOffset(row);
+    } else if (!freeLongCells_.empty()) {
+        slot = freeLongCells_.back();
+        freeLongCells_.pop_back();
+    } else {
+        slot = longCells_.size();
+        longCells_.emplace_back();
+    }
+    longCells_[slot] = {offset | (shared ? wideSharedBit : 0), length};
+    lengths_[row] = longLength;
+    setRawOffset(row, slot);
+}
+
+void TranslationTable::StringColumn::freeLongCell(std::uint64_t slot) {
+    freeLongCells_.push_back(slot);
+    if (freeLongCells_.size() < longCells_.size()) return;
+    // None left: the slots go too.
+    std::vector<LongCell>().swap(longCells_);
+    std::vector<std::uint64_t>().swap(freeLongCells_);
 }
 
 void TranslationTable::StringColumn::relocate(std::size_t row, std::uint64_t offset, bool shared) {
+    if (lengths_[row] == longLength) {
+        longCells_[rawOffset(row)].offset = offset | (shared ? wideSharedBit : 0);
+        return;
+    }
     if (!wide_ && offset >= wideFrom_) widen();
     if (wide_)
         wideOffsets_[row] = offset | (shared ? wideSharedBit : 0);
@@ -68,28 +93,48 @@ void TranslationTable::StringColumn::relocate(std::size_t row, std::uint64_t off
         narrowOffsets_[row] = static_cast<std::uint32_t>(offset) | (shared ? narrowSharedBit : 0);
 }
 
+// A slot fits in 4 bytes while there are fewer than 2^32 long cells, each
+// of 255 bytes or more: offsets widen before that.
+void TranslationTable::StringColumn::setRawOffset(std::size_t row, std::uint64_t raw) {
+    if (!wide_ && raw > UINT32_MAX) widen();
+    if (wide_)
+        wideOffsets_[row] = raw;
+    else
+        narrowOffsets_[row] = static_cast<std::uint32_t>(raw);
+}
+
 void TranslationTable::StringColumn::widen() {
     wideOffsets_.resize(lengths_.size());
     for (std::size_t row = 0; row < narrowOffsets_.size(); ++row) {
         const std::uint32_t at = narrowOffsets_[row];
-        wideOffsets_[row] = (at & ~narrowSharedBit) | ((at & narrowSharedBit) != 0 ? wideSharedBit : 0);
+        if (lengths_[row] == longLength)
+            wideOffsets_[row] = at;  // a slot
+        else
+            wideOffsets_[row] = (at & ~narrowSharedBit) | ((at & narrowSharedBit) != 0 ? wideSharedBit : 0);
     }
     std::vector<std::uint32_t>().swap(narrowOffsets_);
     wide_ = true;
+    slowLength_ = 0;
 }
 
 // Every own cell lies below the end of bytes_, every shared one below the
 // end of the shared bytes.
 void TranslationTable::StringColumn::narrowIfFits() {
-    if (!wide_ || bytes_.size() > wideFrom_ || (shared_ && shared_->size() > wideFrom_)) return;
+    if (!wide_ || bytes_.size() > wideFrom_ || (shared_ && shared_->size() > wideFrom_) ||
+        longCells_.size() > UINT32_MAX)
+        return;
     narrowOffsets_.resize(lengths_.size());
     for (std::size_t row = 0; row < wideOffsets_.size(); ++row) {
         const std::uint64_t at = wideOffsets_[row];
-        narrowOffsets_[row] =
-            static_cast<std::uint32_t>(at & ~wideSharedBit) | ((at & wideSharedBit) != 0 ? narrowSharedBit : 0);
+        if (lengths_[row] == longLength)
+            narrowOffsets_[row] = static_cast<std::uint32_t>(at);  // a slot
+        else
+            narrowOffsets_[row] =
+                static_cast<std::uint32_t>(at & ~wideSharedBit) | ((at & wideSharedBit) != 0 ? narrowSharedBit : 0);
     }
     std::vector<std::uint64_t>().swap(wideOffsets_);
     wide_ = false;
+    slowLength_ = longLength;
 }
 
 void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
@@ -97,10 +142,9 @@ void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
     for (std::size_t row = first; row < end; ++row) {
         // Most cells a load clears were never written: read, not written.
         if (lengths_[row] == 0) continue;
-        const Place old = placeOf(row);
-        const std::size_t length = lengthOf(row);
+        const Cell old = cellOf(row);
         place(row, 0, 0);
-        forget(old, length);
+        forget(old);
     }
     compactIfWasteful();
 }
@@ -121,11 +165,11 @@ void TranslationTable::StringColumn::reserve(std::size_t rows, std::size_t bytes
 void TranslationTable::StringColumn::share(std::shared_ptr<const std::string> bytes) {
     if (bytes == shared_) return;
     for (std::size_t row = 0; sharedCells_ != 0 && row < lengths_.size(); ++row) {
-        const Place at = placeOf(row);
-        if (!at.shared || lengths_[row] == 0) continue;
-        const std::size_t length = lengthOf(row);
+        if (lengths_[row] == 0) continue;
+        const Cell cell = cellOf(row);
+        if (!cell.shared) continue;
         const std::uint64_t offset = bytes_.size();
-        bytes_.append(sharedData_ + at.offset, length);
+        bytes_.append(sharedData_ + cell.offset, cell.length);
         relocate(row, offset, false);
         --sharedCells_;
     }
@@ -144,10 +188,10 @@ void TranslationTable::StringColumn::compactIfWasteful() {
     live.reserve(bytes_.size() - garbage_);
     for (std::size_t row = 0; row < lengths_.size(); ++row) {
         if (lengths_[row] == 0) continue;
-        const Place at = placeOf(row);
-        if (at.shared) continue;
+        const Cell cell = cellOf(row);
+        if (cell.shared) continue;
         const std::uint64_t offset = live.size();
-        live.append(bytes_, at.offset, lengthOf(row));
+        live.append(bytes_, cell.offset, cell.length);
         relocate(row, offset, false);
     }
     bytes_ = std::move(live);

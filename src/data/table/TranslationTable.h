@@ -190,18 +190,26 @@ private:
     // own bytes grown by edits) takes offsets of 8 bytes instead, the top
     // bit again telling the shared bytes, until both fit once more; there
     // is no limit of its own then, as no string comes near 2^63 bytes.
-    // A text of 255 bytes or more, rare in a catalog, keeps its length aside.
+    //
+    // A text of 255 bytes or more, rare in a catalog, is a long cell: its
+    // offset and length lie aside in a slot of longCells_, and the cell's
+    // offset names the slot.
     class StringColumn {
     public:
         explicit StringColumn(std::uint64_t wideFrom = std::uint64_t{1} << 31) : wideFrom_(wideFrom) {}
 
-        // Inline: every pass over the table reads its cells one by one.
+        // Inline: every pass over the table reads its cells one by one. One
+        // test of the length sets apart the rare cells: long ones, and all
+        // while offsets are wide.
         std::string_view get(std::size_t row) const {
             if (row >= lengths_.size()) return {};
-            const Place at = placeOf(row);
             const std::size_t length = lengths_[row];
-            return {(at.shared ? sharedData_ : bytes_.data()) + at.offset,
-                    length == longLength ? longLengths_.at(row) : length};
+            if (length >= slowLength_) [[unlikely]] {
+                const Cell cell = cellOf(row);
+                return {(cell.shared ? sharedData_ : bytes_.data()) + cell.offset, cell.length};
+            }
+            const std::uint32_t at = narrowOffsets_[row];
+            return {((at & narrowSharedBit) != 0 ? sharedData_ : bytes_.data()) + (at & ~narrowSharedBit), length};
         }
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
@@ -211,8 +219,8 @@ private:
         // counts it in `placed`; any number of threads at once, each with
         // rows of its own, and the counts added after with addShared. False,
         // with nothing written, for a cell not empty or not yet stored, and
-        // for a text that is elsewhere or long: the lengths aside are one
-        // map that only one thread may write.
+        // for a text that is elsewhere or long: the slots of long cells are
+        // handed out by one thread only.
         bool placeShared(std::size_t row, std::string_view text, std::size_t& placed) {
             if (row >= lengths_.size() || lengths_[row] != 0) return false;
             if (text.empty()) return true;
@@ -234,36 +242,46 @@ private:
 
         std::size_t storedRows() const { return lengths_.size(); }
         bool hasWideOffsets() const { return wide_; }
-        std::size_t longCells() const { return longLengths_.size(); }
+        std::size_t longCells() const { return longCells_.size() - freeLongCells_.size(); }
 
     private:
         static constexpr std::size_t longLength = 255;
         static constexpr std::uint32_t narrowSharedBit = std::uint32_t{1} << 31;
         static constexpr std::uint64_t wideSharedBit = std::uint64_t{1} << 63;
-        struct Place {
+        struct Cell {
             std::uint64_t offset;
+            std::size_t length;
             bool shared;
         };
-        Place placeOf(std::size_t row) const {
+        struct LongCell {
+            std::uint64_t offset;  // wideSharedBit for the shared bytes
+            std::size_t length;
+        };
+        // The offset of a short cell, the slot of a long one.
+        std::uint64_t rawOffset(std::size_t row) const { return wide_ ? wideOffsets_[row] : narrowOffsets_[row]; }
+        Cell cellOf(std::size_t row) const {
+            const std::size_t length = lengths_[row];
+            if (length == longLength) [[unlikely]] {
+                const LongCell& cell = longCells_[rawOffset(row)];
+                return {cell.offset & ~wideSharedBit, cell.length, (cell.offset & wideSharedBit) != 0};
+            }
             if (!wide_) [[likely]] {
                 const std::uint32_t at = narrowOffsets_[row];
-                return {at & ~narrowSharedBit, (at & narrowSharedBit) != 0};
+                return {at & ~narrowSharedBit, length, (at & narrowSharedBit) != 0};
             }
             const std::uint64_t at = wideOffsets_[row];
-            return {at & ~wideSharedBit, (at & wideSharedBit) != 0};
-        }
-        std::size_t lengthOf(std::size_t row) const {
-            const std::size_t length = lengths_[row];
-            return length == longLength ? longLengths_.at(row) : length;
+            return {at & ~wideSharedBit, length, (at & wideSharedBit) != 0};
         }
         bool isShared(std::string_view text) const;
-        // The cell of `row` at `offset` for `length` bytes; its old length
-        // aside goes.
+        // The cell of `row` at `offset` for `length` bytes; a slot of a long
+        // cell it no longer needs is freed.
         void place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared = false);
-        // Moves the cell of `row`, its length kept; offsets widen if need be.
+        // Moves the cell of `row`, its length kept.
         void relocate(std::size_t row, std::uint64_t offset, bool shared);
+        void setRawOffset(std::size_t row, std::uint64_t raw);
+        void freeLongCell(std::uint64_t slot);
         // The old text of a cell just written or emptied.
-        void forget(Place old, std::size_t length);
+        void forget(const Cell& old);
         void compactIfWasteful();
         // Offsets of 8 bytes, or of 4 again when both buffers allow.
         void widen();
@@ -276,10 +294,12 @@ private:
         // One entry a stored row in lengths_ and in the offsets of the
         // layout; the other's are empty.
         bool wide_ = false;
+        std::size_t slowLength_ = longLength;  // longLength, or 0 while wide
         std::vector<std::uint32_t> narrowOffsets_;
         std::vector<std::uint64_t> wideOffsets_;
-        std::vector<std::uint8_t> lengths_;  // 0: empty; longLength: in longLengths_
-        std::unordered_map<std::size_t, std::size_t> longLengths_;  // row -> length of a long cell
+        std::vector<std::uint8_t> lengths_;  // 0: empty; longLength: a long cell
+        std::vector<LongCell> longCells_;
+        std::vector<std::uint64_t> freeLongCells_;  // slots of longCells_ to use again
         std::size_t garbage_ = 0;  // bytes of bytes_ no cell points to
     };
 

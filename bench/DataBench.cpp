@@ -133,6 +133,35 @@ void identifierLookups(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * lines.size()));
 }
 
+// One pass over every cell of a million rows, as a search or a save reads
+// them: what reading a cell's record costs. The argument is how many texts
+// in a thousand have 255 bytes or more, whose lengths the table keeps aside.
+void readEveryCell(benchmark::State& state) {
+    constexpr std::size_t rows = 1'000'000;
+    const auto longPerThousand = static_cast<std::size_t>(state.range(0));
+    data::TranslationTable table;
+    table.setRowCount(rows);
+    const std::string longTail(260, '.');
+    for (std::size_t row = 0; row < rows; ++row) {
+        const bool isLong = row * 7919 % 1000 < longPerThousand;
+        table.setCell(data::IdentColumn, row, identifier(row));
+        table.setCell(data::EnglishColumn, row,
+                      "The quick brown fox number " + std::to_string(row) + " jumps" + (isLong ? longTail : ""));
+        if (row % 3 != 0)
+            table.setCell(data::TranslationColumn, row, "Le renard brun num\xc3\xa9ro " + std::to_string(row) + " saute");
+    }
+    for (auto _ : state) {
+        std::size_t sum = 0;
+        for (int column = 0; column < data::TranslationTable::columnCount; ++column)
+            for (std::size_t row = 0; row < rows; ++row) {
+                const std::string_view text = table.cell(column, row);
+                sum += text.size() + (text.empty() ? 0 : static_cast<unsigned char>(text.back()));
+            }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows * data::TranslationTable::columnCount));
+}
+
 void saveLanguage(benchmark::State& state) {
     fs::path folder = folderFor(static_cast<std::size_t>(state.range(0)));
     data::TranslationTable table;
@@ -279,6 +308,7 @@ BENCHMARK(alsoShownStart)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(alsoShownRead)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(identifierIndex)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(identifierLookups)->Arg(1000000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(readEveryCell)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveLanguage)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSave)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadMergeSaveWithoutRecord)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,20 +16,17 @@ bool TranslationTable::StringColumn::isShared(std::string_view text) const {
 }
 
 void TranslationTable::StringColumn::set(std::size_t row, std::string_view text) {
-    if (row >= spans_.size()) {
+    if (row >= lengths_.size()) {
         if (text.empty()) return;
-        spans_.resize(row + 1);
+        reserve(row + 1, 0);
     }
-    const Span old = spans_[row];
-    const std::size_t oldLength = lengthOf(row);
+    const Cell old = cellOf(row);
     const std::size_t offset = bytes_.size();
     if (text.empty()) {
         place(row, 0, 0);
     } else if (isShared(text)) {
         place(row, static_cast<std::uint64_t>(text.data() - sharedData_), text.size(), true);
         ++sharedCells_;
-    } else if (offset + text.size() >= Span::offsetLimit) {
-        throw std::length_error("a column holds at most 512 GiB of text of its own");
     } else if (text.data() >= bytes_.data() && text.data() < bytes_.data() + bytes_.size()) {
         // A view into this very column: appending may move the buffer.
         bytes_.append(bytes_, static_cast<std::size_t>(text.data() - bytes_.data()), text.size());
@@ -38,14 +35,14 @@ void TranslationTable::StringColumn::set(std::size_t row, std::string_view text)
         bytes_.append(text);
         place(row, offset, text.size());
     }
-    forget(old, oldLength);
+    forget(old);
     compactIfWasteful();
 }
 
-void TranslationTable::StringColumn::forget(Span old, std::size_t length) {
-    if (length == 0) return;
-    if (!old.shared()) {
-        garbage_ += length;
+void TranslationTable::StringColumn::forget(const Cell& old) {
+    if (old.length == 0) return;
+    if (!old.shared) {
+        garbage_ += old.length;
         return;
     }
     // The last cell in the shared bytes lets them go.
@@ -56,22 +53,100 @@ void TranslationTable::StringColumn::forget(Span old, std::size_t length) {
 }
 
 void TranslationTable::StringColumn::place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared) {
-    spans_[row] = Span(offset, length, shared);
-    if (length >= Span::longLength)
-        longLengths_[row] = length;
-    else if (!longLengths_.empty())
-        longLengths_.erase(row);
+    const bool wasLong = lengths_[row] == longLength;
+    if (length < longLength) {
+        if (wasLong) freeLongCell(rawOffset(row));
+        lengths_[row] = static_cast<std::uint8_t>(length);
+        relocate(row, offset, shared);
+        return;
+    }
+    std::uint64_t slot = 0;
+    if (wasLong) {
+        slot = rawOffset(row);
+    } else if (!freeLongCells_.empty()) {
+        slot = freeLongCells_.back();
+        freeLongCells_.pop_back();
+    } else {
+        slot = longCells_.size();
+        longCells_.emplace_back();
+    }
+    longCells_[slot] = {offset | (shared ? wideSharedBit : 0), length};
+    lengths_[row] = longLength;
+    setRawOffset(row, slot);
+}
+
+void TranslationTable::StringColumn::freeLongCell(std::uint64_t slot) {
+    freeLongCells_.push_back(slot);
+    if (freeLongCells_.size() < longCells_.size()) return;
+    // None left: the slots go too.
+    std::vector<LongCell>().swap(longCells_);
+    std::vector<std::uint64_t>().swap(freeLongCells_);
+}
+
+void TranslationTable::StringColumn::relocate(std::size_t row, std::uint64_t offset, bool shared) {
+    if (lengths_[row] == longLength) {
+        longCells_[rawOffset(row)].offset = offset | (shared ? wideSharedBit : 0);
+        return;
+    }
+    if (!wide_ && offset >= wideFrom_) widen();
+    if (wide_)
+        wideOffsets_[row] = offset | (shared ? wideSharedBit : 0);
+    else
+        narrowOffsets_[row] = static_cast<std::uint32_t>(offset) | (shared ? narrowSharedBit : 0);
+}
+
+// A slot fits in 4 bytes while there are fewer than 2^32 long cells, each
+// of 255 bytes or more: offsets widen before that.
+void TranslationTable::StringColumn::setRawOffset(std::size_t row, std::uint64_t raw) {
+    if (!wide_ && raw > UINT32_MAX) widen();
+    if (wide_)
+        wideOffsets_[row] = raw;
+    else
+        narrowOffsets_[row] = static_cast<std::uint32_t>(raw);
+}
+
+void TranslationTable::StringColumn::widen() {
+    wideOffsets_.resize(lengths_.size());
+    for (std::size_t row = 0; row < narrowOffsets_.size(); ++row) {
+        const std::uint32_t at = narrowOffsets_[row];
+        if (lengths_[row] == longLength)
+            wideOffsets_[row] = at;  // a slot
+        else
+            wideOffsets_[row] = (at & ~narrowSharedBit) | ((at & narrowSharedBit) != 0 ? wideSharedBit : 0);
+    }
+    std::vector<std::uint32_t>().swap(narrowOffsets_);
+    wide_ = true;
+    slowLength_ = 0;
+}
+
+// Every own cell lies below the end of bytes_, every shared one below the
+// end of the shared bytes.
+void TranslationTable::StringColumn::narrowIfFits() {
+    if (!wide_ || bytes_.size() > wideFrom_ || (shared_ && shared_->size() > wideFrom_) ||
+        longCells_.size() > UINT32_MAX)
+        return;
+    narrowOffsets_.resize(lengths_.size());
+    for (std::size_t row = 0; row < wideOffsets_.size(); ++row) {
+        const std::uint64_t at = wideOffsets_[row];
+        if (lengths_[row] == longLength)
+            narrowOffsets_[row] = static_cast<std::uint32_t>(at);  // a slot
+        else
+            narrowOffsets_[row] =
+                static_cast<std::uint32_t>(at & ~wideSharedBit) | ((at & wideSharedBit) != 0 ? narrowSharedBit : 0);
+    }
+    std::vector<std::uint64_t>().swap(wideOffsets_);
+    wide_ = false;
+    slowLength_ = longLength;
 }
 
 void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
-    end = std::min(end, spans_.size());
+    end = std::min(end, lengths_.size());
     for (std::size_t row = first; row < end; ++row) {
         // Most cells a load clears were never written: read, not written.
-        if (spans_[row].empty()) continue;
-        const Span old = spans_[row];
-        const std::size_t length = lengthOf(row);
+        if (lengths_[row] == 0) continue;
+        const Cell old = cellOf(row);
         place(row, 0, 0);
-        forget(old, length);
+        forget(old);
     }
     compactIfWasteful();
 }
@@ -79,44 +154,58 @@ void TranslationTable::StringColumn::clear(std::size_t first, std::size_t end) {
 // The rows come into being at once, empty as rows never written are; a
 // vector grown by one row at a time costs a call per row.
 void TranslationTable::StringColumn::reserve(std::size_t rows, std::size_t bytes) {
-    if (spans_.size() < rows) spans_.resize(rows);
+    if (lengths_.size() < rows) {
+        lengths_.resize(rows);
+        if (wide_)
+            wideOffsets_.resize(rows);
+        else
+            narrowOffsets_.resize(rows);
+    }
     bytes_.reserve(bytes_.size() + bytes);
 }
 
 void TranslationTable::StringColumn::share(std::shared_ptr<const std::string> bytes) {
     if (bytes == shared_) return;
-    for (std::size_t row = 0; sharedCells_ != 0 && row < spans_.size(); ++row) {
-        if (!spans_[row].shared()) continue;
-        const std::size_t length = lengthOf(row);
-        if (bytes_.size() + length >= Span::offsetLimit)
-            throw std::length_error("a column holds at most 512 GiB of text of its own");
+    for (std::size_t row = 0; sharedCells_ != 0 && row < lengths_.size(); ++row) {
+        if (lengths_[row] == 0) continue;
+        const Cell cell = cellOf(row);
+        if (!cell.shared) continue;
         const std::uint64_t offset = bytes_.size();
-        bytes_.append(sharedData_ + spans_[row].offset(), length);
-        place(row, offset, length);
+        bytes_.append(sharedData_ + cell.offset, cell.length);
+        relocate(row, offset, false);
         --sharedCells_;
     }
     shared_ = std::move(bytes);
     sharedData_ = shared_ ? shared_->data() : nullptr;
     sharedCells_ = 0;
+    // Cells may be placed in the new bytes on many threads at once, so the
+    // offsets widen now if they must.
+    if (!wide_ && shared_ && shared_->size() > wideFrom_) widen();
+    narrowIfFits();
 }
 
 void TranslationTable::StringColumn::compactIfWasteful() {
     if (garbage_ < (1u << 16) || garbage_ * 2 < bytes_.size()) return;
     std::string live;
     live.reserve(bytes_.size() - garbage_);
-    for (std::size_t row = 0; row < spans_.size(); ++row) {
-        const Span span = spans_[row];
-        const std::size_t length = lengthOf(row);
-        if (length == 0 || span.shared()) continue;
+    for (std::size_t row = 0; row < lengths_.size(); ++row) {
+        if (lengths_[row] == 0) continue;
+        const Cell cell = cellOf(row);
+        if (cell.shared) continue;
         const std::uint64_t offset = live.size();
-        live.append(bytes_, span.offset(), length);
-        place(row, offset, length);
+        live.append(bytes_, cell.offset, cell.length);
+        relocate(row, offset, false);
     }
     bytes_ = std::move(live);
     garbage_ = 0;
+    narrowIfFits();
 }
 
 TranslationTable::TranslationTable() = default;
+TranslationTable::TranslationTable(std::uint64_t wideFrom) {
+    assert(wideFrom > 0 && wideFrom <= std::uint64_t{1} << 31);
+    for (StringColumn& column : columns_) column = StringColumn(wideFrom);
+}
 TranslationTable::~TranslationTable() = default;
 TranslationTable::TranslationTable(TranslationTable&&) noexcept = default;
 TranslationTable& TranslationTable::operator=(TranslationTable&&) noexcept = default;
@@ -180,6 +269,12 @@ void TranslationTable::setCells(int column, const std::vector<std::size_t>& rows
 void TranslationTable::reserve(int column, std::size_t rows, std::size_t bytes) {
     assert(column >= 0 && column < columnCount);
     columns_[column].reserve(rows, bytes);
+}
+
+TranslationTable::CellStorage TranslationTable::cellStorage(int column) const {
+    assert(column >= 0 && column < columnCount);
+    const StringColumn& cells = columns_[column];
+    return {cells.storedRows(), cells.hasWideOffsets() ? 9u : 5u, cells.longCells()};
 }
 
 void TranslationTable::shareBytes(int column, std::shared_ptr<const std::string> bytes) {

@@ -49,6 +49,9 @@ public:
 
     // The initial shape: 3 rows, all cells empty.
     TranslationTable();
+    // For tests: columns whose cells take offsets of 8 bytes from `wideFrom`
+    // on rather than from 2 GiB, so small texts reach the switch.
+    explicit TranslationTable(std::uint64_t wideFrom);
     ~TranslationTable();
     TranslationTable(TranslationTable&&) noexcept;
     TranslationTable& operator=(TranslationTable&&) noexcept;
@@ -72,6 +75,13 @@ public:
     // any cell does. Cells still in bytes shared before move into the
     // column's own buffer first.
     void shareBytes(int column, std::shared_ptr<const std::string> bytes);
+    // What the cells of a column cost beside their text.
+    struct CellStorage {
+        std::size_t rows = 0;         // stored, those of hidden rows included
+        std::size_t bytesPerRow = 0;  // 5, or 9 with offsets of 8 bytes
+        std::size_t longCells = 0;    // of 255 bytes or more, their length kept aside
+    };
+    CellStorage cellStorage(int column) const;
     // The bytes the column's cells may point into, if any.
     std::shared_ptr<const std::string> sharedBytes(int column) const {
         assert(column >= 0 && column < columnCount);
@@ -175,13 +185,35 @@ private:
     const IdentifierIndex& indexFor(const platform::IdentifierCollator& collator,
                                     const platform::TextCodec& tableCodec) const;
 
+    // A column's cells: where each text lies and how long it is, kept apart
+    // so that a cell costs 5 bytes, an offset of 4 and a length of 1.
+    //
+    // An offset holds whether the text lies in the shared bytes in its top
+    // bit, and where in its low 31, so each of the two buffers may hold up
+    // to 2 GiB. A column with a buffer past that (a larger file shared, or
+    // own bytes grown by edits) takes offsets of 8 bytes instead, the top
+    // bit again telling the shared bytes, until both fit once more; there
+    // is no limit of its own then, as no string comes near 2^63 bytes.
+    //
+    // A text of 255 bytes or more, rare in a catalog, is a long cell: its
+    // offset and length lie aside in a slot of longCells_, and the cell's
+    // offset names the slot.
     class StringColumn {
     public:
-        // Inline: every pass over the table reads its cells one by one.
+        explicit StringColumn(std::uint64_t wideFrom = std::uint64_t{1} << 31) : wideFrom_(wideFrom) {}
+
+        // Inline: every pass over the table reads its cells one by one. One
+        // test of the length sets apart the rare cells: long ones, and all
+        // while offsets are wide.
         std::string_view get(std::size_t row) const {
-            if (row >= spans_.size()) return {};
-            const Span span = spans_[row];
-            return {(span.shared() ? sharedData_ : bytes_.data()) + span.offset(), lengthOf(row)};
+            if (row >= lengths_.size()) return {};
+            const std::size_t length = lengths_[row];
+            if (length >= slowLength_) [[unlikely]] {
+                const Cell cell = cellOf(row);
+                return {(cell.shared ? sharedData_ : bytes_.data()) + cell.offset, cell.length};
+            }
+            const std::uint32_t at = narrowOffsets_[row];
+            return {((at & narrowSharedBit) != 0 ? sharedData_ : bytes_.data()) + (at & ~narrowSharedBit), length};
         }
         void set(std::size_t row, std::string_view text);
         void clear(std::size_t first, std::size_t end);
@@ -191,55 +223,87 @@ private:
         // counts it in `placed`; any number of threads at once, each with
         // rows of its own, and the counts added after with addShared. False,
         // with nothing written, for a cell not empty or not yet stored, and
-        // for a text that is elsewhere or long.
+        // for a text that is elsewhere or long: the slots of long cells are
+        // handed out by one thread only.
         bool placeShared(std::size_t row, std::string_view text, std::size_t& placed) {
-            if (row >= spans_.size() || spans_[row].shortLength() != 0) return false;
+            if (row >= lengths_.size() || lengths_[row] != 0) return false;
             if (text.empty()) return true;
-            if (!isShared(text) || text.size() >= Span::longLength) return false;
-            spans_[row] = Span(static_cast<std::uint64_t>(text.data() - sharedData_), text.size(), true);
+            if (!isShared(text) || text.size() >= longLength) return false;
+            // share() widened the offsets if the shared bytes need it.
+            const auto offset = static_cast<std::uint64_t>(text.data() - sharedData_);
+            if (!wide_) {
+                assert(offset < wideFrom_);
+                narrowOffsets_[row] = static_cast<std::uint32_t>(offset) | narrowSharedBit;
+            } else {
+                wideOffsets_[row] = offset | wideSharedBit;
+            }
+            lengths_[row] = static_cast<std::uint8_t>(text.size());
             ++placed;
             return true;
         }
         void addShared(std::size_t cells) { sharedCells_ += cells; }
         const std::shared_ptr<const std::string>& sharedBytes() const { return shared_; }
 
-    private:
-        // A cell's offset in the low 39 bits, whether it lies in the shared
-        // bytes in bit 39, its length above: eight bytes a cell. A cell of
-        // 16 MiB or more keeps its length aside. A column refuses text of its
-        // own past 512 GiB.
-        class Span {
-        public:
-            static constexpr std::uint64_t offsetLimit = std::uint64_t{1} << 39;
-            static constexpr std::uint64_t sharedBit = std::uint64_t{1} << 39;
-            static constexpr std::size_t longLength = (std::size_t{1} << 24) - 1;
-            Span() = default;
-            Span(std::uint64_t offset, std::size_t length, bool shared)
-                : bits_(offset | (shared ? sharedBit : 0) | (std::uint64_t{std::min(length, longLength)} << 40)) {}
-            std::uint64_t offset() const { return bits_ & (offsetLimit - 1); }
-            bool shared() const { return (bits_ & sharedBit) != 0; }
-            std::size_t shortLength() const { return static_cast<std::size_t>(bits_ >> 40); }
-            // An empty cell: nothing, nowhere.
-            bool empty() const { return bits_ == 0; }
+        std::size_t storedRows() const { return lengths_.size(); }
+        bool hasWideOffsets() const { return wide_; }
+        std::size_t longCells() const { return longCells_.size() - freeLongCells_.size(); }
 
-        private:
-            std::uint64_t bits_ = 0;
+    private:
+        static constexpr std::size_t longLength = 255;
+        static constexpr std::uint32_t narrowSharedBit = std::uint32_t{1} << 31;
+        static constexpr std::uint64_t wideSharedBit = std::uint64_t{1} << 63;
+        struct Cell {
+            std::uint64_t offset;
+            std::size_t length;
+            bool shared;
         };
-        std::size_t lengthOf(std::size_t row) const {
-            const std::size_t length = spans_[row].shortLength();
-            return length == Span::longLength ? longLengths_.at(row) : length;
+        struct LongCell {
+            std::uint64_t offset;  // wideSharedBit for the shared bytes
+            std::size_t length;
+        };
+        // The offset of a short cell, the slot of a long one.
+        std::uint64_t rawOffset(std::size_t row) const { return wide_ ? wideOffsets_[row] : narrowOffsets_[row]; }
+        Cell cellOf(std::size_t row) const {
+            const std::size_t length = lengths_[row];
+            if (length == longLength) [[unlikely]] {
+                const LongCell& cell = longCells_[rawOffset(row)];
+                return {cell.offset & ~wideSharedBit, cell.length, (cell.offset & wideSharedBit) != 0};
+            }
+            if (!wide_) [[likely]] {
+                const std::uint32_t at = narrowOffsets_[row];
+                return {at & ~narrowSharedBit, length, (at & narrowSharedBit) != 0};
+            }
+            const std::uint64_t at = wideOffsets_[row];
+            return {at & ~wideSharedBit, length, (at & wideSharedBit) != 0};
         }
         bool isShared(std::string_view text) const;
+        // The cell of `row` at `offset` for `length` bytes; a slot of a long
+        // cell it no longer needs is freed.
         void place(std::size_t row, std::uint64_t offset, std::size_t length, bool shared = false);
+        // Moves the cell of `row`, its length kept.
+        void relocate(std::size_t row, std::uint64_t offset, bool shared);
+        void setRawOffset(std::size_t row, std::uint64_t raw);
+        void freeLongCell(std::uint64_t slot);
         // The old text of a cell just written or emptied.
-        void forget(Span old, std::size_t length);
+        void forget(const Cell& old);
         void compactIfWasteful();
+        // Offsets of 8 bytes, or of 4 again when both buffers allow.
+        void widen();
+        void narrowIfFits();
+        std::uint64_t wideFrom_;  // the first offset that needs the wide layout
         std::string bytes_;
         std::shared_ptr<const std::string> shared_;
         const char* sharedData_ = nullptr;
         std::size_t sharedCells_ = 0;  // cells pointing into shared_
-        std::vector<Span> spans_;
-        std::unordered_map<std::size_t, std::size_t> longLengths_;  // row -> length of a long cell
+        // One entry a stored row in lengths_ and in the offsets of the
+        // layout; the other's are empty.
+        bool wide_ = false;
+        std::size_t slowLength_ = longLength;  // longLength, or 0 while wide
+        std::vector<std::uint32_t> narrowOffsets_;
+        std::vector<std::uint64_t> wideOffsets_;
+        std::vector<std::uint8_t> lengths_;  // 0: empty; longLength: a long cell
+        std::vector<LongCell> longCells_;
+        std::vector<std::uint64_t> freeLongCells_;  // slots of longCells_ to use again
         std::size_t garbage_ = 0;  // bytes of bytes_ no cell points to
     };
 

@@ -65,9 +65,9 @@ TEST(TranslationTable, ManyWritesKeepEveryCellIntact) {
         ASSERT_EQ(table.cell(TranslationColumn, row), expected[row]) << row;
 }
 
-// Cells around the length a cell's offsets hold themselves (16 MiB), beside
-// short ones, through rewrites, copies within the column, clears and the
-// compaction that many rewrites bring.
+// Cells of many megabytes, their lengths kept aside, beside short ones,
+// through rewrites, copies within the column, clears and the compaction that
+// many rewrites bring.
 TEST(TranslationTable, LongCellsKeepTheirLengthThroughRewritesAndCompaction) {
     constexpr std::size_t limit = (std::size_t{1} << 24) - 1;
     const std::size_t lengths[] = {limit - 1, limit, limit + 1, 3, 0, limit + 7};
@@ -89,6 +89,186 @@ TEST(TranslationTable, LongCellsKeepTheirLengthThroughRewritesAndCompaction) {
     write(4, "x");
     for (std::size_t row = 0; row < table.rowCount(); ++row)
         ASSERT_TRUE(table.cell(TranslationColumn, row) == expected[row]) << row;
+}
+
+// A cell holds a length below 255 itself and keeps a longer one aside: the
+// lengths at the edge must read back through every way a cell changes, and
+// the length aside must go with the long text, whether the cell turns short,
+// empty or long again.
+TEST(TranslationTable, CellsAtTheEdgeOfALengthKeptAsideReadBackAndDropIt) {
+    struct Step {
+        const char* name;
+        std::size_t length;
+    };
+    const Step steps[] = {{"254: held by the cell", 254}, {"255: the first kept aside", 255},
+                          {"256", 256},                   {"long to short", 3},
+                          {"short to long", 300},         {"long to empty", 0},
+                          {"empty to long", 255},         {"long to 254", 254},
+                          {"254 to long", 256},           {"long to long", 70'000}};
+    TranslationTable table;
+    table.setRowCount(4);
+    table.setCell(TranslationColumn, 1, std::string(255, 'n'));  // a neighbour that stays long
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::string text(step.length, static_cast<char>('a' + step.length % 26));
+        table.setCell(TranslationColumn, 2, text);
+        EXPECT_EQ(table.cell(TranslationColumn, 2), text);
+        EXPECT_EQ(table.cell(TranslationColumn, 1), std::string(255, 'n'));
+        EXPECT_EQ(table.cellStorage(TranslationColumn).longCells, step.length >= 255 ? 2u : 1u);
+        // A copy from the column itself lands in the next row and goes again.
+        table.setCell(TranslationColumn, 3, table.cell(TranslationColumn, 2));
+        EXPECT_EQ(table.cell(TranslationColumn, 3), text);
+        EXPECT_EQ(table.cellStorage(TranslationColumn).longCells, step.length >= 255 ? 3u : 1u);
+        table.setCell(TranslationColumn, 3, "");
+    }
+    table.clearStoredColumn(TranslationColumn);
+    EXPECT_EQ(table.cellStorage(TranslationColumn).longCells, 0u);
+}
+
+// Texts at the edge in a file's bytes, written at once on many threads: the
+// long ones are written after, one by one, and must read as setCell leaves
+// them, their lengths aside counted once. So too in a file too large for
+// offsets of 4 bytes (2 GiB; here 4 KiB), placed with offsets of 8.
+TEST(TranslationTable, TextsAtTheEdgeWrittenAtOnceReadAsWrittenOneByOne) {
+    for (const std::uint64_t wideFrom : {std::uint64_t{1} << 31, std::uint64_t{4096}}) {
+        SCOPED_TRACE(wideFrom);
+        constexpr std::size_t lines = 40'000;  // enough for several blocks
+        auto lengthOf = [](std::size_t i) { return std::size_t{253} + i % 5; };  // 253 to 257
+        std::string file;
+        for (std::size_t i = 0; i < lines; ++i) file += std::string(lengthOf(i), static_cast<char>('a' + i % 26)) + '\n';
+        auto bytes = std::make_shared<const std::string>(std::move(file));
+        const std::vector<std::string_view> texts = splitLines(*bytes);
+        std::vector<std::size_t> rows(lines);
+        for (std::size_t i = 0; i < lines; ++i) rows[i] = i + 1;
+
+        TranslationTable table(wideFrom);
+        table.setRowCount(lines + 1);
+        table.reserve(TranslationColumn, lines + 1, 0);
+        table.shareBytes(TranslationColumn, bytes);
+        table.setCells(TranslationColumn, rows, texts);
+        std::size_t long_ = 0;
+        for (std::size_t i = 0; i < lines; ++i) {
+            ASSERT_EQ(table.cell(TranslationColumn, i + 1), texts[i]) << i;
+            ASSERT_EQ(table.cell(TranslationColumn, i + 1).size(), lengthOf(i)) << i;
+            long_ += lengthOf(i) >= 255;
+        }
+        EXPECT_EQ(table.cellStorage(TranslationColumn).longCells, long_);
+        EXPECT_EQ(table.cellStorage(TranslationColumn).bytesPerRow, bytes->size() > wideFrom ? 9u : 5u);
+    }
+}
+
+// A column's offsets take 8 bytes once one of its buffers outgrows 4 bytes'
+// worth (2 GiB; here 1 KiB), and 4 again once both fit: every cell must read
+// the same across each switch, whichever buffer it lies in.
+TEST(TranslationTable, CellsReadTheSameAcrossTheSwitchToWideOffsetsAndBack) {
+    constexpr std::uint64_t wideFrom = 1024;
+    auto storage = [](const TranslationTable& table) { return table.cellStorage(TranslationColumn).bytesPerRow; };
+    TranslationTable table(wideFrom);
+    table.setRowCount(40);
+    std::vector<std::string> expected(40);
+    auto write = [&](std::size_t row, std::string_view text) {
+        table.setCell(TranslationColumn, row, text);
+        expected[row] = text;
+    };
+    auto check = [&] {
+        for (std::size_t row = 0; row < expected.size(); ++row)
+            ASSERT_EQ(table.cell(TranslationColumn, row), expected[row]) << row;
+    };
+
+    // A file of exactly 1 KiB fits: its last byte is at offset 1023.
+    std::string fits(wideFrom - 1, 'f');
+    fits += 'F';
+    auto small = std::make_shared<const std::string>(fits);
+    table.shareBytes(TranslationColumn, small);
+    write(0, std::string_view(*small).substr(wideFrom - 1));
+    write(1, std::string_view(*small).substr(0, 300));
+    EXPECT_EQ(storage(table), 5u);
+    check();
+
+    // One byte more does not: the switch comes with the bytes, before any
+    // cell points past the edge, so threads may place cells in them.
+    auto large = std::make_shared<const std::string>(fits + 'G');
+    table.shareBytes(TranslationColumn, large);
+    EXPECT_EQ(storage(table), 9u);
+    check();  // rows 0 and 1 moved into the column's own bytes
+    write(2, std::string_view(*large).substr(wideFrom));
+    write(3, std::string_view(*large).substr(wideFrom - 300, 300));
+    check();
+
+    // Other bytes that fit, with own bytes that fit: back to 4 bytes.
+    table.shareBytes(TranslationColumn, small);
+    EXPECT_EQ(storage(table), 5u);
+    check();
+
+    // Own bytes growing past the edge switch it as well...
+    for (std::size_t row = 4; row < 40; ++row) write(row, std::string(row, static_cast<char>('a' + row % 26)));
+    EXPECT_EQ(storage(table), 9u);
+    check();
+    // ...and the compaction that rewrites bring switches back when what is
+    // left fits.
+    for (std::size_t row = 4; row < 40; ++row) write(row, "");
+    write(39, std::string(70'000, 'L'));
+    EXPECT_EQ(storage(table), 9u);
+    write(39, "");  // most of the bytes are waste now: they go
+    EXPECT_EQ(storage(table), 5u);
+    check();
+}
+
+// Every way a cell changes, at random, over both layouts and lengths at the
+// edge, against a plain copy of each text.
+TEST(TranslationTable, RandomWritesReadBackInEitherLayout) {
+    constexpr std::size_t rows = 300;
+    for (const std::uint64_t wideFrom : {std::uint64_t{1} << 31, std::uint64_t{4096}, std::uint64_t{1} << 16}) {
+        SCOPED_TRACE(wideFrom);
+        std::mt19937 random(static_cast<unsigned>(wideFrom % 1000 + 3));
+        auto lengthOf = [&] {
+            const std::size_t edge[] = {0, 1, 254, 255, 256};
+            return random() % 3 == 0 ? edge[random() % 5] : random() % 600;
+        };
+        auto fileOf = [&](std::size_t size) {
+            std::string bytes(size, ' ');
+            for (char& byte : bytes) byte = static_cast<char>('a' + random() % 26);
+            return std::make_shared<const std::string>(std::move(bytes));
+        };
+        TranslationTable table(wideFrom);
+        table.setRowCount(rows);
+        std::vector<std::string> expected(rows);
+        std::shared_ptr<const std::string> file;
+        bool sawWide = false, sawNarrow = false;
+        for (int round = 0; round < 20'000; ++round) {
+            const std::size_t row = random() % rows;
+            const auto what = random() % 100;
+            if (what < 50) {
+                expected[row] = std::string(lengthOf(), static_cast<char>('A' + round % 26));
+                table.setCell(TranslationColumn, row, expected[row]);
+            } else if (what < 75 && file) {
+                const std::size_t length = std::min(lengthOf(), file->size());
+                const std::size_t at = random() % (file->size() - length + 1);
+                const std::string_view text = std::string_view(*file).substr(at, length);
+                table.setCell(TranslationColumn, row, text);
+                expected[row] = text;
+            } else if (what < 90) {
+                const std::size_t from = random() % rows;
+                table.setCell(TranslationColumn, row, table.cell(TranslationColumn, from));
+                expected[row] = expected[from];
+            } else if (what < 92) {
+                const std::size_t first = random() % rows;
+                table.clearColumn(TranslationColumn, first);
+                std::fill(expected.begin() + static_cast<std::ptrdiff_t>(first), expected.end(), std::string());
+            } else if (what < 93) {
+                file = random() % 4 == 0 ? nullptr : fileOf(random() % 2 ? 2000 : 70'000);
+                table.shareBytes(TranslationColumn, file);
+            }
+            (table.cellStorage(TranslationColumn).bytesPerRow == 9 ? sawWide : sawNarrow) = true;
+            if (round % 1000 != 999) continue;
+            for (std::size_t r = 0; r < rows; ++r) ASSERT_EQ(table.cell(TranslationColumn, r), expected[r]) << r;
+            std::size_t long_ = 0;
+            for (const std::string& text : expected) long_ += text.size() >= 255;
+            ASSERT_EQ(table.cellStorage(TranslationColumn).longCells, long_);
+        }
+        EXPECT_TRUE(sawNarrow);
+        EXPECT_EQ(sawWide, wideFrom < std::uint64_t{1} << 31);
+    }
 }
 
 // Cells set from a file's bytes point into them; every value must survive
